@@ -1,0 +1,42 @@
+#pragma once
+// The application callbacks the engine drives, and the loop that drives them.
+//
+// The loop: SDL events are gathered once per rendered frame (target 60 frames a second);
+// fixed ticks run on a 20 ms period scaled by the time scale (0 stops them); then every
+// gathered key event is delivered as a GUI event, followed by one repaint event.
+#include <cstdint>
+
+namespace engine {
+
+enum class GuiEventType { Repaint, KeyDown, KeyUp, Other };
+
+struct GuiEvent {
+    GuiEventType type = GuiEventType::Other;
+    // For KeyDown and KeyUp: the key's code in the client's key code table (letters and
+    // symbols by their character, control keys 8, 9, 13, 271..283, 303, 304); 0 when the
+    // key has no code there.
+    int keyCode = 0;
+};
+
+class AppCallbacks {
+public:
+    virtual ~AppCallbacks() = default;
+    virtual void OnStart() = 0;
+    virtual void OnFixedTick() = 0;
+    virtual void OnGuiEvent(const GuiEvent& event) = 0;
+    virtual void OnQuit() = 0;
+};
+
+class App {
+public:
+    static constexpr int kFixedTickMillis = 20;
+
+    // Opens the window (or the headless surface), calls OnStart, runs the loop until quit is
+    // asked (window closed, SIGINT, SIGTERM, RequestQuit), then calls OnQuit. Returns the exit
+    // status. maxFrames > 0 stops after that many frames (smoke runs).
+    static int Run(AppCallbacks& callbacks, int64_t maxFrames = 0);
+    static void RequestQuit();
+    static bool IsQuitRequested();
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "Engine/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+namespace {
+LogLevel LevelFromEnvironment() {
+    const char* value = std::getenv("GAME_LOG_LEVEL");
+    if (!value) return LogLevel::Info;
+    const std::string level = value;
+    if (level == "debug") return LogLevel::Debug;
+    if (level == "warning") return LogLevel::Warning;
+    if (level == "error") return LogLevel::Error;
+    return LogLevel::Info;
+}
+
+std::atomic<int>& MinLevel() {
+    static std::atomic<int> level{static_cast<int>(LevelFromEnvironment())};
+    return level;
+}
+
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+}  // namespace
+
+void Log::SetMinLevel(LogLevel level) { MinLevel() = static_cast<int>(level); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (static_cast<int>(level) < MinLevel()) return;
+    std::lock_guard<std::mutex> lock(LogMutex());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace engine
