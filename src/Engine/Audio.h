@@ -1,0 +1,32 @@
+#pragma once
+// Sound output: short clips played once over each other and a looping background tune.
+// Without an audio device every call is a quiet no-op.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+public:
+    virtual ~AudioClip() = default;
+};
+
+class Audio {
+public:
+    // Opens the audio device on first use; false when there is none (calls then do nothing).
+    static bool Available();
+    // Loads a clip from the resource folder by path without extension (".wav", ".ogg", ".mp3"
+    // are tried); null and one log line when missing.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // Plays the clip once at a volume from 0 to 1, over whatever is playing.
+    static void PlayOnce(const std::shared_ptr<AudioClip>& clip, float volume);
+    // Starts the clip as the looping background tune, replacing the previous one.
+    static void PlayLoop(const std::shared_ptr<AudioClip>& clip, float volume);
+    // Stops the tune and every playing clip.
+    static void StopAll();
+    // How many clips are playing now (tests read it with the dummy driver).
+    static int PlayingCount();
+    static void Shutdown();
+};
+
+}  // namespace engine
