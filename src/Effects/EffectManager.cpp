@@ -1,0 +1,3 @@
+#include "Effects/EffectManager.h"
+
+void EffectManager::LoadEffect() {}

@@ -1,0 +1,3 @@
+#include "Entites/MonsterManager.h"
+
+void MonsterManager::Init() {}

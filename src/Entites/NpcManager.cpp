@@ -1,0 +1,3 @@
+#include "Entites/NpcManager.h"
+
+void NpcManager::Init() {}

@@ -1,0 +1,3 @@
+#include "Frames/FrameManager.h"
+
+void FrameManager::Init() {}

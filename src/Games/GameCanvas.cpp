@@ -1,0 +1,390 @@
+#include "Games/GameCanvas.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "Commands/Command.h"
+#include "Commons/PlayerText.h"
+#include "Commons/Utils.h"
+#include "Dialogs/ClientInput.h"
+#include "Dialogs/Dialog.h"
+#include "Dialogs/InfoDlg.h"
+#include "Displays/DisplayManager.h"
+#include "Displays/InfoMe.h"
+#include "Displays/Menu.h"
+#include "Effects/EffectManager.h"
+#include "Engine/Log.h"
+#include "Engine/Platform.h"
+#include "Entites/MonsterManager.h"
+#include "Entites/NpcManager.h"
+#include "Entites/Player.h"
+#include "Frames/FrameManager.h"
+#include "Games/Main.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "IOs/MyReader.h"
+#include "IOs/MyWriter.h"
+#include "IOs/Rms.h"
+#include "InputCustoms/GamePad.h"
+#include "Items/ItemManager.h"
+#include "Models/Map.h"
+#include "Models/SoundManager.h"
+#include "Networks/ServerManager.h"
+#include "Screens/GameScreen.h"
+#include "Screens/MenuBar.h"
+#include "Screens/MyScreen.h"
+#include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
+#include "Skills/SkillManager.h"
+
+int GameCanvas::gameTick = 0;
+int GameCanvas::w = 0;
+int GameCanvas::h = 0;
+GameCanvas* GameCanvas::instance = nullptr;
+std::shared_ptr<Menu> GameCanvas::menu;
+std::shared_ptr<MenuBar> GameCanvas::menuBar;
+std::shared_ptr<ClientInput> GameCanvas::clientInput;
+std::array<std::shared_ptr<Image>, 9> GameCanvas::imgPopups;
+int64_t GameCanvas::lastPointerClicked = 0;
+int64_t GameCanvas::lastPointerReleased = 0;
+int GameCanvas::PointerClickX = 0;
+int GameCanvas::PointerClickY = 0;
+int GameCanvas::PointerReleaseX = 0;
+int GameCanvas::PointerReleaseY = 0;
+std::vector<Level> GameCanvas::levels;
+int GameCanvas::versionLevel = -1;
+std::recursive_mutex GameCanvas::levelLock;
+
+namespace {
+std::unique_ptr<GameCanvas>& OwnedCanvas() {
+    static std::unique_ptr<GameCanvas> owned;
+    return owned;
+}
+
+// The current screen and the panel, when the screen manager exists.
+MyScreen* CurrentScreen() { return ScreenManager::instance ? ScreenManager::instance->currentScreen : nullptr; }
+Panel* ThePanel() { return ScreenManager::instance ? ScreenManager::instance->panel.get() : nullptr; }
+Dialog& TheDialog() { return *DisplayManager::instance().dialog; }
+
+// The game pad, when the game screen is current and has one.
+GamePad* CurrentGamePad() {
+    if (!ScreenManager::instance) return nullptr;
+    auto& game = ScreenManager::instance->gameScreen;
+    if (!game || CurrentScreen() != game.get()) return nullptr;
+    return game->gamePad.get();
+}
+
+void LogDropped(const char* where, const std::exception& e) {
+    engine::Log::Warning(std::string(where) + ": " + e.what());
+}
+}  // namespace
+
+void GameCanvas::Initialize() {
+    if (instance) return;
+    w = engine::Platform::ScreenWidth();
+    h = engine::Platform::ScreenHeight();
+    OwnedCanvas() = std::make_unique<GameCanvas>();
+    instance = OwnedCanvas().get();
+    {
+        std::lock_guard<std::recursive_mutex> lock(levelLock);
+        versionLevel = -1;
+        levels.clear();
+    }
+    menu = std::make_shared<Menu>();
+    menuBar = std::make_shared<MenuBar>();
+    clientInput = std::make_shared<ClientInput>();
+    for (size_t i = 0; i < imgPopups.size(); ++i)
+        imgPopups[i] = LoadImage("MainImages/GameCanvas/Popups/" + std::to_string(i));
+    InfoDlg::Reset(w);
+}
+
+void GameCanvas::ResetForTests() {
+    OwnedCanvas().reset();
+    instance = nullptr;
+    menu.reset();
+    menuBar.reset();
+    clientInput.reset();
+    imgPopups = {};
+    gameTick = 0;
+    lastPointerClicked = lastPointerReleased = 0;
+    PointerClickX = PointerClickY = PointerReleaseX = PointerReleaseY = 0;
+    std::lock_guard<std::recursive_mutex> lock(levelLock);
+    levels.clear();
+    versionLevel = -1;
+}
+
+void GameCanvas::LoadData() {
+    SkillManager::instance().Init();
+    ServerManager::instance->Init();
+    MonsterManager::instance().Init();
+    NpcManager::instance().Init();
+    ItemManager::instance().Init();
+    EffectManager::instance().LoadEffect();
+    FrameManager::instance().Init();
+    GraphicManager::instance().Init();
+    SoundManager::instance().Init();
+    LoadLevel();
+    Map::Init();
+}
+
+void GameCanvas::Update() {
+    ++gameTick;
+    if (gameTick > 10000) gameTick = 0;
+    try {
+        if (MyScreen* screen = CurrentScreen()) {
+            if (TheDialog().isShow) TheDialog().Update();
+            if (menu && menu->isShow) menu->Update();
+            if (menuBar && menuBar->isShow) menuBar->Update();
+            if (clientInput && clientInput->isShow) clientInput->Update();
+            if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Update();
+            screen->Update();
+        }
+    } catch (const std::exception& e) {
+        LogDropped("update", e);
+    }
+    InfoDlg::Update();
+}
+
+void GameCanvas::ResetTrans(MyGraphics& g) {
+    g.Translate(-g.translateX, -g.translateY);
+    g.SetClip(0, 0, w, h);
+}
+
+void GameCanvas::Paint(MyGraphics& g) {
+    try {
+        if (MyScreen* screen = CurrentScreen()) screen->Paint(g);
+        ResetTrans(g);
+        if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Paint(g);
+        ResetTrans(g);
+        InfoDlg::Paint(g);
+        if (TheDialog().isShow) {
+            TheDialog().Paint(g);
+        } else if (menu && menu->isShow) {
+            menu->Paint(g);
+        } else if (menuBar && menuBar->isShow) {
+            menuBar->Paint(g);
+        } else if (clientInput && clientInput->isShow) {
+            clientInput->Paint(g);
+        }
+        InfoMe::Paint(g);
+        if (Player::isLoadingMap || Player::isLogin) PaintChangeMap(g);
+        ResetTrans(g);
+    } catch (const std::exception& e) {
+        LogDropped("paint", e);
+    }
+}
+
+void GameCanvas::PointerClicked(int x, int y) {
+    if (TheDialog().isShow) {
+        TheDialog().PointerClicked(x, y);
+        return;
+    }
+    if (InfoDlg::IsLock()) return;
+    const int64_t now = Utils::CurrentTimeMillis();
+    if (now - lastPointerClicked < 50) return;
+    lastPointerClicked = now;
+    PointerClickX = x;
+    PointerClickY = y;
+    if (clientInput && clientInput->isShow) return clientInput->PointerClicked(x, y);
+    if (menu && menu->isShow) return menu->PointerClicked(x, y);
+    if (menuBar && menuBar->isShow) return menuBar->PointerClicked(x, y);
+    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerClicked(x, y);
+    MyScreen* screen = CurrentScreen();
+    if (!screen) return;
+    if (GamePad* pad = CurrentGamePad()) {
+        if (x < pad->width / 2 + 300 && y > h - pad->height / 2 - 275) {
+            pad->x = x;
+            pad->y = y;
+        }
+        pad->PointerClicked(x, y);
+    }
+    screen->PointerClicked(x, y);
+}
+
+void GameCanvas::PointerReleased(int x, int y) {
+    if (TheDialog().isShow) {
+        TheDialog().PointerReleased(x, y);
+        return;
+    }
+    if (InfoDlg::IsLock()) return;
+    const int64_t now = Utils::CurrentTimeMillis();
+    if (now - lastPointerReleased < 50) return;
+    lastPointerReleased = now;
+    PointerReleaseX = x;
+    PointerReleaseY = y;
+    if (clientInput && clientInput->isShow) return clientInput->PointerReleased(x, y);
+    if (menu && menu->isShow) return menu->PointerReleased(x, y);
+    if (menuBar && menuBar->isShow) return menuBar->PointerReleased(x, y);
+    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerReleased(x, y);
+    MyScreen* screen = CurrentScreen();
+    if (!screen) return;
+    if (GamePad* pad = CurrentGamePad()) {
+        pad->x = pad->HomeX();
+        pad->y = pad->HomeY();
+        pad->PointerReleased(x, y);
+    }
+    screen->PointerReleased(x, y);
+}
+
+void GameCanvas::PointerMove(int x, int y) {
+    if (TheDialog().isShow) {
+        TheDialog().PointerMove(x, y);
+        return;
+    }
+    if (InfoDlg::IsLock()) return;
+    if (clientInput && clientInput->isShow) return clientInput->PointerMove(x, y);
+    if (menu && menu->isShow) return menu->PointerMove(x, y);
+    if (menuBar && menuBar->isShow) return menuBar->PointerMove(x, y);
+    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerMove(x, y);
+    MyScreen* screen = CurrentScreen();
+    if (!screen) return;
+    if (GamePad* pad = CurrentGamePad()) pad->PointerMove(x, y);
+    screen->PointerMove(x, y);
+}
+
+void GameCanvas::KeyPress(int keyCode) {
+    if (InfoDlg::IsLock()) return;
+    if (TheDialog().isShow) return TheDialog().KeyPress(keyCode);
+    if (clientInput && clientInput->isShow) return clientInput->KeyPress(keyCode);
+    if (menu && menu->isShow) return menu->KeyPress(keyCode);
+    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->KeyPress(keyCode);
+    if (MyScreen* screen = CurrentScreen()) screen->KeyPress(keyCode);
+}
+
+void GameCanvas::PointerScroll(int a) {
+    if (InfoDlg::IsLock()) return;
+    if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
+}
+
+void GameCanvas::StartDialogOk(const std::u16string& info) {
+    StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 1));
+}
+
+void GameCanvas::StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command) {
+    TheDialog().Show(info, std::move(command));
+}
+
+void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {
+    StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 2));
+}
+
+void GameCanvas::startWaitDlg() { Player::isLoadingMap = true; }
+
+void GameCanvas::Perform(int idAction, const std::any&) {
+    switch (idAction) {
+        case 1:
+            TheDialog().Close();
+            break;
+        case 2:
+            TheDialog().Close();
+            engine::Platform::OpenUrl(ServerManager::LINKWEB());
+            if (Main::main) Main::main->Exit();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string GameCanvas::cutPng(std::string path) {
+    for (size_t at = path.find(".png"); at != std::string::npos; at = path.find(".png", at))
+        path.erase(at, 4);
+    return path;
+}
+
+std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) {
+    try {
+        return Image::createImage(cutPng(path));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(e.what());
+        return nullptr;
+    }
+}
+
+void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) {
+    if (!imgPopups[0]) return;
+    const int s = imgPopups[0]->getWidth();
+    if (s <= 0) return;
+    const int rows = height / s;
+    const int columns = width / s;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            int index;
+            if (i == 0) {
+                index = j == 0 ? 1 : (j == columns - 1 ? 3 : 2);
+            } else if (i == rows - 1) {
+                index = j == 0 ? 6 : (j == columns - 1 ? 8 : 7);
+            } else {
+                index = j == 0 ? 5 : (j == columns - 1 ? 4 : 0);
+            }
+            g.drawImage(imgPopups[index], x + s * j, y + s * i, MyGraphics::LEFT | MyGraphics::TOP);
+        }
+    }
+}
+
+void GameCanvas::PaintChangeMap(MyGraphics& g) {
+    g.Reset();
+    g.SetColor(0);
+    g.FillRect(0, 0, w, h);
+    ScreenManager::Instance().PaintLoading(g);
+}
+
+void GameCanvas::PaintBGGameScr(MyGraphics& g) {
+    if (Player::isLoadingMap) return;
+    g.Reset();
+    g.SetColor(999999999 & 0xFFFFFF);
+    g.FillRect(0, 0, w, h);
+}
+
+bool GameCanvas::IsPaint(int x, int y) {
+    if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
+    const GameScreen& game = *ScreenManager::instance->gameScreen;
+    return game.cmx - 100 <= x && x <= game.cmx + w + 100 && game.cmy - 100 <= y && y <= game.cmy + h + 100;
+}
+
+std::optional<Level> GameCanvas::FindLevel(int id) {
+    std::lock_guard<std::recursive_mutex> lock(levelLock);
+    for (const Level& level : levels)
+        if (level.id == id) return level;
+    return std::nullopt;
+}
+
+void GameCanvas::LoadLevel() {
+    std::lock_guard<std::recursive_mutex> lock(levelLock);
+    try {
+        auto bytes = Rms::Load("level");
+        if (!bytes) throw std::runtime_error("record \"level\" is missing");
+        MyReader reader(*bytes);
+        const int version = reader.ReadSByte();
+        const int count = reader.ReadShort();
+        std::vector<Level> loaded;
+        for (int i = 0; i < count; ++i) {
+            Level level;
+            level.id = reader.ReadShort();
+            level.name = reader.ReadUTF();
+            level.power = reader.ReadLong();
+            for (const Level& other : loaded)
+                if (other.id == level.id) throw std::runtime_error("record \"level\" repeats a level id");
+            loaded.push_back(std::move(level));
+        }
+        levels = std::move(loaded);
+        versionLevel = version;
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("level table not loaded: ") + e.what());
+        versionLevel = -1;
+        levels.clear();
+    }
+}
+
+void GameCanvas::SaveLevel() {
+    std::lock_guard<std::recursive_mutex> lock(levelLock);
+    MyWriter writer;
+    writer.writeByte(versionLevel);
+    writer.WriteShort(static_cast<int>(levels.size()));
+    for (const Level& level : levels) {
+        writer.WriteShort(level.id);
+        writer.WriteUTF(level.name);
+        writer.WriteLong(level.power);
+    }
+    Rms::Save("level", writer.GetData());
+}

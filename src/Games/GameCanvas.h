@@ -1,0 +1,76 @@
+#pragma once
+// The frame between the entry object and everything on screen: the game tick, the paint order
+// of screens and overlays, the routing of pointer, key and wheel input, the canvas's own
+// dialogs, the image loader and the level table with its record "level".
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Commands/IActionListener.h"
+#include "Commands/IChatable.h"
+#include "Models/Level.h"
+
+class ClientInput;
+class Command;
+class Image;
+class Menu;
+class MenuBar;
+class MyGraphics;
+
+class GameCanvas : public IActionListener, public IChatable {
+public:
+    static int gameTick;
+    static int w;
+    static int h;
+    static GameCanvas* instance;
+    static std::shared_ptr<Menu> menu;
+    static std::shared_ptr<MenuBar> menuBar;
+    static std::shared_ptr<ClientInput> clientInput;
+    static std::array<std::shared_ptr<Image>, 9> imgPopups;
+    static int64_t lastPointerClicked;
+    static int64_t lastPointerReleased;
+    static int PointerClickX, PointerClickY;
+    static int PointerReleaseX, PointerReleaseY;
+    // The level table in insertion order, guarded by levelLock: the data-table thread holds it for
+    // the whole replacement and save (SaveLevel takes it again, hence recursive).
+    static std::vector<Level> levels;
+    static int versionLevel;
+    static std::recursive_mutex levelLock;
+
+    // Class initialisation: screen size, the canvas object, the overlays, the pop-up pieces.
+    static void Initialize();
+    static void ResetForTests();
+
+    static void Update();
+    static void Paint(MyGraphics& g);
+    static void PointerClicked(int x, int y);
+    static void PointerReleased(int x, int y);
+    static void PointerMove(int x, int y);
+    static void KeyPress(int keyCode);
+    static void PointerScroll(int a);
+    static void LoadData();
+    static void LoadLevel();
+    static void SaveLevel();
+    static void StartDialogOk(const std::u16string& info);
+    static void StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command);
+    static void StartOKDlgOpenUrl(const std::u16string& info);
+    static void startWaitDlg();
+    // The packaged image at path, every ".png" removed; null (and a log line) on any failure.
+    static std::shared_ptr<Image> LoadImage(const std::string& path);
+    static std::string cutPng(std::string path);
+    static void PaintPopup(MyGraphics& g, int x, int y, int w, int h);
+    static void PaintChangeMap(MyGraphics& g);
+    static void PaintBGGameScr(MyGraphics& g);
+    static bool IsPaint(int x, int y);
+    static void ResetTrans(MyGraphics& g);
+    // The level with that id, or nothing.
+    static std::optional<Level> FindLevel(int id);
+
+    void Perform(int idAction, const std::any& p) override;
+    void OnChatFromMe(const std::u16string&) override {}
+    void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
+};

@@ -1,0 +1,151 @@
+#include "Games/Main.h"
+
+#include <cmath>
+#include <exception>
+
+#include "Dialogs/InfoDlg.h"
+#include "Displays/DisplayManager.h"
+#include "Engine/Input.h"
+#include "Engine/Log.h"
+#include "Engine/Platform.h"
+#include "Engine/Settings.h"
+#include "Entites/Player.h"
+#include "Games/GameCanvas.h"
+#include "Games/MyKeyMap.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "IOs/Rms.h"
+#include "Networks/ServerManager.h"
+#include "Networks/Session.h"
+#include "Screens/ScreenManager.h"
+#include "Sounds/SoundMn.h"
+
+bool Main::isPC = true;
+std::string Main::mainThreadName;
+std::shared_ptr<MyGraphics> Main::myGraphic;
+Main* Main::main = nullptr;
+std::function<void(std::string_view)> Main::onStep;
+
+namespace {
+void Step(std::string_view name) {
+    if (Main::onStep) Main::onStep(name);
+}
+
+Session* TheSession() { return ServerManager::instance ? ServerManager::instance->session.get() : nullptr; }
+}  // namespace
+
+int Main::PhoneWidth(int screenWidth, int screenHeight) {
+    return screenHeight > 0 ? static_cast<int>(int64_t{screenWidth} * 720 / screenHeight) : 0;
+}
+
+void Main::OnStart() {
+    if (!callbacksOn) return;
+    if (engine::Platform::CurrentThreadName() != "Main") engine::Platform::SetCurrentThreadName("Main");
+    mainThreadName = engine::Platform::CurrentThreadName();
+    engine::Platform::KeepScreenAwake();
+    engine::Platform::SetLandscape();
+    Rms::persistentDataPath = engine::Platform::PersistentDataPath();
+    isPC = !engine::Settings::IsPhone();
+    if (isPC) {
+        engine::Platform::SetResolution(1336, 768, false);
+        return;
+    }
+    engine::Platform::SetFullScreen(true);
+    engine::Platform::SetResolution(PhoneWidth(engine::Platform::DisplayWidth(), engine::Platform::DisplayHeight()),
+                                    720, false);
+}
+
+void Main::OnFixedTick() {
+    if (!callbacksOn) return;
+    Step("rms");
+    Rms::update();
+    ++count;
+    if (count < 10) return;
+    Step("init");
+    Init();
+    Step("canvas");
+    GameCanvas::Update();
+    Step("images");
+    Image::Update();
+    Step("servers");
+    if (ServerManager::instance) ServerManager::instance->Update();
+    count = 10;
+}
+
+void Main::Init() {
+    if (isRun) return;
+    isRun = true;
+    isPC = !engine::Settings::IsPhone();
+    mainThreadName = "Main";
+    engine::Platform::SetLandscape();
+    engine::Platform::SetTargetFrameRate(60);
+    engine::Platform::SetRunInBackground(true);
+    if (isPC) engine::Platform::SetFullScreen(false);
+    GameCanvas::Initialize();
+    ScreenManager::Instance().Init();
+    ServerManager::Create(ScreenManager::instance);
+    GameCanvas::LoadData();
+    SoundMn::Load();
+    myGraphic = std::make_shared<MyGraphics>();
+    myGraphic->CreateLineMaterial();
+    main = this;
+}
+
+void Main::OnGuiEvent(const engine::GuiEvent& event) {
+    if (!callbacksOn || count < 10) return;
+    CheckInput(event);
+    if (Session* session = TheSession()) session->Update();
+    if (event.type == engine::GuiEventType::Repaint && myGraphic) {
+        GameCanvas::Paint(*myGraphic);
+        myGraphic->Reset();
+    }
+}
+
+void Main::CheckInput(const engine::GuiEvent& event) {
+    const engine::FrameInput& input = engine::Input::Current();
+    const int x = static_cast<int>(input.pointerX);
+    const int y = static_cast<int>(static_cast<float>(engine::Platform::ScreenHeight()) - input.pointerY);
+    if (input.pointerDown) GameCanvas::PointerClicked(x, y);
+    if (input.pointerUp) GameCanvas::PointerReleased(x, y);
+    GameCanvas::PointerMove(x, y);
+    if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(event.keyCode)) {
+        const int code = input.shiftHeld ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
+        GameCanvas::KeyPress(code);
+    }
+    if (event.type == engine::GuiEventType::KeyUp) {
+        switch (event.keyCode) {
+            case MyKeyMap::LEFT: Player::isMoveLeft = false; break;
+            case MyKeyMap::RIGHT: Player::isMoveRight = false; break;
+            case MyKeyMap::UP: Player::isMoveUp = false; break;
+            default: break;
+        }
+    }
+    GameCanvas::PointerScroll(static_cast<int>(std::trunc(input.wheel * 10)));
+}
+
+void Main::Quit() {
+    if (quitDone) return;
+    quitDone = true;
+    engine::Log::Info("Application Quit");
+    if (count > 9) {
+        if (Session* session = TheSession()) session->Close();
+    }
+    engine::Platform::Quit();
+}
+
+void Main::OnQuit() { Quit(); }
+
+void Main::Exit() { Quit(); }
+
+void Main::OnShow(bool shown) { engine::Platform::SetTimeScale(shown ? 1.0f : 0.0f); }
+
+void Main::ResetForTests() {
+    ServerManager::ResetForTests();
+    ScreenManager::ResetForTests();
+    GameCanvas::ResetForTests();
+    DisplayManager::ResetForTests();
+    Player::ResetStatics();
+    InfoDlg::Reset(0);
+    myGraphic.reset();
+    main = nullptr;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The entry object the engine drives: start-up settings, a wait of ten fixed ticks, the one-time
+// initialisation, the game tick, input polling, the message drain, painting and quitting.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/App.h"
+
+class MyGraphics;
+
+class Main : public engine::AppCallbacks {
+public:
+    static bool isPC;
+    static std::string mainThreadName;
+    static std::shared_ptr<MyGraphics> myGraphic;
+    static Main* main;
+
+    void OnStart() override;
+    void OnFixedTick() override;
+    void OnGuiEvent(const engine::GuiEvent& event) override;
+    void OnQuit() override;
+
+    void Init();
+    void CheckInput(const engine::GuiEvent& event);
+    void Exit();
+    void SetInit() { callbacksOn = true; }
+    // Shown sets the engine's time scale to 1, hidden to 0 (fixed ticks stop, GUI events go on).
+    void OnShow(bool shown);
+
+    // Phone resolution: W × 720 with W = screen width × 720 / screen height.
+    static int PhoneWidth(int screenWidth, int screenHeight);
+    // Drops every single instance so a test can start again.
+    static void ResetForTests();
+
+    // Test seam: told the name of each step of the fixed tick as it runs
+    // ("rms", "init", "canvas", "images", "servers").
+    static std::function<void(std::string_view)> onStep;
+
+    int count = 0;
+    bool isRun = false;
+
+private:
+    void Quit();
+    bool callbacksOn = true;
+    bool quitDone = false;
+};

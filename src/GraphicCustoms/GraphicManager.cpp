@@ -1,0 +1,3 @@
+#include "GraphicCustoms/GraphicManager.h"
+
+void GraphicManager::Init() {}

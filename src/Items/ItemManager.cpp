@@ -1,0 +1,3 @@
+#include "Items/ItemManager.h"
+
+void ItemManager::Init() {}

@@ -1,0 +1,3 @@
+#include "Models/Map.h"
+
+void Map::Init() {}

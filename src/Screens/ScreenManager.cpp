@@ -1,0 +1,98 @@
+#include "Screens/ScreenManager.h"
+
+#include <string>
+
+#include "IOs/Utf8.h"
+#include "Commons/Utils.h"
+#include "Engine/Platform.h"
+#include "Entites/Player.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "Networks/ServerManager.h"
+#include "Screens/GameScreen.h"
+#include "Screens/LoginScreen.h"
+#include "Screens/Panel.h"
+#include "Screens/ServerListScreen.h"
+#include "Screens/SplashScreen.h"
+
+ScreenManager* ScreenManager::instance = nullptr;
+
+std::unique_ptr<ScreenManager>& ScreenManager::Owned() {
+    static std::unique_ptr<ScreenManager> owned;
+    return owned;
+}
+
+ScreenManager& ScreenManager::Instance() {
+    auto& owned = Owned();
+    if (!owned) {
+        owned = std::make_unique<ScreenManager>();
+        instance = owned.get();
+    }
+    return *owned;
+}
+
+void ScreenManager::ResetForTests() {
+    Owned().reset();
+    instance = nullptr;
+}
+
+ScreenManager::ScreenManager() {
+    w = engine::Platform::ScreenWidth();
+    h = engine::Platform::ScreenHeight();
+    for (size_t i = 0; i < imgLoading.size(); ++i)
+        imgLoading[i] = GameCanvas::LoadImage("MainImages/ScreenManagers/img_loading_" + std::to_string(i));
+    imgWait = GameCanvas::LoadImage("MainImages/ScreenManagers/img_wait");
+    imgMay = GameCanvas::LoadImage("MainImages/ScreenManagers/img_may");
+    imgMay1 = GameCanvas::LoadImage("MainImages/ScreenManagers/img_may1");
+    imgBgr = GameCanvas::LoadImage("MainImages/ScreenManagers/img_bgr");
+    imgLogo = GameCanvas::LoadImage("MainImages/ScreenManagers/img_logo");
+}
+
+ScreenManager::~ScreenManager() = default;
+
+void ScreenManager::Init() {
+    w = engine::Platform::ScreenWidth();
+    h = engine::Platform::ScreenHeight();
+    splashScreen = std::make_shared<SplashScreen>(this);
+    currentScreen = splashScreen.get();
+    loginScreen = std::make_shared<LoginScreen>(this);
+    gameScreen = std::make_shared<GameScreen>(this);
+    panel = std::make_shared<Panel>();
+}
+
+ServerListScreen* ScreenManager::GetServerListScreen() {
+    if (!serverListScreen) serverListScreen = std::make_shared<ServerListScreen>(this);
+    return serverListScreen.get();
+}
+
+void ScreenManager::PaintLoading(MyGraphics& g) {
+    g.Reset();
+    g.drawImage(imgWait, w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    const int64_t now = Utils::CurrentTimeMillis();
+    if (now - timeLoading > 25) {
+        tickLoading = tickLoading >= static_cast<int>(imgLoading.size()) - 1 ? 0 : tickLoading + 1;
+        timeLoading = now;
+    }
+    g.drawImage(imgLoading[tickLoading], w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
+}
+
+void ScreenManager::PaintBackground(MyGraphics& g) {
+    if (Player::isLoadingMap) return;
+    g.Reset();
+    g.drawImage(imgBgr, 0, 0, w, h);
+    // The counter wraps at a whole number of both bands' periods (1440 × 8 and 872 × 16), so the
+    // picture is unchanged and the counter never overflows; the loops start at the first copy
+    // that can show, which is the copy the full walk would have drawn first.
+    cmxBgr = (cmxBgr + 10) % 1255680;
+    for (int x = -((cmxBgr >> 3) % 1440); x < w; x += 1440)
+        if (x > -1440) g.drawImage(imgMay, x, h, MyGraphics::LEFT | MyGraphics::BOTTOM);
+    for (int x = -((cmxBgr >> 4) % 872); x < w; x += 872)
+        if (x >= -872) g.drawImage(imgMay1, x, 0, MyGraphics::LEFT | MyGraphics::TOP);
+    if (MyFont::text_white) {
+        MyFont::text_white->DrawString(g, Utf8::Decode(ServerManager::LINKWEB()), w - 2, 0, MyFont::RIGHT);
+        MyFont::text_white->DrawString(g, u"version " + Utf8::Decode(ServerManager::VERSION), w - 2, 30,
+                                       MyFont::RIGHT);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Owner of the screens, the panel and the pictures shared by the screens before the game.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class MyGraphics;
+class MyScreen;
+class Image;
+class SplashScreen;
+class LoginScreen;
+class GameScreen;
+class ServerListScreen;
+class Panel;
+
+class ScreenManager {
+public:
+    ScreenManager();
+    ~ScreenManager();
+
+    // The one manager, made on first use (inside Main.Init, after the engine is up).
+    static ScreenManager* instance;
+    static ScreenManager& Instance();
+    // Drops the manager and its screens (tests).
+    static void ResetForTests();
+
+    void Init();
+    void PaintLoading(MyGraphics& g);
+    void PaintBackground(MyGraphics& g);
+    // The server-list screen, made on first use.
+    ServerListScreen* GetServerListScreen();
+
+    MyScreen* currentScreen = nullptr;
+    std::shared_ptr<SplashScreen> splashScreen;
+    std::shared_ptr<LoginScreen> loginScreen;
+    std::shared_ptr<ServerListScreen> serverListScreen;
+    std::shared_ptr<GameScreen> gameScreen;
+    std::shared_ptr<Panel> panel;
+    int w = 0;
+    int h = 0;
+    std::shared_ptr<Image> imgWait;
+    std::array<std::shared_ptr<Image>, 8> imgLoading;
+    int tickLoading = 0;
+    int64_t timeLoading = 0;
+    int cmxBgr = 0;
+    std::shared_ptr<Image> imgMay;
+    std::shared_ptr<Image> imgMay1;
+    std::shared_ptr<Image> imgBgr;
+    std::shared_ptr<Image> imgLogo;
+
+private:
+    static std::unique_ptr<ScreenManager>& Owned();
+};

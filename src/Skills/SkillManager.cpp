@@ -1,0 +1,3 @@
+#include "Skills/SkillManager.h"
+
+void SkillManager::Init() {}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Input.h"
+#include "Engine/Platform.h"
+#include "FrameFixture.h"
+#include "Entites/Player.h"
+#include "Games/GameCanvas.h"
+#include "Games/Main.h"
+#include "Networks/ServerManager.h"
+#include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/SplashScreen.h"
+
+namespace {
+
+class MainTest : public FrameFixture {
+protected:
+    void TearDown() override {
+        Main::onStep = nullptr;
+        engine::Input::Current() = {};
+        FrameFixture::TearDown();
+    }
+
+    // Runs fixed ticks until the initialisation has happened.
+    void StartUp() {
+        for (int i = 0; i < 10; ++i) main.OnFixedTick();
+    }
+
+    // Puts a recording screen in front, as the current screen.
+    void UseRecordingScreen() {
+        screen = std::make_shared<Recorder<SplashScreen>>(&log, "screen", ScreenManager::instance);
+        ScreenManager::instance->currentScreen = screen.get();
+    }
+
+    void Key(engine::GuiEventType type, int code, bool shift = false) {
+        engine::Input::Current() = {};
+        engine::Input::Current().anyKeyDown = type == engine::GuiEventType::KeyDown;
+        engine::Input::Current().shiftHeld = shift;
+        main.OnGuiEvent({type, code});
+    }
+
+    Main main;
+    std::vector<std::string> log;
+    std::shared_ptr<MyScreen> screen;
+};
+
+TEST_F(MainTest, FirstNineTicksRunOnlyTheRecordStoreThenTheTenthRunsEverythingInOrder) {
+    std::vector<std::string> steps;
+    Main::onStep = [&](std::string_view step) { steps.emplace_back(step); };
+    for (int i = 0; i < 9; ++i) main.OnFixedTick();
+    EXPECT_EQ(steps, std::vector<std::string>(9, "rms"));
+    EXPECT_FALSE(main.isRun);
+    EXPECT_EQ(ScreenManager::instance, nullptr);
+
+    steps.clear();
+    main.OnFixedTick();
+    EXPECT_EQ(steps, (std::vector<std::string>{"rms", "init", "canvas", "images", "servers"}));
+    EXPECT_TRUE(main.isRun);
+    EXPECT_EQ(main.count, 10);
+    EXPECT_EQ(Main::main, &main);
+    ASSERT_NE(ScreenManager::instance, nullptr);
+    EXPECT_EQ(ScreenManager::instance->currentScreen, ScreenManager::instance->splashScreen.get());
+    EXPECT_NE(ServerManager::instance, nullptr);
+    EXPECT_EQ(GameCanvas::gameTick, 1);
+
+    main.OnFixedTick();
+    EXPECT_EQ(main.count, 10);
+    EXPECT_EQ(GameCanvas::gameTick, 2);
+}
+
+TEST_F(MainTest, GuiEventsBeforeTheTenthTickDoNothing) {
+    for (int i = 0; i < 9; ++i) main.OnFixedTick();
+    engine::Input::Current().pointerDown = true;
+    engine::Input::Current().pointerX = 100;
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    EXPECT_EQ(GameCanvas::PointerClickX, 0);
+    main.OnFixedTick();
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    EXPECT_EQ(GameCanvas::PointerClickX, 100);
+}
+
+TEST_F(MainTest, PointerYIsTurnedTopDown) {
+    StartUp();
+    engine::Input::Current() = {};
+    engine::Input::Current().pointerDown = true;
+    main.OnGuiEvent({engine::GuiEventType::Other, 0});
+    EXPECT_EQ(GameCanvas::PointerClickX, 0);
+    EXPECT_EQ(GameCanvas::PointerClickY, engine::Platform::ScreenHeight());
+}
+
+TEST_F(MainTest, KeysPassTheShiftTableAndUnknownCodesAreIgnored) {
+    StartUp();
+    UseRecordingScreen();
+    struct Case {
+        int code;
+        bool shift;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {'1', true, "screen.key 33"},  {'a', true, "screen.key 97"}, {'/', true, "screen.key 63"},
+        {'`', true, "screen.key 126"}, {'1', false, "screen.key 49"}, {273, true, "screen.key 273"},
+        {500, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        Key(engine::GuiEventType::KeyDown, c.code, c.shift);
+        std::vector<std::string> keys;
+        for (const auto& entry : log)
+            if (entry.rfind("screen.key", 0) == 0) keys.push_back(entry);
+        if (c.expected) {
+            EXPECT_EQ(keys, std::vector<std::string>{c.expected}) << c.code;
+        } else {
+            EXPECT_TRUE(keys.empty()) << c.code;
+        }
+    }
+    // A key-up event is never a key press.
+    log.clear();
+    engine::Input::Current() = {};
+    main.OnGuiEvent({engine::GuiEventType::KeyUp, 'a'});
+    for (const auto& entry : log) EXPECT_EQ(entry.rfind("screen.key", 0), std::string::npos);
+}
+
+TEST_F(MainTest, ReleasingArrowsClearsTheirMoveFlagsButDownClearsNothing) {
+    StartUp();
+    struct Case {
+        int code;
+        bool up, down, left, right;
+    };
+    const Case cases[] = {{276, true, true, false, true}, {275, true, true, true, false},
+                          {273, false, true, true, true}, {274, true, true, true, true},
+                          {'a', true, true, true, true}};
+    for (const Case& c : cases) {
+        Player::isMoveUp = Player::isMoveDown = Player::isMoveLeft = Player::isMoveRight = true;
+        Key(engine::GuiEventType::KeyUp, c.code);
+        EXPECT_EQ(Player::isMoveUp, c.up) << c.code;
+        EXPECT_EQ(Player::isMoveDown, c.down) << c.code;
+        EXPECT_EQ(Player::isMoveLeft, c.left) << c.code;
+        EXPECT_EQ(Player::isMoveRight, c.right) << c.code;
+    }
+}
+
+class ScrollPanel : public Panel {
+public:
+    explicit ScrollPanel(std::vector<int>* amounts) : amounts(amounts) {}
+    void PointerScroll(int a) override { amounts->push_back(a); }
+    std::vector<int>* amounts;
+};
+
+TEST_F(MainTest, WheelIsScaledByTenTruncatedAndPassedEvenWhenZero) {
+    StartUp();
+    std::vector<int> amounts;
+    auto panel = std::make_shared<ScrollPanel>(&amounts);
+    panel->isShow = true;
+    ScreenManager::instance->panel = panel;
+    for (float wheel : {0.0f, 0.37f, -1.25f}) {
+        engine::Input::Current() = {};
+        engine::Input::Current().wheel = wheel;
+        main.OnGuiEvent({engine::GuiEventType::Other, 0});
+    }
+    EXPECT_EQ(amounts, (std::vector<int>{0, 3, -12}));
+}
+
+TEST(MainPhone, ResolutionIsWidthTimes720OverHeight) {
+    struct Case {
+        int w, h, expected;
+    };
+    for (const Case& c : {Case{2400, 1080, 1600}, Case{2340, 1080, 1560}, Case{1280, 720, 1280}, Case{100, 0, 0}})
+        EXPECT_EQ(Main::PhoneWidth(c.w, c.h), c.expected) << c.w << "x" << c.h;
+}
+
+TEST_F(MainTest, QuitBeforeTheInitialisationLeavesTheSessionAlone) {
+    for (int i = 0; i < 3; ++i) main.OnFixedTick();
+    main.OnQuit();
+    EXPECT_EQ(ServerManager::instance, nullptr);
+}
+
+}  // namespace
