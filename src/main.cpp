@@ -5,12 +5,11 @@
 #include "Engine/Settings.h"
 #include "Games/Main.h"
 
-int main(int argc, char** argv) {
-    if (argc > 0 && argv[0]) {
-        std::error_code error;
-        const auto exe = std::filesystem::canonical(argv[0], error);
-        if (!error) engine::Settings::SetExecutableDir(exe.parent_path().string());
-    }
+int main() {
+    // The packaged resources default to the folder beside the executable.
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) engine::Settings::SetExecutableDir(exe.parent_path().string());
     Main entry;
     return engine::App::Run(entry);
 }
