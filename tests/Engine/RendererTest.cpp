@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Engine/RecordingRenderer.h"
 #include "Engine/Render.h"
 #include "Engine/SoftwareRenderer.h"
@@ -134,6 +136,18 @@ TEST_F(SoftwareRendererTest, TextureOutlivesItsRendererAndMovesToAnother) {
     EXPECT_EQ(screen.Width(), 8);
     screen.DrawTexture(*quad, Rect{0, 0, 2, 2}, FRect{0, 0, 2, 2});
     EXPECT_EQ(screen.ReadPixel(0, 1), kBlue);
+}
+
+TEST_F(SoftwareRendererTest, PictureReleasedOnAnotherThreadIsFreedByTheDrawingThread) {
+    for (int round = 0; round < 3; ++round) {
+        auto quad = Quad();
+        screen.DrawTexture(*quad, Rect{0, 0, 2, 2}, FRect{0, 0, 2, 2});
+        std::thread([picture = std::move(quad)]() mutable { picture.reset(); }).join();
+        screen.Present();
+    }
+    auto quad = Quad();
+    screen.DrawTexture(*quad, Rect{0, 0, 2, 2}, FRect{0, 0, 2, 2}, engine::FlipHorizontal);
+    EXPECT_EQ(screen.ReadPixel(0, 0), kGreen);
 }
 
 TEST_F(SoftwareRendererTest, DrawsWhiteTextTinted) {
