@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "Engine/Log.h"
-#include "GraphicCustoms/ResourceLoader.h"
+#include "Engine/Resources.h"
 
 std::atomic<int> Image::status{0};
 std::shared_ptr<Image> Image::imgTemp;
@@ -54,9 +54,7 @@ std::shared_ptr<Image> Image::FromTexture(std::shared_ptr<engine::Texture> loade
 std::shared_ptr<Image> Image::createImage(const std::string& filename) { return __createImage(filename); }
 
 std::shared_ptr<Image> Image::__createImage(const std::string& filename) {
-    const auto bytes = ResourceLoader::ImageBytes(filename);
-    if (!bytes || bytes->empty()) throw MissingResource(filename);
-    auto decoded = engine::Texture::Decode(bytes->data(), bytes->size(), kMaxSide);
+    auto decoded = engine::Resources::LoadTexture(filename);
     if (!decoded) throw MissingResource(filename);
     return FromTexture(std::move(decoded));
 }
@@ -165,7 +163,7 @@ std::shared_ptr<Image> Image::__createImageMini(const std::shared_ptr<Image>& im
 }
 
 std::vector<uint8_t> Image::loadData(const std::string& filename) {
-    auto bytes = ResourceLoader::DataBytes(filename);
+    auto bytes = engine::Resources::LoadBytes(filename);
     if (!bytes || bytes->empty()) throw MissingResource(filename);
     engine::Log::Error("CHIEU DAI MANG BYTE IMAGE CREAT = " + std::to_string(bytes->size()));
     return std::move(*bytes);

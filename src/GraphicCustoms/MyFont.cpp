@@ -1,10 +1,11 @@
 #include "GraphicCustoms/MyFont.h"
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "GraphicCustoms/MyGraphics.h"
-#include "GraphicCustoms/ResourceLoader.h"
+#include "Engine/Resources.h"
 #include "GraphicCustoms/TextCache.h"
 #include "GraphicCustoms/TextStyle.h"
 #include "GraphicCustoms/Utf16.h"
@@ -96,6 +97,27 @@ std::optional<MyColor> FlyOutline(int id) {
     return table[static_cast<size_t>(id)];
 }
 
+// Faces opened so far, by resource and size: the colours of one size share a face, so their
+// rendered texts share the text cache and differ only in tint.
+std::map<std::pair<std::string, int>, std::shared_ptr<engine::Font>>& Faces() {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<engine::Font>> faces;
+    return faces;
+}
+
+// The packaged face, or the engine's stand-in face when the resource is missing, so that
+// Vietnamese text always shows.
+std::shared_ptr<engine::Font> OpenFace(const std::string& path, int size) {
+    auto& known = Faces()[{path, size}];
+    if (known) return known;
+    known = engine::Resources::LoadFont(path, size);
+    if (!known) {
+        auto& standIn = Faces()[{std::string(), size}];
+        if (!standIn) standIn = engine::Font::Open(std::string(), size);
+        known = standIn;
+    }
+    return known;
+}
+
 int CanvasWidth() {
     const engine::Renderer* renderer = engine::Renderer::Current();
     return renderer ? renderer->Width() : 0;
@@ -142,10 +164,9 @@ MyFont::MyFont(const MyColor& colour, const std::string& path) : color(colour), 
 }
 
 void MyFont::Load(const std::string& path, int drawSize) {
-    const std::string file = ResourceLoader::FontFile(path);
     const int own = OwnSize(path);
-    myFont = engine::Font::Open(file, own);
-    drawFont = drawSize == own ? myFont : engine::Font::Open(file, drawSize);
+    myFont = OpenFace(path, own);
+    drawFont = drawSize == own ? myFont : OpenFace(path, drawSize);
     // Without any face, widths fall back to a fixed width per character.
     wO = own / 2;
     if (myFont) {
@@ -317,6 +338,7 @@ void MyFont::Init() {
 
 void MyFont::ResetForTests() {
     TextCache::Clear();
+    Faces().clear();
     for (auto* field :
          {&text_big_white, &text_big_yellow, &text_big_black, &text_big_red, &text_big_grey, &text_big_brown,
           &text_big_blue, &text_big_green, &text_white, &text_yellow, &text_black, &text_red, &text_grey,

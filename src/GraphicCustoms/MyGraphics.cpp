@@ -159,12 +159,20 @@ void MyGraphics::cache(const std::string& key, const std::shared_ptr<engine::Tex
 void MyGraphics::FillOnScreen(float x, float y, float w, float h, const std::shared_ptr<engine::Texture>& texture) {
     engine::Renderer* renderer = engine::Renderer::Current();
     if (!renderer || w <= 0 || h <= 0) return;
-    engine::Rect clip;
+    // A fill is cut to the clip by rectangle arithmetic: stretching one texel across only part
+    // of a rectangle is left to no backend.
     if (isClip) {
-        clip = ClipOnScreen();
-        if (clip.w <= 0 || clip.h <= 0) return;
+        const engine::Rect clip = ClipOnScreen();
+        const float left = std::max(x, static_cast<float>(clip.x));
+        const float top = std::max(y, static_cast<float>(clip.y));
+        const float right = std::min(x + w, static_cast<float>(clip.x) + static_cast<float>(clip.w));
+        const float bottom = std::min(y + h, static_cast<float>(clip.y) + static_cast<float>(clip.h));
+        if (right <= left || bottom <= top) return;
+        x = left;
+        y = top;
+        w = right - left;
+        h = bottom - top;
     }
-    ClipScope scope(*renderer, isClip ? &clip : nullptr);
     renderer->DrawTexture(*texture, engine::Rect{0, 0, 1, 1}, engine::FRect{x, y, w, h});
 }
 
