@@ -1,58 +1,7 @@
 #include "Commons/PlayerText.h"
 
 #include "Engine/Settings.h"
-
-namespace {
-
-// The addresses come from the settings as UTF-8; a malformed sequence becomes U+FFFD.
-std::u16string FromUtf8(const std::string& text) {
-    std::u16string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        char32_t cp = lead;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            extra = lead <= 0xEF ? 2 : 0;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xC2) {
-            extra = 1;
-            cp = lead & 0x1F;
-        }
-        bool valid = lead < 0x80 || extra > 0;
-        for (size_t k = 1; valid && k <= extra; ++k) {
-            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are refused too.
-        if (valid && ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-                      (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))) {
-            valid = false;
-        }
-        if (!valid) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += extra + 1;
-    }
-    return out;
-}
-
-}  // namespace
+#include "GraphicCustoms/Utf16.h"
 
 const std::array<std::u16string, 4> PlayerText::DIES = {u"Kiệt sức", u"Chờ", u"Quay về", u"Hồi sinh (1KC)"};
 const std::u16string PlayerText::NOT_ENOUGH_MP = u"Không đủ KI để sử dụng";
@@ -74,7 +23,7 @@ const std::u16string PlayerText::register_ = u"Đăng ký";
 const std::u16string PlayerText::PLEASEWAIT = u"Xin chờ";
 const std::u16string PlayerText::OK = u"OK";
 const std::u16string PlayerText::CANCEL = u"Hủy";
-const std::u16string PlayerText::goToWebForPassword = u"Để lấy lại mật khẩu, xin vui lòng vào website " + FromUtf8(engine::Settings::LinkPassword());
+const std::u16string PlayerText::goToWebForPassword = u"Để lấy lại mật khẩu, xin vui lòng vào website " + Utf16::FromUtf8(engine::Settings::LinkPassword());
 const std::u16string PlayerText::userBlank = u"Bạn chưa nhập tài khoản";
 const std::u16string PlayerText::emailBlank = u"Bạn chưa nhập email";
 const std::u16string PlayerText::passwordBlank = u"Bạn chưa nhập mật khẩu";
@@ -83,8 +32,8 @@ const std::u16string PlayerText::accTooLong = u"Tên tài khoản phải không 
 const std::u16string PlayerText::passTooShort = u"Mật khẩu phải nhiều hơn 5 ký tự";
 const std::u16string PlayerText::passTooLong = u"Mật khẩu phải không quá 20 ký tự";
 const std::u16string PlayerText::phoneInvalid = u"Số di động không hợp lệ. Xin nhập theo mẫu 0912345678 hoặc 84918765432";
-const std::u16string PlayerText::emailInvalid = u"Email không hợp lệ. Xin nhập theo mẫu " + FromUtf8(engine::Settings::ExampleMailFirst()) + u" hoặc " +
-    FromUtf8(engine::Settings::ExampleMailSecond());
+const std::u16string PlayerText::emailInvalid = u"Email không hợp lệ. Xin nhập theo mẫu " + Utf16::FromUtf8(engine::Settings::ExampleMailFirst()) + u" hoặc " +
+    Utf16::FromUtf8(engine::Settings::ExampleMailSecond());
 const std::u16string PlayerText::plsCheckAcc = u"Kiểm tra chính xác để lấy lại được tài khoản nếu sau này quên mật khẩu" u"\n";
 const std::u16string PlayerText::ACCEPT = u"Đồng ý";
 const std::u16string PlayerText::NO = u"Không";

@@ -5,36 +5,9 @@
 
 #include "Commons/PlayerText.h"
 #include "Engine/Settings.h"
+#include "GraphicCustoms/Utf16.h"
 
 namespace {
-
-// UTF-8 to UTF-16 for the comparisons; the test texts are well formed.
-std::u16string Utf16(const std::string& s) {
-    std::u16string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        char32_t cp;
-        size_t n;
-        if (c < 0x80) {
-            cp = c, n = 1;
-        } else if (c < 0xE0) {
-            cp = c & 0x1F, n = 2;
-        } else if (c < 0xF0) {
-            cp = c & 0x0F, n = 3;
-        } else {
-            cp = c & 0x07, n = 4;
-        }
-        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        if (cp >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += n;
-    }
-    return out;
-}
 
 TEST(PlayerText, TextsMatchTheirUtf8Forms) {
     const std::pair<const std::u16string*, const char*> cases[] = {
@@ -51,16 +24,16 @@ TEST(PlayerText, TextsMatchTheirUtf8Forms) {
          "Ki\xE1\xBB\x83m tra ch\xC3\xADnh x\xC3\xA1" "c \xC4\x91\xE1\xBB\x83 l\xE1\xBA\xA5y l\xE1\xBA\xA1i \xC4\x91\xC6\xB0\xE1\xBB\xA3" "c "
          "t\xC3\xA0i kho\xE1\xBA\xA3n n\xE1\xBA\xBFu sau n\xC3\xA0y qu\xC3\xAAn m\xE1\xBA\xADt kh\xE1\xBA\xA9u\n"},
     };
-    for (const auto& [text, utf8] : cases) EXPECT_EQ(*text, Utf16(utf8)) << utf8;
+    for (const auto& [text, utf8] : cases) EXPECT_EQ(*text, Utf16::FromUtf8(utf8)) << utf8;
     EXPECT_EQ(PlayerText::PLAYER_DEFAULT[1], u"Morvash");
 }
 
 TEST(PlayerText, AddressTextsEndWithTheirSettings) {
-    const std::u16string link = Utf16(engine::Settings::LinkPassword());
+    const std::u16string link = Utf16::FromUtf8(engine::Settings::LinkPassword());
     ASSERT_GE(PlayerText::goToWebForPassword.size(), link.size());
     EXPECT_EQ(PlayerText::goToWebForPassword.substr(PlayerText::goToWebForPassword.size() - link.size()), link);
-    const std::u16string mail = Utf16(engine::Settings::ExampleMailFirst()) + u" ho\u1EB7c " +
-                                Utf16(engine::Settings::ExampleMailSecond());
+    const std::u16string mail = Utf16::FromUtf8(engine::Settings::ExampleMailFirst()) + u" ho\u1EB7c " +
+                                Utf16::FromUtf8(engine::Settings::ExampleMailSecond());
     EXPECT_NE(PlayerText::emailInvalid.find(mail), std::u16string::npos);
 }
 
