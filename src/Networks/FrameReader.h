@@ -1,6 +1,11 @@
 #pragma once
 // Reads whole frames off a connected socket through a buffer, unmixing them with the session key.
+// ThreadSanitizer does not model Asio's internal fences; its build warning about them is noise.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wtsan"
 #include <asio.hpp>
+#pragma GCC diagnostic pop
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -5,7 +5,12 @@
 #include <cerrno>
 #include <sys/socket.h>
 
+// ThreadSanitizer does not model Asio's internal fences; its build warning about them is noise.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wtsan"
 #include <asio.hpp>
+#pragma GCC diagnostic pop
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -208,13 +213,11 @@ void Session::Close() {
         isConnected.store(false);
         isConnecting.store(false);
     }
-    {
-        std::lock_guard guard(lock_);
-        recieveMessages.clear();
-        sendMessages.clear();
-        iconRequest.clear();
-    }
-    JoinThreads();
+    JoinThreads();  // first, so that no thread of the old connection queues anything afterwards
+    std::lock_guard guard(lock_);
+    recieveMessages.clear();
+    sendMessages.clear();
+    iconRequest.clear();
 }
 
 void Session::CleanNetwork(const std::shared_ptr<Link>& link) {
