@@ -115,6 +115,22 @@ Script& Script::SendRaw(std::vector<uint8_t> bytes) {
     return *this;
 }
 
+Script& Script::ServeBatches(int8_t command, std::vector<int8_t> payload, int count) {
+    actions.push_back({[command, payload, count](Connection& c) {
+        Frame request;
+        while (!c.server.Stopping() && c.ReadFrame(request)) {
+            std::vector<uint8_t> batch;
+            for (int i = 0; i < count; ++i) {
+                auto frame = c.EncodeFrame(command, payload, -1, false);
+                batch.insert(batch.end(), frame.begin(), frame.end());
+            }
+            if (!c.WriteAll(batch)) break;
+        }
+        return false;
+    }});
+    return *this;
+}
+
 Script& Script::Delay(int millis) {
     actions.push_back({[millis](Connection&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(millis));

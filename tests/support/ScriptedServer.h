@@ -40,6 +40,8 @@ public:
     Script& SendCut(int8_t command, std::vector<int8_t> payload, size_t keep);
     // Bytes as they are, not mixed and not counted by the mixer.
     Script& SendRaw(std::vector<uint8_t> bytes);
+    // Until the client closes: for each frame it sends, answers with `count` copies of a frame.
+    Script& ServeBatches(int8_t command, std::vector<int8_t> payload, int count);
     Script& Delay(int millis);
     Script& Close();
     // Keeps the connection open and reads nothing more until the server stops.
