@@ -3,7 +3,7 @@
 #include <string>
 
 struct ServerConstants {
-    static inline const std::u16string VERSION = u"0.7.8";
+    static inline const std::string VERSION = "0.7.8";
     static constexpr int LOGIN_VERSION = 1;
     static constexpr int DEFAULT_PORT = 1707;
 };

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
+#include "IOs/Utf8.h"
 #include "Networks/ServerConstants.h"
 
 std::unique_ptr<Service> Service::instance;
@@ -78,7 +79,7 @@ void Service::RequestIcon(int iconId) {
 
 void Service::Login(const std::u16string& user, const std::u16string& password) {
     Send(-124, [&](MyWriter& w) {
-        w.WriteUTF(ServerConstants::VERSION);
+        w.WriteUTF(Utf8::Decode(ServerConstants::VERSION));
         w.WriteUTF(user);
         w.WriteUTF(password);
         w.writeByte(ServerConstants::LOGIN_VERSION);
