@@ -37,6 +37,12 @@ public:
     static int Run(AppCallbacks& callbacks, int64_t maxFrames = 0);
     static void RequestQuit();
     static bool IsQuitRequested();
+
+    // Queue input as if the platform had sent it, to be read in the next frame (tests and
+    // tools; only while the loop runs). Key codes are SDL's; positions are top-down pixels.
+    static void InjectKey(int sdlKeyCode, bool down, bool repeat = false);
+    static void InjectPointer(int x, int y, bool down);
+    static void InjectWheel(int notches);
 };
 
 }  // namespace engine

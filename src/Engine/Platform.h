@@ -20,6 +20,7 @@ public:
     static void SetTimeScale(float scale);
     static float TimeScale();
     static void KeepScreenAwake();
+    static bool IsScreenKeptAwake();
     static void SetLandscape();
     static void SetRunInBackground(bool run);
     static void Quit();
@@ -29,7 +30,14 @@ public:
     static void SetClipboardText(const std::string& text);
     static void SetCurrentThreadName(const std::string& name);
     static std::string CurrentThreadName();
+    // The record store's folder (Settings::DataDir), made owner-only on first use.
     static std::string PersistentDataPath();
+    // Marks the calling thread as the main one (the loop does so as it starts).
+    static void MarkMainThread();
+    // The main thread's name as last set on it.
+    static std::string MainThreadName();
+    // Back to the start-up state: time scale 1, 60 frames a second (tests).
+    static void Reset();
 };
 
 }  // namespace engine

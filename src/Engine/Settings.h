@@ -20,6 +20,13 @@ struct Settings {
     static std::string LinkWeb();
     static std::string LinkTopUp();
     static std::string LinkPassword();
+    // The two example mail addresses of the registration screen's hint:
+    // GAME_EXAMPLE_MAIL_1, GAME_EXAMPLE_MAIL_2.
+    static std::string ExampleMailFirst();
+    static std::string ExampleMailSecond();
+    // The program that opens web links, given the link as its one argument: GAME_BROWSER,
+    // default "xdg-open".
+    static std::string BrowserCommand();
     // Key text of the record file names: GAME_RECORD_NAME_KEY.
     static std::string RecordNameKey();
     // Key text prefix of the icon cache (the image version is appended): GAME_ICON_CACHE_KEY.

@@ -1,0 +1,234 @@
+#include "Engine/App.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/AppWindow.h"
+#include "Engine/Audio.h"
+#include "Engine/Input.h"
+#include "Engine/Log.h"
+#include "Engine/Platform.h"
+#include "Engine/Render.h"
+#include "Engine/TickAccumulator.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> quitRequested{false};
+volatile std::sig_atomic_t signalled = 0;
+
+// How far one wheel notch moves the wheel axis, as the game expects it.
+constexpr float kWheelAxisPerNotch = 0.1f;
+// At most this many fixed ticks catch up in one frame after a stall.
+constexpr int kMaxTicksPerFrame = 5;
+
+extern "C" void OnTerminationSignal(int) { signalled = 1; }
+
+// Installs the SIGINT and SIGTERM handlers for the run and puts the previous ones back.
+class SignalGuard {
+public:
+    SignalGuard() {
+        struct sigaction action {};
+        action.sa_handler = OnTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~SignalGuard() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    SignalGuard(const SignalGuard&) = delete;
+    SignalGuard& operator=(const SignalGuard&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
+// A failure escaping a callback costs that call, not the game.
+template <typename Call>
+void Guarded(const char* what, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " failed");
+    }
+}
+
+// Shift and Ctrl held, tracked from the key events themselves.
+struct HeldModifiers {
+    bool leftShift = false, rightShift = false, leftCtrl = false, rightCtrl = false;
+    void Apply(SDL_Keycode key, bool down) {
+        if (key == SDLK_LSHIFT) leftShift = down;
+        if (key == SDLK_RSHIFT) rightShift = down;
+        if (key == SDLK_LCTRL) leftCtrl = down;
+        if (key == SDLK_RCTRL) rightCtrl = down;
+    }
+};
+
+void SetPointer(FrameInput& input, int x, int y) {
+    input.pointerX = static_cast<float>(x);
+    input.pointerY = static_cast<float>(AppWindow::Height() - y);
+}
+
+// Reads every pending SDL event into the frame's input state; key presses and releases are
+// queued as GUI events in their order.
+void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
+    FrameInput& input = Input::Current();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: App::RequestQuit(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) App::RequestQuit();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held = HeldModifiers{};
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = event.type == SDL_KEYDOWN;
+                held.Apply(event.key.keysym.sym, down);
+                if (down && event.key.repeat) break;  // a held key counts once
+                if (down) input.anyKeyDown = true;
+                GuiEvent gui;
+                gui.type = down ? GuiEventType::KeyDown : GuiEventType::KeyUp;
+                gui.keyCode = Input::MapKey(event.key.keysym.sym);
+                keyEvents.push_back(gui);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive here too: SDL turns the first finger into the left button.
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    input.pointerDown = true;
+                } else {
+                    input.pointerUp = true;
+                }
+                SetPointer(input, event.button.x, event.button.y);
+                break;
+            case SDL_MOUSEMOTION: SetPointer(input, event.motion.x, event.motion.y); break;
+            case SDL_MOUSEWHEEL: {
+                float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                input.wheel += notches * kWheelAxisPerNotch;
+                break;
+            }
+            default: break;
+        }
+    }
+    input.shiftHeld = held.leftShift || held.rightShift;
+    input.ctrlHeld = held.leftCtrl || held.rightCtrl;
+}
+
+}  // namespace
+
+void App::RequestQuit() { quitRequested = true; }
+
+bool App::IsQuitRequested() { return quitRequested || signalled; }
+
+void App::InjectKey(int sdlKeyCode, bool down, bool repeat) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = sdlKeyCode;
+    SDL_PushEvent(&event);
+}
+
+void App::InjectPointer(int x, int y, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void App::InjectWheel(int notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.preciseY = static_cast<float>(notches);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+}
+
+int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
+    quitRequested = false;
+    signalled = 0;
+    // The game handles SIGINT and SIGTERM itself (below), and draws pixel art unsmoothed.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("cannot start the display: ") + SDL_GetError());
+        return 1;
+    }
+    SignalGuard signals;
+    Platform::MarkMainThread();
+    if (!AppWindow::Open()) {
+        SDL_Quit();
+        return 1;
+    }
+    if (Platform::IsScreenKeptAwake()) SDL_DisableScreenSaver();
+    Renderer* previous = Renderer::Current();
+    Renderer* target = AppWindow::Target();
+    Renderer::SetCurrent(target);
+    Input::Current() = FrameInput{};
+
+    Guarded("start", [&] { callbacks.OnStart(); });
+
+    using Steady = std::chrono::steady_clock;
+    TickAccumulator ticks(kFixedTickMillis, kMaxTicksPerFrame);
+    HeldModifiers held;
+    std::vector<GuiEvent> keyEvents;
+    Steady::time_point last = Steady::now();
+    int64_t frames = 0;
+    while (!IsQuitRequested()) {
+        const Steady::time_point frameStart = Steady::now();
+        Input::BeginFrame();
+        keyEvents.clear();
+        GatherEvents(held, keyEvents);
+        if (IsQuitRequested()) break;
+
+        const double elapsed = std::chrono::duration<double, std::milli>(frameStart - last).count();
+        last = frameStart;
+        const int due = ticks.Advance(elapsed, Platform::TimeScale());
+        for (int i = 0; i < due && !IsQuitRequested(); ++i) Guarded("fixed tick", [&] { callbacks.OnFixedTick(); });
+
+        for (const GuiEvent& event : keyEvents) Guarded("key event", [&] { callbacks.OnGuiEvent(event); });
+        target = AppWindow::Target();
+        Renderer::SetCurrent(target);
+        target->SetClip(nullptr);
+        target->Clear(Color{0, 0, 0, 255});
+        Guarded("repaint", [&] { callbacks.OnGuiEvent(GuiEvent{GuiEventType::Repaint, 0}); });
+        target->Present();
+
+        ++frames;
+        if (maxFrames > 0 && frames >= maxFrames) break;
+        const int fps = Platform::TargetFrameRate();
+        const auto frameLength = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(frameStart + frameLength);
+    }
+
+    Guarded("quit", [&] { callbacks.OnQuit(); });
+    Renderer::SetCurrent(previous);
+    Audio::Shutdown();
+    AppWindow::Close();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "Engine/Input.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+FrameInput& Input::Current() {
+    static FrameInput state;
+    return state;
+}
+
+void Input::BeginFrame() {
+    FrameInput& state = Current();
+    state.pointerDown = false;
+    state.pointerUp = false;
+    state.wheel = 0;
+    state.anyKeyDown = false;
+}
+
+int Input::MapKey(int sdlKeyCode) {
+    // Printable ASCII (SDL gives letters in lower case) and the control keys that share
+    // their ASCII code: Backspace 8, Tab 9, Return 13.
+    if ((sdlKeyCode >= 32 && sdlKeyCode <= 126) || sdlKeyCode == SDLK_BACKSPACE || sdlKeyCode == SDLK_TAB ||
+        sdlKeyCode == SDLK_RETURN) {
+        return sdlKeyCode;
+    }
+    switch (sdlKeyCode) {
+        case SDLK_F1: return 282;
+        case SDLK_F2: return 283;
+        case SDLK_UP: return 273;
+        case SDLK_DOWN: return 274;
+        case SDLK_LEFT: return 276;
+        case SDLK_RIGHT: return 275;
+        case SDLK_LSHIFT: return 304;
+        case SDLK_RSHIFT: return 303;
+        case SDLK_KP_ENTER: return 271;
+        case SDLK_KP_EQUALS: return 272;
+        case SDLK_KP_0: return '0';
+        case SDLK_KP_1: return '1';
+        case SDLK_KP_2: return '2';
+        case SDLK_KP_3: return '3';
+        case SDLK_KP_4: return '4';
+        case SDLK_KP_5: return '5';
+        case SDLK_KP_6: return '6';
+        case SDLK_KP_7: return '7';
+        case SDLK_KP_8: return '8';
+        case SDLK_KP_9: return '9';
+        default: return 0;
+    }
+}
+
+}  // namespace engine

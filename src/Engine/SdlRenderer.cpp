@@ -1,0 +1,187 @@
+#include "Engine/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "Engine/Log.h"
+
+namespace engine {
+
+// The renderer's side of its uploads: textures whose pictures were released, possibly on
+// another thread, wait here until the drawing thread frees them.
+struct SdlRenderer::Owner {
+    std::mutex lock;
+    std::vector<SDL_Texture*> released;
+};
+
+namespace {
+
+// One picture's texture in one renderer.
+struct TextureUpload {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<void> owner;
+    void* ownerId = nullptr;
+    int width = 0;
+    int height = 0;
+    std::function<void(SDL_Texture*)> release;
+    ~TextureUpload() {
+        if (texture && release) release(texture);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
+        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> result(new SdlRenderer());
+    result->Attach(renderer);
+    return result;
+}
+
+SdlRenderer::~SdlRenderer() { Attach(nullptr); }
+
+void SdlRenderer::FreeReleased() {
+    if (!owner_) return;
+    std::vector<SDL_Texture*> released;
+    {
+        std::lock_guard<std::mutex> guard(owner_->lock);
+        released.swap(owner_->released);
+    }
+    for (SDL_Texture* texture : released) SDL_DestroyTexture(texture);
+}
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    owner_.reset();  // uploads of the old renderer now leave their textures to SDL
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = renderer;
+    clipEmpty_ = false;
+    if (renderer_) {
+        owner_ = std::make_shared<Owner>();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void* SdlRenderer::Upload(Texture& texture) {
+    auto* upload = static_cast<TextureUpload*>(texture.backendData.get());
+    const bool mine = upload && upload->ownerId == owner_.get() && !upload->owner.expired();
+    if (mine && texture.backendRevision == texture.Revision()) return upload->texture;
+    if (!mine || upload->width != texture.Width() || upload->height != texture.Height()) {
+        auto fresh = std::make_shared<struct TextureUpload>();
+        fresh->owner = owner_;
+        fresh->ownerId = owner_.get();
+        std::weak_ptr<Owner> weakOwner = owner_;
+        fresh->release = [weakOwner](SDL_Texture* handle) {
+            // A renderer that is gone has freed its textures itself.
+            if (auto owner = weakOwner.lock()) {
+                std::lock_guard<std::mutex> guard(owner->lock);
+                owner->released.push_back(handle);
+            }
+        };
+        fresh->width = texture.Width();
+        fresh->height = texture.Height();
+        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                           texture.Width(), texture.Height());
+        if (!fresh->texture) {
+            Log::Warning("texture " + std::to_string(texture.Width()) + "x" + std::to_string(texture.Height()) +
+                         " cannot be uploaded: " + SDL_GetError());
+        } else {
+            SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeNearest);
+        }
+        upload = fresh.get();
+        texture.backendData = fresh;
+    }
+    // Marked current even on failure, so a picture that cannot upload is not retried (and
+    // logged) on every frame; a Commit tries again.
+    texture.backendRevision = texture.Revision();
+    if (!upload->texture) return nullptr;
+    if (SDL_UpdateTexture(upload->texture, nullptr, texture.Pixels().data(), texture.Width() * 4) != 0) {
+        Log::Warning(std::string("texture update failed: ") + SDL_GetError());
+    }
+    return upload->texture;
+}
+
+void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& dst, int flip, double angle,
+                              float pivotX, float pivotY, Color tint) {
+    if (!renderer_ || clipEmpty_ || texture.Width() == 0 || texture.Height() == 0) return;
+    if (src.w <= 0 || src.h <= 0 || tint.a == 0) return;
+    auto* handle = static_cast<SDL_Texture*>(Upload(texture));
+    if (!handle) return;
+    SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(handle, tint.a);
+    const SDL_Rect source{src.x, src.y, src.w, src.h};
+    const SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FPoint pivot{pivotX, pivotY};
+    int sdlFlip = SDL_FLIP_NONE;
+    if (flip & FlipHorizontal) sdlFlip |= SDL_FLIP_HORIZONTAL;
+    if (flip & FlipVertical) sdlFlip |= SDL_FLIP_VERTICAL;
+    SDL_RenderCopyExF(renderer_, handle, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(sdlFlip));
+}
+
+void SdlRenderer::FillRect(const FRect& rect, Color color) {
+    if (!renderer_ || clipEmpty_ || color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlRenderer::SetClip(const Rect* clip) {
+    if (!renderer_) return;
+    if (!clip) {
+        clipEmpty_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rectangle differently between backends; an empty clip simply
+    // draws nothing here.
+    clipEmpty_ = clip->w <= 0 || clip->h <= 0;
+    if (clipEmpty_) return;
+    const SDL_Rect area{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+void SdlRenderer::DrawText(const Font& font, const std::string& utf8, float x, float y, Color color) {
+    if (!renderer_ || clipEmpty_) return;
+    std::shared_ptr<Texture> text = font.Render(utf8);
+    if (!text) return;
+    DrawTexture(*text, Rect{0, 0, text->Width(), text->Height()},
+                FRect{x, y, static_cast<float>(text->Width()), static_cast<float>(text->Height())}, FlipNone, 0, 0, 0,
+                color);
+}
+
+void SdlRenderer::Clear(Color color) {
+    if (!renderer_) return;
+    // Clearing covers the whole target whatever the clip.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipEmpty_ = false;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Present() {
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_);
+    FreeReleased();
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Drawing into memory, without a display: SDL's software renderer over a surface whose
+// pixels can be read back. Serves headless runs and the tests.
+#include <cstdint>
+
+#include "Engine/SdlRenderer.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SoftwareRenderer : public SdlRenderer {
+public:
+    // A surface of the given size (at least 1 × 1), cleared to transparent black.
+    SoftwareRenderer(int width, int height);
+    ~SoftwareRenderer() override;
+
+    // The pixel as 0xRRGGBBAA after everything drawn so far; 0 outside the surface.
+    uint32_t ReadPixel(int x, int y);
+    // A new surface of the new size; what was drawn is gone.
+    void Resize(int width, int height);
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

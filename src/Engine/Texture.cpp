@@ -1,0 +1,190 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Log.h"
+#include "Engine/Render.h"
+
+namespace engine {
+
+namespace {
+
+// Largest side a texture may have; guards against absurd allocations.
+constexpr int kMaxTextureSide = 16384;
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+uint32_t ReadBigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+bool IsPng(const uint8_t* bytes, size_t length) {
+    return length >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0;
+}
+
+bool IsJpeg(const uint8_t* bytes, size_t length) {
+    return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+bool PeekPng(const uint8_t* bytes, size_t length, int& width, int& height) {
+    // Signature, then the IHDR chunk: length, type, width, height.
+    if (length < 24 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = ReadBigEndian32(bytes + 16);
+    const uint32_t h = ReadBigEndian32(bytes + 20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// Walks the markers up to the first frame header. Returns the offset of the first scan
+// through scanStart when found before the frame header's end is reached.
+bool PeekJpeg(const uint8_t* bytes, size_t length, int& width, int& height, size_t* scanStart) {
+    size_t pos = 2;
+    bool haveSize = false;
+    while (pos + 4 <= length) {
+        if (bytes[pos] != 0xFF) return false;
+        uint8_t marker = bytes[pos + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++pos;
+            continue;
+        }
+        pos += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+        if (marker == 0xD9) return false;                                   // end before any frame
+        if (pos + 2 > length) return false;
+        const size_t segment = (size_t(bytes[pos]) << 8) | bytes[pos + 1];
+        if (segment < 2 || pos + segment > length) return false;
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame && !haveSize) {
+            if (segment < 7) return false;
+            const int h = (bytes[pos + 3] << 8) | bytes[pos + 4];
+            const int w = (bytes[pos + 5] << 8) | bytes[pos + 6];
+            if (w == 0 || h == 0) return false;
+            width = w;
+            height = h;
+            haveSize = true;
+            if (!scanStart) return true;
+        }
+        if (marker == 0xDA) {
+            if (!haveSize) return false;
+            *scanStart = pos + segment;
+            return true;
+        }
+        pos += segment;
+    }
+    return false;
+}
+
+// True when every PNG chunk lies inside the bytes up to and including IEND.
+bool PngIsComplete(const uint8_t* bytes, size_t length) {
+    size_t pos = 8;
+    while (pos + 12 <= length) {
+        const size_t chunk = ReadBigEndian32(bytes + pos);
+        if (chunk > length - pos - 12) return false;
+        if (std::memcmp(bytes + pos + 4, "IEND", 4) == 0) return true;
+        pos += 12 + chunk;
+    }
+    return false;
+}
+
+// True when the end-of-image marker follows the first scan. The JPEG decoder fills a cut-off
+// picture with grey instead of failing, so a missing end marker is refused here.
+bool JpegIsComplete(const uint8_t* bytes, size_t length) {
+    int w = 0, h = 0;
+    size_t scan = 0;
+    if (!PeekJpeg(bytes, length, w, h, &scan)) return false;
+    for (size_t i = scan; i + 1 < length; ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xD9) return true;
+    }
+    return false;
+}
+
+void InitImageLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    if (width < 0 || height < 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        throw std::invalid_argument("texture size out of range: " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    }
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
+
+uint32_t Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = rgba;
+}
+
+bool Texture::PeekSize(const uint8_t* bytes, size_t length, int& width, int& height) {
+    if (!bytes) return false;
+    if (IsPng(bytes, length)) return PeekPng(bytes, length, width, height);
+    if (IsJpeg(bytes, length)) return PeekJpeg(bytes, length, width, height, nullptr);
+    return false;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, int maxSide) {
+    int width = 0, height = 0;
+    if (!PeekSize(bytes, length, width, height)) {
+        Log::Warning("picture refused: not a PNG or JPEG picture (" + std::to_string(length) + " bytes)");
+        return nullptr;
+    }
+    if (width > maxSide || height > maxSide || width > kMaxTextureSide || height > kMaxTextureSide) {
+        Log::Warning("picture refused: " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is larger than " + std::to_string(maxSide) + " pixels on a side");
+        return nullptr;
+    }
+    const bool png = IsPng(bytes, length);
+    if (png ? !PngIsComplete(bytes, length) : !JpegIsComplete(bytes, length)) {
+        Log::Warning("picture refused: the data is cut off");
+        return nullptr;
+    }
+    if (length > static_cast<size_t>(INT32_MAX)) return nullptr;
+
+    InitImageLibrary();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+    if (!stream) return nullptr;
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, png ? "PNG" : "JPG");
+    if (!decoded) {
+        Log::Warning(std::string("picture does not decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        Log::Warning(std::string("picture does not convert: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture;
+    if (rgba->w == width && rgba->h == height) {
+        texture = Create(width, height);
+        auto& pixels = texture->MutablePixels();
+        const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(&pixels[static_cast<size_t>(y) * width], rows + static_cast<size_t>(y) * rgba->pitch,
+                        static_cast<size_t>(width) * 4);
+        }
+        texture->Commit();
+    } else {
+        Log::Warning("picture refused: decoded size differs from its header");
+    }
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace engine
