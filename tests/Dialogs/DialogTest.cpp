@@ -108,7 +108,7 @@ TEST_F(DialogTest, PaintDrawsTheLinesWithTheCountdownAndCopesWithAnEmptyText) {
     dialog().Update();
     dialog().Paint(g);
     EXPECT_FALSE(backend.Draws().empty());
-    for (const std::u16string text : {std::u16string(), std::u16string(u"\n")}) {
+    for (const std::u16string& text : {std::u16string(), std::u16string(u"\n")}) {
         dialog().SetInfo(text, nullptr, nullptr, nullptr);
         dialog().Update();
         EXPECT_NO_THROW(dialog().Paint(g));

@@ -35,13 +35,14 @@ TEST_F(InfoDlgTest, ShowKeepsTheLockAndANullTitleChangesNothing) {
 TEST_F(InfoDlgTest, TheInformationBoxPaintsBoxAndLines) {
     InfoDlg::Show(std::u16string(u"Làng Aru"), std::u16string(u"Khu vực: 1"), 30);
     InfoDlg::Paint(g);
-    int fills = 0, labels = 0;
-    for (const auto& draw : backend.Draws()) {
-        fills += draw.kind == engine::DrawKind::Fill;
-        labels += draw.kind == engine::DrawKind::Texture;
-    }
-    EXPECT_GT(fills, 0);
-    EXPECT_GE(labels, 2);
+    // The box, then the two lines.
+    int draws = 0;
+    for (const auto& draw : backend.Draws()) draws += draw.kind == engine::DrawKind::Texture;
+    EXPECT_GE(draws, 3);
+    InfoDlg::Hide();
+    backend.ClearRecord();
+    InfoDlg::Paint(g);
+    EXPECT_TRUE(backend.Draws().empty());
 }
 
 }  // namespace

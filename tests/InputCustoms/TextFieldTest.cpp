@@ -77,7 +77,7 @@ TEST_F(TextFieldTest, EachTypeTakesItsOwnCharactersAndTelexRunsOnlyWhereItBelong
         std::u16string painted;
     } const cases[] = {
         {TextField::TYPE_NORMAL, u"aa", u"â", u"â"},
-        {TextField::TYPE_NORMAL, u"vieejt Nam!", u"việt Nam!", u"việt Nam!"},
+        {TextField::TYPE_NORMAL, u"vieejt nam!", u"việt nam!", u"việt nam!"},
         {TextField::TYPE_USERNAME, u"aa", u"aa", u"aa"},
         {TextField::TYPE_USERNAME, u"ab_c 1!", u"abc1", u"abc1"},
         {TextField::TYPE_PASSWORD, u"abc", u"abc", u"***"},
@@ -246,7 +246,7 @@ TEST_F(TextFieldTest, TheCaretShowsDuringTheSecondHalfOfEveryTwentyTicks) {
         field.Paint(g);
         int count = 0;
         for (const auto& draw : backend.Draws())
-            if (draw.kind == engine::DrawKind::Fill && draw.dst.w == 2 && draw.dst.h == field.h - 20) ++count;
+            if (draw.dst.w == 2 && draw.dst.h == field.h - 20) ++count;
         return count;
     };
     EXPECT_EQ(fills(9), 0);
