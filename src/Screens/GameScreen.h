@@ -29,4 +29,6 @@ public:
     bool isAutoFindMob = false;
     // Counts down after the own capsule leaves; at 0 the message reading resumes.
     int lockTick = 0;
+    // Set while the summoning scene runs; the pop-up menu is frozen meanwhile.
+    bool isPaintCombine = false;
 };
