@@ -181,8 +181,16 @@ TEST_F(ServerManagerTest, ConnectWatchOnTheServerListScreen) {
     engine::Clock::Advance(5001);
     main.OnFixedTick();
     ASSERT_TRUE(TheDialog().isShow);
-    EXPECT_EQ(TheDialog().info,
-              u"Không thể kết nối đến máy chủ Vũ trụ 1\nVui lòng thử lại sau hoặc chọn máy chủ khác");
+    // The dialog keeps the text as wrapped lines; compare it without the breaks and spaces.
+    auto squeeze = [](const std::u16string& text) {
+        std::u16string out;
+        for (char16_t c : text)
+            if (c != u' ' && c != u'\n') out.push_back(c);
+        return out;
+    };
+    std::u16string shown;
+    for (const auto& line : TheDialog().info) shown += squeeze(line);
+    EXPECT_EQ(shown, squeeze(u"Không thể kết nối đến máy chủ Vũ trụ 1\nVui lòng thử lại sau hoặc chọn máy chủ khác"));
     EXPECT_FALSE(sm->session->isConnecting.load());  // given up: a new pick can connect
     EXPECT_EQ(sm->session->RunningThreads(), 0);
 }
