@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Effects/EffectManager.h"
+#include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"

@@ -59,8 +59,12 @@ TEST(LookAnimation, AFlyingBagRestsThreeSecondsThenFliesFourHundredTicks) {
     for (int i = 1; i <= 400; ++i) {
         bag.Update(3001 + i);
         ys.push_back(bag.yFly);
-        if (i == 99) EXPECT_EQ(bag.xFly, 200 - Bag::GetX(99));
-        if (i == 150) EXPECT_EQ(bag.xFly, Bag::GetX(bag.yFly));
+        if (i == 99) {
+            EXPECT_EQ(bag.xFly, 200 - Bag::GetX(99));
+        }
+        if (i == 150) {
+            EXPECT_EQ(bag.xFly, Bag::GetX(bag.yFly));
+        }
     }
     EXPECT_EQ(ys[98], 99);     // tick 99
     EXPECT_EQ(ys[298], -101);  // tick 299
