@@ -123,7 +123,7 @@ void GameCanvas::LoadData() {
     EffectManager::instance().LoadEffect();
     FrameManager::instance().Init();
     GraphicManager::instance().Init();
-    SoundManager::instance().Init();
+    SoundManager::Init();
     LoadLevel();
     Map::Init();
 }
