@@ -5,11 +5,6 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/ScreenManager.h"
 
-namespace {
-// Text alignment: centred on x.
-constexpr int kCentre = 2;
-}  // namespace
-
 bool InfoDlg::isShow = false;
 std::u16string InfoDlg::title;
 std::optional<std::u16string> InfoDlg::subtitle;

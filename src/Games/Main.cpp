@@ -13,6 +13,7 @@
 #include "Games/GameCanvas.h"
 #include "Games/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
@@ -88,6 +89,7 @@ void Main::Init() {
     SoundMn::Load();
     myGraphic = std::make_shared<MyGraphics>();
     myGraphic->CreateLineMaterial();
+    MyFont::Init();
     main = this;
 }
 

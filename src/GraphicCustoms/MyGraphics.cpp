@@ -288,6 +288,20 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
 
 // ---- Images -----------------------------------------------------------------------------
 
+void MyGraphics::DrawImageStretched(const std::shared_ptr<Image>& image, int x, int y, int w, int h) {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!image || !image->texture || !renderer || w <= 0 || h <= 0 || image->w <= 0 || image->h <= 0) return;
+    if (isTranslate) {
+        x += translateX;
+        y += translateY;
+    }
+    const engine::Rect clip = ClipOnScreen();
+    ClipScope scope(*renderer, isClip ? &clip : nullptr);
+    renderer->DrawTexture(*image->texture, engine::Rect{0, 0, image->texture->Width(), image->texture->Height()},
+                          engine::FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                        static_cast<float>(h)});
+}
+
 void MyGraphics::DrawImage(const std::shared_ptr<Image>& image, int x, int y) { DrawImage(image, x, y, LEFT | TOP); }
 
 void MyGraphics::DrawImage(const std::shared_ptr<Image>& image, int x, int y, int anchor) {

@@ -10,6 +10,7 @@
 #include "Displays/DisplayManager.h"
 #include "Displays/Menu.h"
 #include "Engine/Clock.h"
+#include "Entites/Player.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
 #include "IOs/Rms.h"

@@ -165,3 +165,20 @@ TEST_F(ServiceTest, NothingIsQueuedWithoutASession) {
 }
 
 }  // namespace
+
+namespace {
+
+// A login that cannot be built or framed is dropped, and the log never shows its fields.
+TEST_F(ServiceTest, FailedLoginNeverLogsItsFields) {
+    const std::u16string password = u"s3cr3t-pw";
+    testing::internal::CaptureStderr();
+    Service::Login(std::u16string(40000, u'u'), password);  // user name too long for a string
+    Service::Register(u"e@x", std::u16string(40000, u'u'), password);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_NE(log.find("-124"), std::string::npos);
+    EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(log.find("uuuu"), std::string::npos);
+}
+
+}  // namespace
