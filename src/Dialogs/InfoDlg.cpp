@@ -5,6 +5,11 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/ScreenManager.h"
 
+namespace {
+// Text alignment: centred on x.
+constexpr int kCentre = 2;
+}  // namespace
+
 bool InfoDlg::isShow = false;
 std::u16string InfoDlg::title;
 std::optional<std::u16string> InfoDlg::subtitle;
@@ -63,14 +68,14 @@ void InfoDlg::Paint(MyGraphics& g) {
     }
     g.SetColor(0, 0.5f);
     g.FillRect(x, y, w, h, 16);
-    const MyFont* font = MyFont::text_big_white.get();
+    MyFont* font = MyFont::text_big_white.get();
     if (!font) return;
     const int fh = font->GetHeight();
     if (subtitle) {
         const int top = y + (h - 2 * fh) / 2;
-        font->DrawString(g, title, x + w / 2, top + 2, MyFont::CENTER);
-        font->DrawString(g, *subtitle, x + w / 2, top + fh, MyFont::CENTER);
+        font->DrawString(g, title, x + w / 2, top + 2, kCentre);
+        font->DrawString(g, *subtitle, x + w / 2, top + fh, kCentre);
     } else {
-        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, MyFont::CENTER);
+        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, kCentre);
     }
 }

@@ -1,6 +1,7 @@
 #include "Engine/Platform.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -100,25 +101,47 @@ bool Platform::OpenUrl(const std::string& url) {
     const std::string browser = Settings::BrowserCommand();
     // Everything the child needs is made before fork; the URL is one argument, no shell.
     std::vector<char*> argv{const_cast<char*>(browser.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    // The pipe closes by itself when exec succeeds; a failed exec writes its error into it.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        Log::Error(std::string("cannot start the browser: ") + std::strerror(errno));
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
         Log::Error(std::string("cannot start the browser: ") + std::strerror(errno));
+        close(report[0]);
+        close(report[1]);
         return false;
     }
     if (child == 0) {
         // The grandchild runs the browser and is adopted by init, so nothing is left to reap.
+        close(report[0]);
         const pid_t grandchild = fork();
         if (grandchild == 0) {
             execvp(argv[0], argv.data());
+            const int error = errno;
+            (void)!write(report[1], &error, sizeof error);
             _exit(127);
         }
         _exit(grandchild < 0 ? 1 : 0);
     }
+    close(report[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    int execError = 0;
+    ssize_t got = 0;
+    do {
+        got = read(report[0], &execError, sizeof execError);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Log::Error("cannot start the browser " + browser);
+        return false;
+    }
+    if (got > 0) {
+        Log::Error("cannot start the browser " + browser + ": " + std::strerror(execError));
         return false;
     }
     return true;

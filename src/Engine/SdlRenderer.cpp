@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "Engine/Log.h"
 
 namespace engine {
+
+// The renderer's side of its uploads: textures whose pictures were released, possibly on
+// another thread, wait here until the drawing thread frees them.
+struct SdlRenderer::Owner {
+    std::mutex lock;
+    std::vector<SDL_Texture*> released;
+};
 
 namespace {
 
@@ -14,10 +22,12 @@ namespace {
 struct TextureUpload {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<void> owner;
+    void* ownerId = nullptr;
     int width = 0;
     int height = 0;
+    std::function<void(SDL_Texture*)> release;
     ~TextureUpload() {
-        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+        if (texture && release) release(texture);
     }
 };
 
@@ -37,6 +47,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
 
 SdlRenderer::~SdlRenderer() { Attach(nullptr); }
 
+void SdlRenderer::FreeReleased() {
+    if (!owner_) return;
+    std::vector<SDL_Texture*> released;
+    {
+        std::lock_guard<std::mutex> guard(owner_->lock);
+        released.swap(owner_->released);
+    }
+    for (SDL_Texture* texture : released) SDL_DestroyTexture(texture);
+}
+
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
     owner_.reset();  // uploads of the old renderer now leave their textures to SDL
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -50,11 +70,20 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 
 void* SdlRenderer::Upload(Texture& texture) {
     auto* upload = static_cast<TextureUpload*>(texture.backendData.get());
-    const bool mine = upload && !upload->owner.expired() && upload->owner.lock().get() == owner_.get();
+    const bool mine = upload && upload->ownerId == owner_.get() && !upload->owner.expired();
     if (mine && texture.backendRevision == texture.Revision()) return upload->texture;
     if (!mine || upload->width != texture.Width() || upload->height != texture.Height()) {
         auto fresh = std::make_shared<struct TextureUpload>();
         fresh->owner = owner_;
+        fresh->ownerId = owner_.get();
+        std::weak_ptr<Owner> weakOwner = owner_;
+        fresh->release = [weakOwner](SDL_Texture* handle) {
+            // A renderer that is gone has freed its textures itself.
+            if (auto owner = weakOwner.lock()) {
+                std::lock_guard<std::mutex> guard(owner->lock);
+                owner->released.push_back(handle);
+            }
+        };
         fresh->width = texture.Width();
         fresh->height = texture.Height();
         fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
@@ -138,7 +167,9 @@ void SdlRenderer::Clear(Color color) {
 }
 
 void SdlRenderer::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_);
+    FreeReleased();
 }
 
 int SdlRenderer::Width() const {

@@ -2,6 +2,8 @@
 // Drawing through an SDL renderer: a window's or a software one over a memory surface.
 // Textures are uploaded on their first draw and again when their pixels were committed.
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "Engine/Render.h"
 
@@ -35,7 +37,7 @@ protected:
     SDL_Renderer* Handle() const { return renderer_; }
 
 private:
-    struct Owner {};
+    struct Owner;
     // The backend texture of this renderer for the picture, uploaded when out of date; null
     // when it cannot be made.
     void* Upload(Texture& texture);
@@ -45,6 +47,8 @@ private:
     // is already gone (SDL frees those itself).
     std::shared_ptr<Owner> owner_;
     bool clipEmpty_ = false;
+    // Frees the textures of pictures released since the last call (on the drawing thread).
+    void FreeReleased();
 };
 
 }  // namespace engine

@@ -20,6 +20,10 @@ struct Settings {
     static std::string LinkWeb();
     static std::string LinkTopUp();
     static std::string LinkPassword();
+    // The two example mail addresses of the registration screen's hint:
+    // GAME_EXAMPLE_MAIL_1, GAME_EXAMPLE_MAIL_2.
+    static std::string ExampleMailFirst();
+    static std::string ExampleMailSecond();
     // The program that opens web links, given the link as its one argument: GAME_BROWSER,
     // default "xdg-open".
     static std::string BrowserCommand();

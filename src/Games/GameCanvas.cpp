@@ -262,7 +262,7 @@ void GameCanvas::StartDialogOk(const std::u16string& info) {
 }
 
 void GameCanvas::StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command) {
-    TheDialog().Show(info, std::move(command));
+    TheDialog().SetInfo(info, nullptr, std::move(command), nullptr);
 }
 
 void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {

@@ -1,0 +1,7 @@
+#pragma once
+// A sound known by id, as the skill animations refer to one.
+
+class Sound {
+public:
+    int id = -1;
+};

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/App.h"
+#include "Engine/Input.h"
+#include "Engine/Platform.h"
+#include "Engine/Render.h"
+#include "SdlKeys.h"
+
+namespace {
+
+using engine::GuiEventType;
+
+// Records every callback as a short word; hooks let a test act inside the loop.
+class Recorder : public engine::AppCallbacks {
+public:
+    std::vector<std::string> calls;
+    std::vector<engine::FrameInput> inputAtKeys;
+    std::function<void()> onStart;
+    std::function<void(int)> onTick;
+    std::function<void()> onRepaint;
+    int ticks = 0;
+    int repaints = 0;
+
+    void OnStart() override {
+        calls.push_back("start");
+        if (onStart) onStart();
+    }
+    void OnFixedTick() override {
+        calls.push_back("tick");
+        ++ticks;
+        if (onTick) onTick(ticks);
+    }
+    void OnGuiEvent(const engine::GuiEvent& event) override {
+        switch (event.type) {
+            case GuiEventType::Repaint:
+                calls.push_back("repaint");
+                ++repaints;
+                if (onRepaint) onRepaint();
+                break;
+            case GuiEventType::KeyDown:
+                calls.push_back("down " + std::to_string(event.keyCode));
+                inputAtKeys.push_back(engine::Input::Current());
+                break;
+            case GuiEventType::KeyUp:
+                calls.push_back("up " + std::to_string(event.keyCode));
+                inputAtKeys.push_back(engine::Input::Current());
+                break;
+            default: calls.push_back("other"); break;
+        }
+    }
+    void OnQuit() override { calls.push_back("quit"); }
+
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& call : calls) {
+            if (call.rfind("down", 0) == 0 || call.rfind("up", 0) == 0) keys.push_back(call);
+        }
+        return keys;
+    }
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Platform::Reset(); }
+    void TearDown() override { engine::Platform::Reset(); }
+};
+
+TEST_F(AppTest, RunsStartTicksRepaintsAndQuitInOrder) {
+    Recorder app;
+    EXPECT_EQ(engine::App::Run(app, 12), 0);
+    ASSERT_GE(app.calls.size(), 3u);
+    EXPECT_EQ(app.calls.front(), "start");
+    EXPECT_EQ(app.calls.back(), "quit");
+    EXPECT_EQ(app.repaints, 12);
+    EXPECT_GE(app.ticks, 3);  // 12 frames at 60 a second are about 10 ticks of 20 ms
+    EXPECT_LE(app.ticks, 12 * 5);
+    EXPECT_EQ(app.calls[app.calls.size() - 2], "repaint") << "each frame ends with its repaint";
+}
+
+TEST_F(AppTest, PaintsIntoAHeadlessSurfaceOfTheScreenSize) {
+    Recorder app;
+    int width = 0, height = 0;
+    app.onRepaint = [&] {
+        engine::Renderer* target = engine::Renderer::Current();
+        ASSERT_NE(target, nullptr);
+        width = target->Width();
+        height = target->Height();
+        target->FillRect(engine::FRect{0, 0, 10, 10}, engine::Color{255, 0, 0, 255});
+    };
+    EXPECT_EQ(engine::App::Run(app, 2), 0);
+    EXPECT_EQ(width, 1336);
+    EXPECT_EQ(height, 768);
+    EXPECT_EQ(engine::Renderer::Current(), nullptr) << "the loop's target is not left behind";
+}
+
+TEST_F(AppTest, SetResolutionResizesTheSurface) {
+    Recorder app;
+    app.onStart = [] { engine::Platform::SetResolution(1600, 720, false); };
+    int width = 0;
+    app.onRepaint = [&] { width = engine::Renderer::Current()->Width(); };
+    EXPECT_EQ(engine::App::Run(app, 2), 0);
+    EXPECT_EQ(width, 1600);
+    EXPECT_EQ(engine::Platform::ScreenHeight(), 720);
+}
+
+TEST_F(AppTest, TimeScaleZeroStopsTicksButNotRepaints) {
+    Recorder app;
+    engine::Platform::SetTimeScale(0);
+    EXPECT_EQ(engine::App::Run(app, 15), 0);
+    EXPECT_EQ(app.ticks, 0);
+    EXPECT_EQ(app.repaints, 15);
+}
+
+TEST_F(AppTest, KeysArriveOnceEachBeforeTheRepaintAndRepeatsAreDropped) {
+    Recorder app;
+    app.onStart = [] {
+        engine::App::InjectKey(sdlkeys::kLeftShift, true);
+        engine::App::InjectKey('a', true);
+        engine::App::InjectKey('a', true, true);  // key repeat
+        engine::App::InjectKey('a', true, true);
+        engine::App::InjectKey('a', false);
+        engine::App::InjectKey(sdlkeys::kLeftShift, false);
+        engine::App::InjectKey(sdlkeys::kF1, true);
+        engine::App::InjectKey(sdlkeys::kEscape, true);
+    };
+    EXPECT_EQ(engine::App::Run(app, 3), 0);
+    const std::vector<std::string> expected = {"down 304", "down 97", "up 97", "up 304", "down 282", "down 0"};
+    EXPECT_EQ(app.Keys(), expected);
+    // All in the first frame, ahead of its repaint.
+    size_t firstRepaint = 0;
+    while (app.calls[firstRepaint] != "repaint") ++firstRepaint;
+    EXPECT_EQ(app.calls[firstRepaint - 1], "down 0");
+    ASSERT_EQ(app.inputAtKeys.size(), 6u);
+    EXPECT_TRUE(app.inputAtKeys[1].anyKeyDown);
+    // Held state is the frame's, read after all its events.
+    EXPECT_FALSE(app.inputAtKeys[1].shiftHeld);
+}
+
+TEST_F(AppTest, ShiftHeldAcrossFrames) {
+    Recorder app;
+    bool shiftAtA = false;
+    int frame = 0;
+    app.onStart = [] { engine::App::InjectKey(sdlkeys::kRightShift, true); };
+    app.onRepaint = [&] {
+        if (++frame == 1) engine::App::InjectKey('1', true);
+    };
+    app.onTick = nullptr;
+    EXPECT_EQ(engine::App::Run(app, 3), 0);
+    for (size_t i = 0; i < app.Keys().size(); ++i) {
+        if (app.Keys()[i] == "down 49") shiftAtA = app.inputAtKeys[i].shiftHeld;
+    }
+    EXPECT_TRUE(shiftAtA);
+}
+
+TEST_F(AppTest, PointerIsReportedBottomUpForTheFrameItHappenedIn) {
+    Recorder app;
+    std::vector<engine::FrameInput> frames;
+    app.onStart = [] {
+        engine::App::InjectPointer(10, 700, true);
+        engine::App::InjectWheel(1);
+    };
+    app.onRepaint = [&] {
+        frames.push_back(engine::Input::Current());
+        if (frames.size() == 1) engine::App::InjectPointer(0, 0, false);
+    };
+    EXPECT_EQ(engine::App::Run(app, 3), 0);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[0].pointerDown);
+    EXPECT_FALSE(frames[0].pointerUp);
+    EXPECT_EQ(frames[0].pointerX, 10);
+    EXPECT_EQ(frames[0].pointerY, 68);
+    EXPECT_FLOAT_EQ(frames[0].wheel, 0.1f);
+    EXPECT_FALSE(frames[1].pointerDown);
+    EXPECT_TRUE(frames[1].pointerUp);
+    EXPECT_EQ(frames[1].pointerY, 768) << "the top-left corner is the full height bottom-up";
+    EXPECT_EQ(frames[1].wheel, 0);
+    EXPECT_FALSE(frames[2].pointerUp);
+}
+
+TEST_F(AppTest, QuitRequestedFromATickEndsTheLoop) {
+    Recorder app;
+    app.onTick = [](int count) {
+        if (count == 3) engine::Platform::Quit();
+    };
+    EXPECT_EQ(engine::App::Run(app), 0);
+    EXPECT_EQ(app.ticks, 3);
+    EXPECT_EQ(app.calls.back(), "quit");
+    EXPECT_TRUE(engine::App::IsQuitRequested());
+}
+
+TEST_F(AppTest, TerminationSignalEndsTheLoopCleanly) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        Recorder app;
+        app.onRepaint = [&] {
+            if (app.repaints == 2) std::raise(sig);
+        };
+        EXPECT_EQ(engine::App::Run(app), 0);
+        EXPECT_EQ(app.repaints, 2);
+        EXPECT_EQ(app.calls.back(), "quit");
+    }
+}
+
+TEST_F(AppTest, AFailingCallbackCostsOnlyThatCall) {
+    Recorder app;
+    app.onRepaint = [&] {
+        if (app.repaints == 1) throw std::runtime_error("paint fault");
+    };
+    EXPECT_EQ(engine::App::Run(app, 4), 0);
+    EXPECT_EQ(app.repaints, 4);
+    EXPECT_EQ(app.calls.back(), "quit");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/PictureEncoder.h"
+#include "Engine/Render.h"
+
+namespace {
+
+// A picture with a distinct colour in every pixel, opaque.
+std::shared_ptr<engine::Texture> Pattern(int width, int height) {
+    auto texture = engine::Texture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texture->SetPixel(x, y, (uint32_t(x * 16) << 24) | (uint32_t(y * 16) << 16) | (0x80u << 8) | 0xFFu);
+        }
+    }
+    return texture;
+}
+
+void ExpectPeekedSize(const std::vector<uint8_t>& bytes, int width, int height) {
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::Texture::PeekSize(bytes.data(), bytes.size(), w, h));
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+}
+
+std::shared_ptr<engine::Texture> Decode(const std::vector<uint8_t>& bytes, int maxSide = 4096) {
+    return engine::Texture::Decode(bytes.data(), bytes.size(), maxSide);
+}
+
+TEST(TextureDecode, PngRoundTripsEveryPixel) {
+    auto original = Pattern(5, 3);
+    original->SetPixel(0, 0, 0x11223344);  // some transparency survives too
+    const auto png = engine::PictureEncoder::EncodePng(*original);
+    ASSERT_FALSE(png.empty());
+    ExpectPeekedSize(png, 5, 3);
+    auto decoded = Decode(png);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->Width(), 5);
+    EXPECT_EQ(decoded->Height(), 3);
+    EXPECT_EQ(decoded->Pixels(), original->Pixels());
+}
+
+TEST(TextureDecode, JpegDecodesCloseToTheOriginal) {
+    auto original = engine::Texture::Create(16, 8);
+    for (auto& p : original->MutablePixels()) p = 0xC04020FF;
+    const auto jpeg = engine::PictureEncoder::EncodeJpeg(*original, 95);
+    ASSERT_FALSE(jpeg.empty());
+    ExpectPeekedSize(jpeg, 16, 8);
+    auto decoded = Decode(jpeg);
+    ASSERT_NE(decoded, nullptr);
+    const uint32_t p = decoded->GetPixel(7, 3);
+    EXPECT_NEAR(int(p >> 24), 0xC0, 6);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 0x40, 6);
+    EXPECT_NEAR(int((p >> 8) & 0xFF), 0x20, 6);
+    EXPECT_EQ(p & 0xFF, 0xFFu);
+}
+
+TEST(TextureDecode, CutOffDataGivesNullNeverAHalfPicture) {
+    auto original = Pattern(16, 16);
+    const std::vector<std::vector<uint8_t>> pictures = {engine::PictureEncoder::EncodePng(*original),
+                                                        engine::PictureEncoder::EncodeJpeg(*original, 90)};
+    for (const auto& full : pictures) {
+        ASSERT_GT(full.size(), 40u);
+        for (size_t cut : {size_t(1), size_t(8), size_t(20), size_t(33), full.size() / 2, full.size() - 12,
+                           full.size() - 2}) {
+            const std::vector<uint8_t> part(full.begin(), full.begin() + cut);
+            EXPECT_EQ(Decode(part), nullptr) << "cut at " << cut << " of " << full.size();
+        }
+        EXPECT_NE(Decode(full), nullptr);
+    }
+}
+
+TEST(TextureDecode, TooLargeHeaderIsRefusedBeforeDecoding) {
+    const auto png = engine::PictureEncoder::EncodePng(*Pattern(8, 8));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Decode(png, 4), nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("larger than 4 pixels"), std::string::npos) << log;
+    EXPECT_NE(Decode(png, 8), nullptr);
+
+    // A header that claims a huge picture, with nothing behind it.
+    std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0x00, 0x01, 0x86, 0xA0, 0x00, 0x01, 0x86, 0xA0, 8, 6, 0, 0, 0};
+    ExpectPeekedSize(huge, 100000, 100000);
+    EXPECT_EQ(Decode(huge), nullptr);
+}
+
+TEST(TextureDecode, OtherBytesAreRefused) {
+    const std::vector<std::vector<uint8_t>> cases = {
+        {},
+        {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0},
+        {0xFF, 0xD8},
+        {0xFF, 0xD8, 0xFF, 0xD9},
+        {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF},  // segment length past the end
+        std::vector<uint8_t>(64, 0xFF),
+    };
+    for (const auto& bytes : cases) {
+        int w = -1, h = -1;
+        EXPECT_FALSE(engine::Texture::PeekSize(bytes.data(), bytes.size(), w, h));
+        EXPECT_EQ(Decode(bytes), nullptr);
+    }
+    int w = 0, h = 0;
+    EXPECT_FALSE(engine::Texture::PeekSize(nullptr, 10, w, h));
+    EXPECT_EQ(engine::Texture::Decode(nullptr, 10), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Test fixtures of the drawing code: a recording or software backend made current, a clean
+// graphics context, and small pictures with a distinct colour in every pixel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/RecordingRenderer.h"
+#include "Engine/SoftwareRenderer.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/TextCache.h"
+
+namespace drawtest {
+
+// An opaque colour that tells the pixel (x, y) of a small picture from all others.
+inline uint32_t Marker(int x, int y) {
+    return (static_cast<uint32_t>(40 + 20 * x) << 24) | (static_cast<uint32_t>(40 + 30 * y) << 16) | 0x8000u | 0xFFu;
+}
+
+// A w × h picture whose pixel (x, y) is Marker(x, y).
+inline std::shared_ptr<Image> MarkedImage(int w, int h) {
+    auto texture = engine::Texture::Create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) texture->SetPixel(x, y, Marker(x, y));
+    texture->Commit();
+    auto image = std::make_shared<Image>();
+    image->texture = texture;
+    image->w = w;
+    image->h = h;
+    return image;
+}
+
+// A fresh context and caches over a backend made current for the test.
+template <class Backend>
+class BackendTest : public ::testing::Test {
+protected:
+    template <class... Args>
+    explicit BackendTest(Args... args) : backend(args...) {}
+    void SetUp() override {
+        MyGraphics::ResetForTests();
+        TextCache::Clear();
+        TextCache::SetEnabled(true);
+        engine::Renderer::SetCurrent(&backend);
+    }
+    void TearDown() override {
+        engine::Renderer::SetCurrent(nullptr);
+        MyGraphics::ResetForTests();
+        TextCache::Clear();
+        TextCache::SetEnabled(true);
+    }
+    Backend backend;
+    MyGraphics g;
+};
+
+class RecordingTest : public BackendTest<engine::RecordingRenderer> {
+protected:
+    RecordingTest() : BackendTest(1336, 768) {}
+    // The draws of one kind, in order.
+    std::vector<engine::RecordedDraw> Draws(engine::DrawKind kind) const {
+        std::vector<engine::RecordedDraw> out;
+        for (const auto& draw : backend.Draws())
+            if (draw.kind == kind) out.push_back(draw);
+        return out;
+    }
+};
+
+class SoftwareTest : public BackendTest<engine::SoftwareRenderer> {
+protected:
+    SoftwareTest() : BackendTest(64, 48) {}
+};
+
+}  // namespace drawtest
