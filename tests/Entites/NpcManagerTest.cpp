@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Entites/NpcManager.h"
+#include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"

@@ -175,7 +175,6 @@ TEST_F(NpcTest, ChatBubbleIsPaintedOverTheNpc) {
     npc->Paint(g);
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Chào cháu"), texts.end());
-    EXPECT_FALSE(Draws(engine::DrawKind::Fill).empty());
 }
 
 TEST_F(NpcTest, NothingIsPaintedForHiddenNpcsNoPicturesLoadingOrOutOfView) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"

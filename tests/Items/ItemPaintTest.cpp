@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Clock.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Screens/Panel.h"
