@@ -1,13 +1,11 @@
 #include "IOs/DataInputStream.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
 
 #include "Engine/Log.h"
-#include "Engine/Settings.h"
+#include "Engine/Resources.h"
 
 std::atomic<int> DataInputStream::status{0};
 std::mutex DataInputStream::handOffMutex;
@@ -16,18 +14,11 @@ std::string DataInputStream::filenametemp;
 
 namespace {
 
-constexpr std::streamoff kMaxResourceBytes = 64LL * 1024 * 1024;
-
+// A packaged data file through the engine's resource lookup (which refuses paths leaving the folder).
 std::vector<int8_t> LoadResource(const std::string& path) {
-    std::string full = engine::Settings::ResourceDir() + "/" + path;
-    std::ifstream in(full, std::ios::binary | std::ios::ate);
-    if (!in) throw std::runtime_error("resource not found: " + path);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxResourceBytes) throw std::runtime_error("resource unreadable: " + path);
-    in.seekg(0);
-    std::vector<int8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) throw std::runtime_error("resource unreadable: " + path);
-    return bytes;
+    auto bytes = engine::Resources::LoadBytes(path);
+    if (!bytes) throw std::runtime_error("resource not found: " + path);
+    return std::vector<int8_t>(bytes->begin(), bytes->end());
 }
 
 bool WaitForIdle() {

@@ -12,7 +12,7 @@
 class DataInputStream {
 public:
     explicit DataInputStream(std::vector<int8_t> data);
-    // Loads the packaged data file at path (relative to the resource folder); throws when missing.
+    // Loads the packaged data file at path (the exact path, then with ".bytes"); throws when missing.
     explicit DataInputStream(const std::string& path);
 
     int8_t readByte() { return r.ReadSByte(); }

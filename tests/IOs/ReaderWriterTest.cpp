@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Utf8.h"
+#include "Engine/Resources.h"
+#include "TestEnv.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -213,6 +220,30 @@ TEST(ReaderWriter, Streams) {
     std::vector<int8_t> buf(2);
     EXPECT_THROW(in.read(buf, 0, 2), std::logic_error);
     EXPECT_EQ(DataInputStream::getResourceAsStream("no/such/file.bin"), nullptr);
+}
+
+TEST(ReaderWriter, StreamOverPackagedData) {
+    testenv::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/data");
+    std::ofstream(dir.path() + "/data/table.bytes", std::ios::binary) << std::string("\x00\x02hi", 4);
+    const char* old = std::getenv("GAME_RESOURCE_DIR");
+    std::string saved = old ? old : "";
+    setenv("GAME_RESOURCE_DIR", dir.path().c_str(), 1);
+    engine::Resources::Reset();
+    auto stream = DataInputStream::getResourceAsStream("data/table");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->readUTF(), u"hi");
+    EXPECT_EQ(DataInputStream::getResourceAsStream("../outside"), nullptr);
+    // From a worker thread, carried out by the main thread's update.
+    std::shared_ptr<DataInputStream> fromWorker;
+    std::thread worker([&] { fromWorker = DataInputStream::_getResourceAsStream("data/table"); });
+    while (DataInputStream::status.load() != 2) std::this_thread::yield();
+    DataInputStream::update();
+    worker.join();
+    ASSERT_NE(fromWorker, nullptr);
+    EXPECT_EQ(fromWorker->readUTF(), u"hi");
+    if (old) setenv("GAME_RESOURCE_DIR", saved.c_str(), 1); else unsetenv("GAME_RESOURCE_DIR");
+    engine::Resources::Reset();
 }
 
 TEST(Utf8, RoundTripsAndReplacesBadInput) {

@@ -283,7 +283,7 @@ TEST_F(SessionTest, IconServiceUsesTheCacheOrAsksTheServer) {
     auto frames = server.Received();
     EXPECT_EQ(frames[1].payload, (std::vector<int8_t>{0, 8}));
     EXPECT_EQ(frames[2].payload, (std::vector<int8_t>{0, 7}));
-    std::lock_guard lock(icons->mutex);
+    session->Close();  // no thread reads the record store or the icons any more
     EXPECT_EQ(icons->datas[7], (std::vector<int8_t>{1, 2, 3}));
     EXPECT_EQ(icons->datas.count(8), 0u);
     Rms::persistentDataPath.clear();
