@@ -68,9 +68,9 @@ void InfoDlg::Paint(MyGraphics& g) {
     const int fh = font->GetHeight();
     if (subtitle) {
         const int top = y + (h - 2 * fh) / 2;
-        font->DrawString(g, title, x + w / 2, top + 2, kCentre);
-        font->DrawString(g, *subtitle, x + w / 2, top + fh, kCentre);
+        font->DrawString(g, title, x + w / 2, top + 2, 2);
+        font->DrawString(g, *subtitle, x + w / 2, top + fh, 2);
     } else {
-        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, kCentre);
+        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, 2);
     }
 }
