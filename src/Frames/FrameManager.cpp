@@ -30,7 +30,8 @@ void WriteIcons(MyWriter& writer, const std::vector<int>& icons) {
 }
 
 template <class T>
-void AddUnique(OrderedTable<T>& table, int id, std::shared_ptr<T> entry) {
+void AddUnique(OrderedTable<T>& table, std::shared_ptr<T> entry) {
+    const int id = entry->id;
     if (!table.Add(id, std::move(entry))) throw std::runtime_error("repeated id " + std::to_string(id));
 }
 
@@ -102,7 +103,7 @@ OrderedTable<Medal> FrameManager::ReadMedals(MyReader& reader, bool wideCount) {
     for (int i = 0; i < count; ++i) {
         auto medal = std::make_shared<Medal>();
         ReadLook(reader, *medal, medal->dx, medal->dy);
-        AddUnique(table, medal->id, std::move(medal));
+        AddUnique(table, std::move(medal));
     }
     return table;
 }
@@ -114,7 +115,7 @@ OrderedTable<MountTemplate> FrameManager::ReadMounts(MyReader& reader, bool wide
         auto mount = std::make_shared<MountTemplate>();
         ReadLook(reader, *mount, mount->dx, mount->dy);
         mount->layer = reader.ReadSByte();
-        AddUnique(table, mount->id, std::move(mount));
+        AddUnique(table, std::move(mount));
     }
     return table;
 }
@@ -143,7 +144,7 @@ OrderedTable<FrameTemplate> FrameManager::ReadFrames(MyReader& reader) {
         frame->dy = reader.ReadShort();
         frame->width = reader.ReadShort();
         frame->height = reader.ReadShort();
-        AddUnique(table, frame->id, std::move(frame));
+        AddUnique(table, std::move(frame));
     }
     return table;
 }
@@ -154,7 +155,7 @@ OrderedTable<Bag> FrameManager::ReadBags(MyReader& reader, bool wideCount) {
     for (int i = 0; i < count; ++i) {
         auto bag = std::make_shared<Bag>();
         ReadLook(reader, *bag, bag->dxFly, bag->dyFly);
-        AddUnique(table, bag->id, std::move(bag));
+        AddUnique(table, std::move(bag));
     }
     if (count < 1) return table;
     for (const auto& [id, bag] : table) bag->isFly = reader.ReadBool();
