@@ -19,6 +19,7 @@
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
 #include "Screens/ScreenManager.h"
+#include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
 
 bool Main::isPC = true;
@@ -148,6 +149,7 @@ void Main::ResetForTests() {
     DisplayManager::ResetForTests();
     Player::ResetStatics();
     InfoDlg::Reset(0);
+    SoundManager::Reset();
     myGraphic.reset();
     main = nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/TextCache.h"
-#include "GraphicCustoms/Utf16.h"
+#include "IOs/Utf8.h"
 
 std::unordered_map<std::string, std::shared_ptr<engine::Texture>> MyGraphics::cachedTextures;
 
@@ -255,7 +255,7 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
         clip = ClipOnScreen();
         if (clip.w <= 0 || clip.h <= 0) return;
     }
-    const std::string utf8 = Utf16::ToUtf8(s);
+    const std::string utf8 = Utf8::Encode(s);
     std::shared_ptr<engine::Texture> texture;
     int textW = 0, textH = 0;
     if (TextCache::Enabled()) {

@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
 #include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerListRequest.h"
 #include "Networks/Session.h"
@@ -43,6 +44,8 @@ ServerManager::ServerManager(ScreenManager* screenManager) : screenManager(scree
     for (auto& flag : isUpdateCompleted) flag.store(false);
     controller = std::make_shared<Controller>(screenManager);
     session = std::make_shared<Session>(controller);
+    // The second collector serves icon requests from the icon cache and the server.
+    session->SetIconStore(GraphicManager::IconService());
     Service::Init();
     Service::session = session;
 }
