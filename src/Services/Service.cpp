@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Log.h"
+#include "Entites/Player.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "IOs/Utf8.h"
@@ -78,6 +79,7 @@ void Service::RequestIcon(int iconId) {
 }
 
 void Service::Login(const std::u16string& user, const std::u16string& password) {
+    Player::me = std::make_shared<Player>();  // the account's character arrives afresh
     Send(-124, [&](MyWriter& w) {
         w.WriteUTF(Utf8::Decode(ServerConstants::VERSION));
         w.WriteUTF(user);
