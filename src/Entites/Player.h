@@ -16,6 +16,7 @@ class Bag;
 class ChatInfo;
 class Clan;
 class Frame;
+class FrameTemplate;
 class Item;
 class ItemMap;
 class Monster;
@@ -270,4 +271,8 @@ private:
     bool IsColumnBlocked();
     bool IsColumnSolid();
     void ShowStandFrames();
+    // The breathing counter over two frames of a posture list (stand or dead).
+    void Breathe(std::vector<int> FrameTemplate::*frames);
+    // Any solid pixel in the body's rows between two columns.
+    bool IsWallInBody(int left, int right);
 };

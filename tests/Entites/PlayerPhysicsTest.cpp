@@ -6,7 +6,11 @@
 
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
+#include "IOs/MyReader.h"
 #include "IOs/Utf8.h"
+#include "Networks/Message.h"
+#include "Networks/Session.h"
+#include "Services/Service.h"
 #include "Models/Map.h"
 #include "Models/MovePoint.h"
 #include "WorldFixture.h"
@@ -171,6 +175,59 @@ TEST_F(PlayerPhysicsTest, LockedOwnCharacterIgnoresInputAndDropsItsMovePoint) {
     me->UpdateMove();
     EXPECT_EQ(me->status, PlayerStatus::STAND);
     Player::isMoveRight = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The positions the own character sends, read from an unconnected session's send queue.
+class PositionReportTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Service::session = std::make_shared<Session>(nullptr);
+    }
+    void TearDown() override {
+        Service::Reset();
+        WorldFixture::TearDown();
+    }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> out;
+        for (const auto& m : Service::session->PendingSends()) {
+            if (m->id != -114) continue;
+            MyReader reader(m->GetData());
+            const int x = reader.ReadShort();
+            const int y = reader.ReadShort();
+            out.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+        return out;
+    }
+};
+
+TEST_F(PositionReportTest, ALandingAndAStopAreReportedOnceAndAirTravelByItsSteps) {
+    me->x = 100;
+    me->y = 200;
+    me->xSend = 100;
+    me->ySend = 200;
+    for (int t = 0; t < 25; ++t) me->Update();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"100,360"}));
+
+    // Walking right for a while: the start, the stop, and a report every 70 pixels on the way.
+    Player::isMoveRight = true;
+    for (int t = 0; t < 12; ++t) me->Update();
+    Player::isMoveRight = false;
+    for (int t = 0; t < 12; ++t) me->Update();
+    // The run starts where the landing was reported; 72 pixels on, the travel report; then the stop.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"100,360", "172,360", "224,360"}));
+}
+
+TEST_F(PositionReportTest, NothingIsSentWhileChangingMap) {
+    me->x = 100;
+    me->y = 200;
+    Player::isChangingMap = true;
+    for (int t = 0; t < 25; ++t) me->Update();
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
