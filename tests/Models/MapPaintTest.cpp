@@ -25,10 +25,9 @@ namespace {
 
 std::string Describe(const engine::RecordedDraw& d) {
     auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
-    if (d.kind == engine::DrawKind::Fill) {
-        const char* band = d.color.r > 150 ? "sky" : d.color.g > 150 ? "band1" : d.color.b > 150 ? "band2" : "band3";
-        return std::string("fill ") + band + " " + n(d.dst.x) + "," + n(d.dst.y) + " " + n(d.dst.w) + "x" + n(d.dst.h);
-    }
+    // Fills are drawn as a stretched one-pixel picture of their colour.
+    if (d.kind == engine::DrawKind::Fill || (d.kind == engine::DrawKind::Texture && d.textureWidth == 1))
+        return "fill " + n(d.dst.x) + "," + n(d.dst.y) + " " + n(d.dst.w) + "x" + n(d.dst.h);
     if (d.kind == engine::DrawKind::Texture)
         return "image " + std::to_string(d.textureWidth) + " at " + n(d.dst.x) + "," + n(d.dst.y);
     return "other";
@@ -99,13 +98,13 @@ protected:
 
 TEST_F(MapPaintTest, BackgroundLayersMapPictureDecorAndEffectsInOrder) {
     EXPECT_EQ(Painted(), (std::vector<std::string>{
-                             "fill sky 0,0 1336x768",
+                             "fill 0,0 1336x768",
                              // layer 0, fixed to the screen, bottom at 612
                              "image 500 at 0,512", "image 500 at 500,512", "image 500 at 1000,512",
-                             "fill band1 0,612 1336x153",
+                             "fill 0,612 1336x153",
                              // layer 1 from -(400 >> 2), bottom at 768 - 25
                              "image 600 at -100,663", "image 600 at 500,663", "image 600 at 1100,663",
-                             "fill band2 0,743 1336x25",
+                             "fill 0,743 1336x25",
                              // layer 2 from -(400 >> 1), bottom at 153 + 743: below the screen, no band
                              "image 700 at -200,836", "image 700 at 500,836", "image 700 at 1200,836",
                              "image 2000 at -400,-100",
@@ -121,7 +120,7 @@ TEST_F(MapPaintTest, BackgroundLayersMapPictureDecorAndEffectsInOrder) {
 TEST_F(MapPaintTest, LowGraphicsDrawsOnlyTheSkyAndTheMapPictureBehindTheDecor) {
     GraphicManager::instance().isLowGraphic = true;
     screen->effects.clear();
-    EXPECT_EQ(Painted(), (std::vector<std::string>{"fill sky 0,0 1336x768", "image 2000 at -400,-100",
+    EXPECT_EQ(Painted(), (std::vector<std::string>{"fill 0,0 1336x768", "image 2000 at -400,-100",
                                                    "image 30 at 585,360"}));
 }
 
@@ -137,7 +136,7 @@ TEST_F(MapPaintTest, AMissingOrEmptyLayerPictureIsSkippedAndItsBandStillFilled) 
     screen->effects.clear();
     Map::backGrounds.clear();
     EXPECT_EQ(Painted(), (std::vector<std::string>{
-                             "fill sky 0,0 1336x768", "fill band1 0,612 1336x153", "fill band2 0,743 1336x25",
+                             "fill 0,0 1336x768", "fill 0,612 1336x153", "fill 0,743 1336x25",
                              "image 700 at -200,836", "image 700 at 500,836", "image 700 at 1200,836",
                              "image 2000 at -400,-100"}));
 }
