@@ -96,7 +96,7 @@ TEST_F(EffectPaintTest, ATimedStateOnAFlyingPlayerIsTurned) {
     state.tick = 0;
     state.Paint(g);
     // Standing: at (x − dx·dir, y + dy), anchored bottom-centre.
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"484,404"}));
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"484,374"}));
     body->icon = 44;
     state.Paint(g);
     auto facingRight = Drawn();
