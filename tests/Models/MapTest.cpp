@@ -179,8 +179,9 @@ TEST_F(MapTest, AWaypointsLabelShowsWhileTheOwnCharacterIsNear) {
         int px, py;
         bool left, right, middle;
     };
-    for (const Case& c : {Case{510, 50, true, false, true}, Case{511, 50, false, false, true},
-                          Case{489, 50, true, false, false}, Case{490, 50, true, true, true},
+    for (const Case& c : {Case{264, 50, true, false, false}, Case{265, 50, true, false, true},
+                          Case{489, 50, true, false, true}, Case{490, 50, true, true, true},
+                          Case{510, 50, true, true, true}, Case{511, 50, false, true, true},
                           Case{935, 50, false, true, true}, Case{936, 50, false, true, false},
                           Case{500, 49, false, false, false}}) {
         Player::me->x = c.px;
