@@ -5,11 +5,6 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/ScreenManager.h"
 
-namespace {
-// Text alignment: centred on x.
-constexpr int kCentre = 2;
-}  // namespace
-
 bool InfoDlg::isShow = false;
 std::u16string InfoDlg::title;
 std::optional<std::u16string> InfoDlg::subtitle;
@@ -73,9 +68,9 @@ void InfoDlg::Paint(MyGraphics& g) {
     const int fh = font->GetHeight();
     if (subtitle) {
         const int top = y + (h - 2 * fh) / 2;
-        font->DrawString(g, title, x + w / 2, top + 2, kCentre);
-        font->DrawString(g, *subtitle, x + w / 2, top + fh, kCentre);
+        font->DrawString(g, title, x + w / 2, top + 2, 2);
+        font->DrawString(g, *subtitle, x + w / 2, top + fh, 2);
     } else {
-        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, kCentre);
+        font->DrawString(g, title, x + w / 2, y + (h - fh) / 2, 2);
     }
 }

@@ -123,7 +123,7 @@ void GameCanvas::LoadData() {
     EffectManager::instance().LoadEffect();
     FrameManager::instance().Init();
     GraphicManager::instance().Init();
-    SoundManager::instance().Init();
+    SoundManager::Init();
     LoadLevel();
     Map::Init();
 }
@@ -303,7 +303,7 @@ std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) {
 
 void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) {
     if (!imgPopups[0]) return;
-    const int s = imgPopups[0]->getWidth();
+    const int s = imgPopups[0]->GetWidth();
     if (s <= 0) return;
     const int rows = height / s;
     const int columns = width / s;
@@ -317,7 +317,7 @@ void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) 
             } else {
                 index = j == 0 ? 5 : (j == columns - 1 ? 4 : 0);
             }
-            g.drawImage(imgPopups[index], x + s * j, y + s * i, MyGraphics::LEFT | MyGraphics::TOP);
+            g.DrawImage(imgPopups[index], x + s * j, y + s * i, MyGraphics::LEFT | MyGraphics::TOP);
         }
     }
 }

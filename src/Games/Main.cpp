@@ -13,11 +13,13 @@
 #include "Games/GameCanvas.h"
 #include "Games/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
 #include "Screens/ScreenManager.h"
+#include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
 
 bool Main::isPC = true;
@@ -88,6 +90,7 @@ void Main::Init() {
     SoundMn::Load();
     myGraphic = std::make_shared<MyGraphics>();
     myGraphic->CreateLineMaterial();
+    MyFont::Init();
     main = this;
 }
 
@@ -146,6 +149,7 @@ void Main::ResetForTests() {
     DisplayManager::ResetForTests();
     Player::ResetStatics();
     InfoDlg::Reset(0);
+    SoundManager::Reset();
     myGraphic.reset();
     main = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "Engine/Resources.h"
 #include "GraphicCustoms/TextCache.h"
 #include "GraphicCustoms/TextStyle.h"
-#include "GraphicCustoms/Utf16.h"
+#include "IOs/Utf8.h"
 
 std::shared_ptr<MyFont> MyFont::text_big_white, MyFont::text_big_yellow, MyFont::text_big_black,
     MyFont::text_big_red, MyFont::text_big_grey, MyFont::text_big_brown, MyFont::text_big_blue,
@@ -244,7 +244,7 @@ int MyFont::getWidthExactOf(const std::u16string& s) const {
     if (s.empty()) return 0;
     if (myFont) {
         int w = -1, h = 0;
-        myFont->Measure(Utf16::ToUtf8(s), w, h);
+        myFont->Measure(Utf8::Encode(s), w, h);
         if (w >= 0) return w;
     }
     return getWidthNotExactOf(s);

@@ -7,7 +7,7 @@
 
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/TextCache.h"
-#include "GraphicCustoms/Utf16.h"
+#include "IOs/Utf8.h"
 
 std::unordered_map<std::string, std::shared_ptr<engine::Texture>> MyGraphics::cachedTextures;
 
@@ -255,7 +255,7 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
         clip = ClipOnScreen();
         if (clip.w <= 0 || clip.h <= 0) return;
     }
-    const std::string utf8 = Utf16::ToUtf8(s);
+    const std::string utf8 = Utf8::Encode(s);
     std::shared_ptr<engine::Texture> texture;
     int textW = 0, textH = 0;
     if (TextCache::Enabled()) {
@@ -287,6 +287,20 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
 }
 
 // ---- Images -----------------------------------------------------------------------------
+
+void MyGraphics::DrawImageStretched(const std::shared_ptr<Image>& image, int x, int y, int w, int h) {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!image || !image->texture || !renderer || w <= 0 || h <= 0 || image->w <= 0 || image->h <= 0) return;
+    if (isTranslate) {
+        x += translateX;
+        y += translateY;
+    }
+    const engine::Rect clip = ClipOnScreen();
+    ClipScope scope(*renderer, isClip ? &clip : nullptr);
+    renderer->DrawTexture(*image->texture, engine::Rect{0, 0, image->texture->Width(), image->texture->Height()},
+                          engine::FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                        static_cast<float>(h)});
+}
 
 void MyGraphics::DrawImage(const std::shared_ptr<Image>& image, int x, int y) { DrawImage(image, x, y, LEFT | TOP); }
 

@@ -95,6 +95,8 @@ public:
     void _drawRegionWithTransform(const std::shared_ptr<Image>& image, float x0, float y0, int w, int h,
                                   float angle, int x, int y, int anchor);
     void drawImageSimple(const std::shared_ptr<Image>& image, int x, int y);
+    // The whole image stretched over the rectangle (x, y, w, h), under the clip.
+    void DrawImageStretched(const std::shared_ptr<Image>& image, int x, int y, int w, int h);
     // Overlap of two rectangles; a width or height <= 0 means none.
     static engine::FRect intersectRect(const engine::FRect& r1, const engine::FRect& r2);
     void UpdatePos(int anchor);

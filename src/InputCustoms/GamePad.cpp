@@ -25,8 +25,8 @@ void GamePad::LoadImages() {
 GamePad::GamePad() {
     LoadImages();
     if (imgMove) {
-        width = imgMove->getWidth();
-        height = imgMove->getHeight();
+        width = imgMove->GetWidth();
+        height = imgMove->GetHeight();
     }
     GoHome();
 }
@@ -41,8 +41,8 @@ void GamePad::GoHome() {
 }
 
 void GamePad::paint(MyGraphics& g) {
-    g.drawImage(imgBgr, x, y, MyGraphics::HCENTER | MyGraphics::VCENTER);
-    g.drawImage(imgMove, xMove, yMove, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    g.DrawImage(imgBgr, x, y, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    g.DrawImage(imgMove, xMove, yMove, MyGraphics::HCENTER | MyGraphics::VCENTER);
 }
 
 void GamePad::PointerClicked(int px, int py) {

@@ -69,30 +69,30 @@ ServerListScreen* ScreenManager::GetServerListScreen() {
 
 void ScreenManager::PaintLoading(MyGraphics& g) {
     g.Reset();
-    g.drawImage(imgWait, w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    g.DrawImage(imgWait, w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
     const int64_t now = Utils::CurrentTimeMillis();
     if (now - timeLoading > 25) {
         tickLoading = tickLoading >= static_cast<int>(imgLoading.size()) - 1 ? 0 : tickLoading + 1;
         timeLoading = now;
     }
-    g.drawImage(imgLoading[tickLoading], w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    g.DrawImage(imgLoading[tickLoading], w / 2, h / 2, MyGraphics::HCENTER | MyGraphics::VCENTER);
 }
 
 void ScreenManager::PaintBackground(MyGraphics& g) {
     if (Player::isLoadingMap) return;
     g.Reset();
-    g.drawImage(imgBgr, 0, 0, w, h);
+    g.DrawImageStretched(imgBgr, 0, 0, w, h);
     // The counter wraps at a whole number of both bands' periods (1440 × 8 and 872 × 16), so the
     // picture is unchanged and the counter never overflows; the loops start at the first copy
     // that can show, which is the copy the full walk would have drawn first.
     cmxBgr = (cmxBgr + 10) % 1255680;
     for (int x = -((cmxBgr >> 3) % 1440); x < w; x += 1440)
-        if (x > -1440) g.drawImage(imgMay, x, h, MyGraphics::LEFT | MyGraphics::BOTTOM);
+        if (x > -1440) g.DrawImage(imgMay, x, h, MyGraphics::LEFT | MyGraphics::BOTTOM);
     for (int x = -((cmxBgr >> 4) % 872); x < w; x += 872)
-        if (x >= -872) g.drawImage(imgMay1, x, 0, MyGraphics::LEFT | MyGraphics::TOP);
+        if (x >= -872) g.DrawImage(imgMay1, x, 0, MyGraphics::LEFT | MyGraphics::TOP);
     if (MyFont::text_white) {
-        MyFont::text_white->DrawString(g, Utf8::Decode(ServerManager::LINKWEB()), w - 2, 0, MyFont::RIGHT);
+        MyFont::text_white->DrawString(g, Utf8::Decode(ServerManager::LINKWEB()), w - 2, 0, 1);
         MyFont::text_white->DrawString(g, u"version " + Utf8::Decode(ServerManager::VERSION), w - 2, 30,
-                                       MyFont::RIGHT);
+                                       1);
     }
 }

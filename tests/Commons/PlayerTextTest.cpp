@@ -5,7 +5,7 @@
 
 #include "Commons/PlayerText.h"
 #include "Engine/Settings.h"
-#include "GraphicCustoms/Utf16.h"
+#include "IOs/Utf8.h"
 
 namespace {
 
@@ -24,16 +24,16 @@ TEST(PlayerText, TextsMatchTheirUtf8Forms) {
          "Ki\xE1\xBB\x83m tra ch\xC3\xADnh x\xC3\xA1" "c \xC4\x91\xE1\xBB\x83 l\xE1\xBA\xA5y l\xE1\xBA\xA1i \xC4\x91\xC6\xB0\xE1\xBB\xA3" "c "
          "t\xC3\xA0i kho\xE1\xBA\xA3n n\xE1\xBA\xBFu sau n\xC3\xA0y qu\xC3\xAAn m\xE1\xBA\xADt kh\xE1\xBA\xA9u\n"},
     };
-    for (const auto& [text, utf8] : cases) EXPECT_EQ(*text, Utf16::FromUtf8(utf8)) << utf8;
+    for (const auto& [text, utf8] : cases) EXPECT_EQ(*text, Utf8::Decode(utf8)) << utf8;
     EXPECT_EQ(PlayerText::PLAYER_DEFAULT[1], u"Morvash");
 }
 
 TEST(PlayerText, AddressTextsEndWithTheirSettings) {
-    const std::u16string link = Utf16::FromUtf8(engine::Settings::LinkPassword());
+    const std::u16string link = Utf8::Decode(engine::Settings::LinkPassword());
     ASSERT_GE(PlayerText::goToWebForPassword.size(), link.size());
     EXPECT_EQ(PlayerText::goToWebForPassword.substr(PlayerText::goToWebForPassword.size() - link.size()), link);
-    const std::u16string mail = Utf16::FromUtf8(engine::Settings::ExampleMailFirst()) + u" ho\u1EB7c " +
-                                Utf16::FromUtf8(engine::Settings::ExampleMailSecond());
+    const std::u16string mail = Utf8::Decode(engine::Settings::ExampleMailFirst()) + u" ho\u1EB7c " +
+                                Utf8::Decode(engine::Settings::ExampleMailSecond());
     EXPECT_NE(PlayerText::emailInvalid.find(mail), std::u16string::npos);
 }
 

@@ -10,6 +10,9 @@
 #include "Displays/DisplayManager.h"
 #include "Displays/Menu.h"
 #include "Engine/Clock.h"
+#include "Engine/RecordingRenderer.h"
+#include "Entites/Player.h"
+#include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
 #include "IOs/Rms.h"
@@ -137,8 +140,12 @@ TEST_F(CanvasTest, InputGoesToTheInputDialogBeforeTheMenuWhilePaintShowsTheMenu)
     GameCanvas::KeyPress(97);
     EXPECT_EQ(log, (std::vector<std::string>{"input.click 1,1", "input.key 97"}));
     log.clear();
-    MyGraphics* none = nullptr;
-    (void)none;
+    engine::RecordingRenderer recorder(1336, 768);
+    engine::Renderer::SetCurrent(&recorder);
+    MyGraphics g;
+    GameCanvas::Paint(g);
+    engine::Renderer::SetCurrent(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"screen.paint", "menu.paint"}));
 }
 
 TEST_F(CanvasTest, KeysNeverReachTheMenuBar) {
@@ -170,6 +177,7 @@ protected:
         game->gamePad->width = 100;
         game->gamePad->height = 100;
         game->gamePad->GoHome();
+        ScreenManager::instance->gameScreen = game;
         ScreenManager::instance->currentScreen = game.get();
     }
     std::shared_ptr<Recorder<GameScreen>> game;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "DrawFixture.h"
-#include "GraphicCustoms/Utf16.h"
+#include "IOs/Utf8.h"
 
 using drawtest::RecordingTest;
 using drawtest::SoftwareTest;
@@ -243,7 +243,7 @@ TEST_F(FontTest, TextCacheSharesOneTexturePerFaceAndText) {
     MyFont::text_red->DrawString(g, u"Bang hội", 10, 10, 0);
     const auto texts = Draws(DrawKind::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, Utf16::ToUtf8(u"Bang hội"));
+    EXPECT_EQ(texts[0].text, Utf8::Encode(u"Bang hội"));
     EXPECT_EQ(texts[0].color, Bytes(255, 0, 0));
     EXPECT_EQ(texts[0].dst.x, 9);
     EXPECT_EQ(TextCache::Size(), 0u);

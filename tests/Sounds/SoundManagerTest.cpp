@@ -5,10 +5,7 @@
 #include "ScopedEnv.h"
 #include "TestEnv.h"
 
-#if __has_include("IOs/Rms.h")
 #include "IOs/Rms.h"
-#define SOUND_TEST_HAS_RMS 1
-#endif
 
 namespace {
 
@@ -29,7 +26,6 @@ TEST_F(SoundManagerTest, MissingRecordMeansSoundOn) {
     EXPECT_TRUE(SoundManager::instance->sounds.empty());
 }
 
-#ifdef SOUND_TEST_HAS_RMS
 TEST_F(SoundManagerTest, StoredSettingIsRead) {
     const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {-1, true}};
     for (auto [stored, on] : cases) {
@@ -38,6 +34,5 @@ TEST_F(SoundManagerTest, StoredSettingIsRead) {
         EXPECT_EQ(SoundManager::instance->isPlay, on) << stored;
     }
 }
-#endif
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "TestEnv.h"
 
+class MyGraphics;
+
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override;

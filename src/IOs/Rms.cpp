@@ -1,0 +1,327 @@
+#include "IOs/Rms.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Engine/Log.h"
+#include "Engine/Settings.h"
+#include "IOs/Cipher.h"
+#include "IOs/DataInputStream.h"
+#include "IOs/DataOutputStream.h"
+#include "IOs/Utf8.h"
+
+std::atomic<int> Rms::status{0};
+std::vector<int8_t> Rms::data;
+std::string Rms::filename;
+std::string Rms::persistentDataPath;
+std::mutex Rms::lock;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr off_t kMaxRecordBytes = 64LL * 1024 * 1024;
+constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kKeyFile = "install.key";
+// Layout tags of our own record shapes.
+constexpr uint8_t kSealedTag[] = {'P', 'W', 1};
+constexpr uint8_t kIconTag[] = {'I', 'C', 1};
+
+std::span<const uint8_t> AsBytes(const std::string& s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Writes the whole buffer to a new file at path (mode), flushed to disk. Throws on failure.
+void WriteFileDurably(const std::string& path, std::span<const uint8_t> bytes, mode_t mode) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) throw std::runtime_error("cannot create " + path + ": " + ErrnoText());
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            std::string why = ErrnoText();
+            ::close(fd);
+            throw std::runtime_error("cannot write " + path + ": " + why);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) throw std::runtime_error("cannot flush " + path + ": " + ErrnoText());
+}
+
+// Temporary file, then rename: a crash leaves either the old record or the new one, never half.
+void ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, mode_t mode) {
+    std::string temp = path + kTempSuffix;
+    try {
+        WriteFileDurably(temp, bytes, mode);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        std::string why = ErrnoText();
+        ::unlink(temp.c_str());
+        throw std::runtime_error("cannot replace " + path + ": " + why);
+    }
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || st.st_size > kMaxRecordBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+std::string FolderPath() { return Rms::persistentDataPath; }
+
+std::string RecordPath(const std::string& name) { return FolderPath() + "/" + Rms::RecordName(name); }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw std::runtime_error("bad hex digit");
+}
+
+std::string ToHex(std::span<const uint8_t> bytes, bool upper) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 0x0F]);
+    }
+    return out;
+}
+
+std::vector<uint8_t> FromHex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    out.reserve(hex.size() / 2);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])));
+    return out;
+}
+
+bool HasTag(std::span<const uint8_t> bytes, std::span<const uint8_t> tag) {
+    return bytes.size() >= tag.size() && std::equal(tag.begin(), tag.end(), bytes.begin());
+}
+
+std::string IconKeyText(int versionImage) { return engine::Settings::IconCacheKey() + std::to_string(versionImage); }
+
+}  // namespace
+
+std::string Rms::RecordName(const std::string& name) {
+    std::string hex = StringToHex(Encrypt(name, engine::Settings::RecordNameKey()));
+    for (char& c : hex)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    return hex;
+}
+
+std::string Rms::Encrypt(const std::string& text, const std::string& keyText) {
+    return Cipher::Base64Encode(Cipher::TripleDesEncrypt(AsBytes(text), keyText));
+}
+
+std::string Rms::Decrypt(const std::string& base64, const std::string& keyText) {
+    auto plain = Cipher::TripleDesDecrypt(Cipher::Base64Decode(base64), keyText);
+    return std::string(plain.begin(), plain.end());
+}
+
+std::string Rms::StringToHex(const std::string& text) { return ToHex(AsBytes(text), true); }
+
+std::string Rms::HexToString(const std::string& hex) {
+    auto bytes = FromHex(hex);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Rms::ByteArrayToString(std::span<const int8_t> bytes) {
+    return ToHex({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, true);
+}
+
+std::vector<int8_t> Rms::StringToByteArray(const std::string& hex) {
+    auto bytes = FromHex(hex);
+    return std::vector<int8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> Rms::convertSbyteToByte(std::span<const int8_t> bytes) {
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+void Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
+    try {
+        std::string path = RecordPath(name);
+        std::lock_guard guard(lock);
+        std::error_code ec;
+        fs::create_directories(FolderPath(), ec);
+        ReplaceFile(path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0600);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Rms: cannot save record " + name + ": " + e.what());
+    }
+}
+
+std::optional<std::vector<int8_t>> Rms::Load(const std::string& name) {
+    try {
+        std::string path = RecordPath(name);
+        std::optional<std::vector<uint8_t>> bytes;
+        {
+            std::lock_guard guard(lock);
+            bytes = ReadWholeFile(path);
+        }
+        if (!bytes) return std::nullopt;
+        return std::vector<int8_t>(bytes->begin(), bytes->end());
+    } catch (const std::exception& e) {
+        engine::Log::Error("Rms: cannot load record " + name + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<uint8_t> Rms::InstallationKey() {
+    std::string folder = FolderPath() + "/" + KEY_FOLDER;
+    std::string path = folder + "/" + kKeyFile;
+    if (auto existing = ReadWholeFile(path); existing && existing->size() == Cipher::kAesKeySize) return *existing;
+    // Missing or damaged: a new key. Whatever was sealed under a damaged one was lost with it.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error("cannot create " + folder + ": " + ErrnoText());
+    ::chmod(folder.c_str(), 0700);
+    auto key = Cipher::RandomBytes(Cipher::kAesKeySize);
+    ReplaceFile(path, key, 0600);
+    return key;
+}
+
+void Rms::SaveString(const std::string& name, std::u16string_view text) {
+    try {
+        if (name == PASSWORD_RECORD) {
+            std::string plain = Utf8::Encode(text);
+            std::vector<uint8_t> record(std::begin(kSealedTag), std::end(kSealedTag));
+            {
+                std::lock_guard guard(lock);
+                auto sealed = Cipher::AesGcmSeal(AsBytes(plain), InstallationKey(), name);
+                record.insert(record.end(), sealed.begin(), sealed.end());
+            }
+            Save(name, {reinterpret_cast<const int8_t*>(record.data()), record.size()});
+            return;
+        }
+        DataOutputStream out;
+        out.writeUTF(text);
+        auto bytes = out.toByteArray();
+        Save(name, bytes);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Rms: cannot save record " + name + ": " + e.what());
+    }
+}
+
+std::optional<std::u16string> Rms::LoadString(const std::string& name) {
+    auto bytes = Load(name);
+    if (!bytes) return std::nullopt;
+    try {
+        if (name == PASSWORD_RECORD) {
+            std::span<const uint8_t> record(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+            if (!HasTag(record, kSealedTag)) return std::nullopt;
+            std::vector<uint8_t> plain;
+            {
+                std::lock_guard guard(lock);
+                plain = Cipher::AesGcmOpen(record.subspan(std::size(kSealedTag)), InstallationKey(), name);
+            }
+            return Utf8::Decode(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
+        }
+        DataInputStream in(std::move(*bytes));
+        return in.readUTF();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void Rms::SaveInt(const std::string& name, int value) {
+    int8_t byte = static_cast<int8_t>(value);
+    Save(name, std::span<const int8_t>(&byte, 1));
+}
+
+int Rms::LoadInt(const std::string& name) {
+    auto bytes = Load(name);
+    if (!bytes || bytes->empty()) return -1;
+    return (*bytes)[0];
+}
+
+void Rms::SaveIcon(int versionImage, int iconId, std::span<const int8_t> bytes) {
+    try {
+        auto sealed = Cipher::TripleDesEncrypt({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                               IconKeyText(versionImage));
+        std::vector<int8_t> record(std::begin(kIconTag), std::end(kIconTag));
+        MyWriter length;
+        length.WriteInt(static_cast<int32_t>(bytes.size()));
+        auto lengthBytes = length.GetData();
+        record.insert(record.end(), lengthBytes.begin(), lengthBytes.end());
+        record.insert(record.end(), sealed.begin(), sealed.end());
+        Save(IconRecordName(versionImage, iconId), record);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Rms: cannot save icon " + std::to_string(iconId) + ": " + e.what());
+    }
+}
+
+std::optional<std::vector<int8_t>> Rms::LoadIcon(int versionImage, int iconId) {
+    auto record = Load(IconRecordName(versionImage, iconId));
+    if (!record) return std::nullopt;
+    try {
+        std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(record->data()), record->size());
+        if (!HasTag(bytes, kIconTag)) return std::nullopt;
+        MyReader header(std::vector<int8_t>(record->begin() + std::size(kIconTag), record->end()));
+        int32_t length = header.ReadInt();
+        auto plain = Cipher::TripleDesDecrypt(bytes.subspan(std::size(kIconTag) + 4), IconKeyText(versionImage));
+        if (length < 0 || static_cast<size_t>(length) != plain.size()) return std::nullopt;
+        return std::vector<int8_t>(plain.begin(), plain.end());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string Rms::IconRecordName(int versionImage, int iconId) {
+    return "icon_" + std::to_string(versionImage) + "_" + std::to_string(iconId);
+}
+
+void Rms::update() {
+    int pending = status.load();
+    if (pending == 3) {
+        status.store(1);
+        data = Load(filename).value_or(std::vector<int8_t>{});
+        status.store(0);
+    } else if (pending == 2) {
+        status.store(1);
+        Save(filename, data);
+        status.store(0);
+    }
+}
+
+void Rms::ClearAll() {
+    std::lock_guard guard(lock);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FolderPath(), ec)) {
+        std::error_code typeEc;
+        if (entry.is_directory(typeEc)) continue;
+        std::error_code removeEc;
+        fs::remove(entry.path(), removeEc);
+        if (removeEc) engine::Log::Warning("Rms: cannot delete " + entry.path().string() + ": " + removeEc.message());
+    }
+}
+
+std::string Rms::GetDocumentsPath() { return persistentDataPath; }

@@ -1,0 +1,69 @@
+#pragma once
+// The record store: named records, one file each in the persistent data folder, the file name being
+// the record name enciphered. Every file operation holds the record-store lock; the lock is never
+// held while another lock is taken.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Rms {
+public:
+    // Writes the record whole, through a temporary file renamed over the old one. Failures are logged.
+    static void Save(const std::string& name, std::span<const int8_t> bytes);
+    // The whole record, or nothing when missing or unreadable.
+    static std::optional<std::vector<int8_t>> Load(const std::string& name);
+    // A string record; the "password" record is sealed with the installation key instead.
+    static void SaveString(const std::string& name, std::u16string_view text);
+    static std::optional<std::u16string> LoadString(const std::string& name);
+    // A one-byte record holding the value's low 8 bits.
+    static void SaveInt(const std::string& name, int value);
+    // The record's first byte, signed; -1 when missing, empty or unreadable.
+    static int LoadInt(const std::string& name);
+    // Pending-request step, run at the start of every fixed tick.
+    static void update();
+    // Deletes every file directly in the data folder (sub-folders stay).
+    static void ClearAll();
+    static std::string GetDocumentsPath();
+
+    // Cached server icons: "icon_<version>_<id>", the icon bytes enciphered under the icon-cache key.
+    static void SaveIcon(int versionImage, int iconId, std::span<const int8_t> bytes);
+    static std::optional<std::vector<int8_t>> LoadIcon(int versionImage, int iconId);
+    static std::string IconRecordName(int versionImage, int iconId);
+
+    // File name of a record (without the folder).
+    static std::string RecordName(const std::string& name);
+
+    // Cipher and hex helpers; each throws std::runtime_error on input it cannot process.
+    // TripleDES of the text's bytes under keyText, as Base64.
+    static std::string Encrypt(const std::string& text, const std::string& keyText);
+    static std::string Decrypt(const std::string& base64, const std::string& keyText);
+    // Two upper-case hex digits per byte of the (UTF-8) text.
+    static std::string StringToHex(const std::string& text);
+    // Pairs of hex digits back to bytes; an odd last digit is ignored.
+    static std::string HexToString(const std::string& hex);
+    static std::string ByteArrayToString(std::span<const int8_t> bytes);
+    static std::vector<int8_t> StringToByteArray(const std::string& hex);
+    static std::vector<uint8_t> convertSbyteToByte(std::span<const int8_t> bytes);
+
+    static constexpr int INTERVAL = 5;
+    static constexpr int MAXTIME = 500;
+    static constexpr const char* PASSWORD_RECORD = "password";
+    // Folder, under the data folder, holding the installation key that seals the password.
+    static constexpr const char* KEY_FOLDER = "keys";
+
+    // Pending-request slot (main thread only): 0 idle, 1 busy, 2 save pending, 3 load pending.
+    static std::atomic<int> status;
+    static std::vector<int8_t> data;
+    static std::string filename;
+    // Folder of the record files; set by the frame at start-up, before any connection.
+    static std::string persistentDataPath;
+
+private:
+    static std::mutex lock;
+    static std::vector<uint8_t> InstallationKey();  // caller holds lock
+};

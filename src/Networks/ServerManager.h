@@ -1,0 +1,69 @@
+#pragma once
+// The client's link to the game: fetches the server list when built, remembers the chosen server
+// ("index_server"), connects to it and watches each attempt for 5 seconds, and owns the message
+// dispatcher and the session. Main thread only, except the update-completed flags.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Networks/Server.h"
+#include "Networks/ServerConstants.h"
+
+class Controller;
+class ScreenManager;
+class ServerListRequest;
+class Session;
+
+class ServerManager {
+public:
+    explicit ServerManager(ScreenManager* screenManager);
+    ~ServerManager();
+    ServerManager(const ServerManager&) = delete;
+    ServerManager& operator=(const ServerManager&) = delete;
+
+    // The one manager, made by the frame at start-up.
+    static ServerManager* instance;
+    static ServerManager& Create(ScreenManager* screenManager);
+    static void ResetForTests();
+
+    static inline const std::string VERSION = ServerConstants::VERSION;
+    static constexpr int LOGIN_VERSION = ServerConstants::LOGIN_VERSION;
+    static std::string LINKWEB();
+    static std::string baseIP();
+    static constexpr int UPDATE_START = 0;
+    static constexpr int UPDATE_LOAD_RMS_COMPLETED = 1;
+    static constexpr int UPDATE_SERVER_COMPLETED = 2;
+    static constexpr int UPDATE_ALL_COMPLETED = 3;
+    static constexpr int64_t CONNECT_WATCH_MS = 5000;
+    static constexpr int64_t SERVER_LIST_WAIT_MS = 10000;
+    static constexpr int DATA_TABLES = 11;
+
+    // Loads the stored server choice; statusUpdate becomes 1 even when that fails.
+    void Init();
+    // One fixed tick: the connect watch, then the server list and the first connect.
+    void Update();
+    // Connects to the chosen server unless connected; throws when the list is empty.
+    void Connect();
+    bool IsUpdateCompleted() const;
+
+    ScreenManager* screenManager;
+    std::shared_ptr<Session> session;
+    std::shared_ptr<Controller> controller;
+    std::vector<Server> servers;
+    std::unique_ptr<ServerListRequest> request;
+    int indexServer = -1;
+    int64_t timeGetData = 0;
+    int statusUpdate = UPDATE_START;
+    int64_t timeConnect = 0;
+    bool isConnecting = false;
+    bool isLocal = false;
+    std::array<std::atomic<bool>, DATA_TABLES> isUpdateCompleted{};
+
+private:
+    void WatchConnect();
+    void ReadServerList();
+    static std::unique_ptr<ServerManager>& Owned();
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The one TCP connection to the game server. A connect thread opens it and starts a sender, a
+// collector and a second collector. The first exchange fetches the session key; from then on
+// every byte is mixed with it. Received messages go to the main queue (handed to the dispatcher
+// on the main thread by Update) or, for data tables and icons, to a second queue that the second
+// collector dispatches itself. The four lists are guarded by one session lock, never held while
+// the dispatcher runs or another lock is taken.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class Controller;
+class IconStore;
+class Message;
+
+class Session {
+public:
+    explicit Session(std::shared_ptr<Controller> controller);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Main thread. Ignored while connected or connecting.
+    void Connect(const std::string& host, int port);
+    // Any thread: queues a request; it leaves once the key is known.
+    void SendMessage(std::shared_ptr<Message> message);
+    // Main thread: hands the main queue to the dispatcher unless Controller::isStopReadMessage.
+    void Update();
+    // Main thread: drops the connection (also a connect under way), the main and send queues and
+    // the icon requests; the second queue stays.
+    void Close();
+
+    bool IsConnected() const { return isConnected.load(); }
+    // Whether a TCP client exists, and whether it is still open.
+    bool HasSocket() const;
+    bool SocketConnected() const;
+    // Asks the second collector to serve an icon; false when the id is already waiting.
+    bool AddIconRequest(int iconId);
+    void SetIconStore(std::shared_ptr<IconStore> store);
+
+    // Snapshots of the queues (tests and diagnostics).
+    std::vector<std::shared_ptr<Message>> PendingSends() const;
+    size_t MainQueueSize() const;
+    size_t SecondQueueSize() const;
+    size_t IconRequestCount() const;
+    // Number of the session's threads still running.
+    int RunningThreads() const { return runningThreads.load(); }
+
+    // TCP connected (set once the connect has succeeded, cleared by clean-up).
+    std::atomic<bool> isConnected{false};
+    // A connect is under way (set by Connect itself, so only one connect thread ever runs).
+    std::atomic<bool> isConnecting{false};
+    // The key has arrived; mixing is on in both directions.
+    std::atomic<bool> isGetKeyComplete{false};
+    std::atomic<int64_t> timeConnect{0};
+    std::string host;
+    int port = 0;
+    std::shared_ptr<Controller> controller;
+
+    static constexpr int CONNECT_TIMEOUT_MS = 15000;
+
+private:
+    struct Link;
+
+    void NetworkInit(std::shared_ptr<Link> link);
+    void SenderMessage(std::shared_ptr<Link> link);
+    void CollectorMessage(std::shared_ptr<Link> link);
+    void CollectorMessage2(std::shared_ptr<Link> link);
+    void ServeIcon(int iconId);
+    // Tears the given connection down once; a stale link (already replaced) is only shut.
+    void CleanNetwork(const std::shared_ptr<Link>& link);
+    void JoinThreads();
+
+    mutable std::mutex lock_;  // the session lock: the four lists
+    std::deque<std::shared_ptr<Message>> recieveMessages;
+    std::deque<std::shared_ptr<Message>> sendMessages;
+    std::deque<std::shared_ptr<Message>> recieveMessages2;
+    std::deque<int> iconRequest;
+    std::shared_ptr<IconStore> iconStore_;
+
+    mutable std::mutex linkMutex_;  // the current link and the thread handles; taken alone
+    std::shared_ptr<Link> link_;
+    std::thread initThread, collectorThread, collectorThread2, senderThread;
+    std::atomic<int> runningThreads{0};
+};

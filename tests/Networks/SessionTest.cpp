@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Controllers/Controller.h"
+#include "IOs/Rms.h"
+#include "Networks/IconStore.h"
+#include "Networks/Message.h"
+#include "Networks/Session.h"
+#include "ScriptedServer.h"
+#include "TestEnv.h"
+
+namespace {
+
+using testserver::Frame;
+using testserver::Script;
+using testserver::ScriptedServer;
+
+// Records every dispatched message and the thread it came on.
+class RecordingController : public Controller {
+public:
+    RecordingController() : Controller(nullptr) {}
+    void OnMessage(const std::shared_ptr<Message>& msg) override {
+        std::lock_guard lock(mutex);
+        seen.push_back({msg->id, msg->dis->buffer, std::this_thread::get_id()});
+        changed.notify_all();
+    }
+    struct Seen {
+        int8_t id;
+        std::vector<int8_t> payload;
+        std::thread::id thread;
+    };
+    std::vector<Seen> Snapshot() {
+        std::lock_guard lock(mutex);
+        return seen;
+    }
+    bool WaitFor(size_t n, int timeoutMs = 3000) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return seen.size() >= n; });
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Seen> seen;
+};
+
+template <typename Pred>
+bool Eventually(Pred pred, int timeoutMs = 3000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return pred();
+}
+
+std::shared_ptr<Message> Request(int command, std::vector<int8_t> payload = {}) {
+    auto m = std::make_shared<Message>(command);
+    m->dos->write(payload);
+    return m;
+}
+
+const std::vector<int8_t> kKey = {5, 0x5A, -3, 17, 99};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Controller::isStopReadMessage = false;
+        controller = std::make_shared<RecordingController>();
+        session = std::make_unique<Session>(controller);
+    }
+    void TearDown() override {
+        session.reset();
+        Controller::isStopReadMessage = false;
+    }
+    // Runs the session's main-thread hand-off until n messages were dispatched.
+    bool PumpUntil(size_t n) {
+        return Eventually([&] {
+            session->Update();
+            return controller->Snapshot().size() >= n;
+        });
+    }
+    bool Ended() {
+        return Eventually([&] { return !session->IsConnected() && session->RunningThreads() <= 0; });
+    }
+
+    ScriptedServer server;
+    std::shared_ptr<RecordingController> controller;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(SessionTest, KeyExchangeThenQueuedRequestsInOrder) {
+    server.Push(Script().ExpectKeyRequest().Delay(100).SendKey(kKey).Expect(-124).Expect(-113).Expect(-100));
+    // Queued before the connection even exists: they wait for the key.
+    session->SendMessage(Request(-124, {1, 2, 3}));
+    session->SendMessage(Request(-113));
+    session->Connect("127.0.0.1", server.port());
+    EXPECT_TRUE(session->isConnecting.load());
+    ASSERT_TRUE(server.WaitForFrames(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(server.Received().size(), 1u);  // nothing but the key request before the key
+    session->SendMessage(Request(-100, std::vector<int8_t>(300, 9)));
+    ASSERT_TRUE(server.WaitForFrames(4));
+    auto frames = server.Received();
+    EXPECT_EQ(frames[0].command, -128);
+    EXPECT_EQ(frames[1].command, -124);
+    EXPECT_EQ(frames[1].payload, (std::vector<int8_t>{1, 2, 3}));
+    EXPECT_EQ(frames[2].command, -113);
+    EXPECT_TRUE(frames[2].payload.empty());
+    EXPECT_EQ(frames[3].payload, std::vector<int8_t>(300, 9));
+    EXPECT_TRUE(server.Errors().empty());
+    EXPECT_TRUE(session->isGetKeyComplete.load());
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_TRUE(session->SocketConnected());
+}
+
+TEST_F(SessionTest, ReceivedMessagesAreSortedIntoTheTwoQueues) {
+    std::vector<int8_t> bigIcon(70000);
+    for (size_t i = 0; i < bigIcon.size(); ++i) bigIcon[i] = static_cast<int8_t>(i);
+    server.Push(Script()
+                    .ExpectKeyRequest()
+                    .SendKey(kKey)
+                    .Send(-109, {1, 2})
+                    .SendLong(-127, {0, 7, 8})
+                    .Send(-125, {4})
+                    .SendLong(-22, bigIcon)
+                    .Send(-50, {})
+                    .Hold());
+    Controller::isStopReadMessage = true;  // the main queue waits, the second does not
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(controller->WaitFor(2));
+    ASSERT_TRUE(Eventually([&] { return session->MainQueueSize() == 3; }));
+    session->Update();
+    EXPECT_EQ(session->MainQueueSize(), 3u);
+    auto second = controller->Snapshot();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].id, -125);
+    EXPECT_EQ(second[0].payload, std::vector<int8_t>{4});
+    EXPECT_EQ(second[1].id, -22);
+    EXPECT_EQ(second[1].payload, bigIcon);
+    EXPECT_NE(second[0].thread, std::this_thread::get_id());
+
+    Controller::isStopReadMessage = false;
+    ASSERT_TRUE(PumpUntil(5));
+    auto all = controller->Snapshot();
+    EXPECT_EQ(all[2].id, -109);
+    EXPECT_EQ(all[2].payload, (std::vector<int8_t>{1, 2}));
+    EXPECT_EQ(all[2].thread, std::this_thread::get_id());
+    EXPECT_EQ(all[3].id, -127);
+    EXPECT_EQ(all[3].payload, (std::vector<int8_t>{0, 7, 8}));
+    EXPECT_EQ(all[4].id, -50);
+}
+
+// Peers that break the protocol: each ends the session cleanly, with every thread gone.
+TEST_F(SessionTest, BrokenPeersEndTheSession) {
+    struct Case {
+        const char* name;
+        Script script;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"closes mid-frame", Script().ExpectKeyRequest().SendKey(kKey).SendCut(-109, {1, 2, 3, 4}, 5)});
+    cases.push_back({"closes after the key request", Script().ExpectKeyRequest().Close()});
+    cases.push_back({"key reply without key bytes", Script().ExpectKeyRequest().SendKeyReply({0}).Hold()});
+    cases.push_back({"key reply shorter than its count", Script().ExpectKeyRequest().SendKeyReply({4, 1}).Hold()});
+    cases.push_back({"long frame before the key", Script().ExpectKeyRequest().SendLong(-22, {1, 2}).Hold()});
+    cases.push_back({"long frame too large",
+                     Script().ExpectKeyRequest().SendKey(kKey).SendLong(-22, {}, 8 * 1024 * 1024).Hold()});
+    cases.push_back({"garbage then close", Script().ExpectKeyRequest().SendRaw({1, 0xFF, 0xFF, 3}).Close()});
+    int connections = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Push(std::move(c.script));
+        session->Connect("127.0.0.1", server.port());
+        ASSERT_TRUE(Eventually([&] { return server.Accepted() > connections; }));
+        ++connections;
+        EXPECT_TRUE(Ended());
+        EXPECT_FALSE(session->HasSocket());
+        EXPECT_TRUE(controller->Snapshot().empty());
+        session->Close();
+    }
+}
+
+TEST_F(SessionTest, LostConnectionKeepsQueuedRequestsForTheNextOne) {
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Close());
+    server.Push(Script().ExpectKeyRequest().SendKey({9}).Expect(-86));
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Ended());
+    session->SendMessage(Request(-86, {1, 2}));
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(server.WaitForFrames(3));
+    EXPECT_EQ(server.Received()[2].command, -86);
+    EXPECT_EQ(server.Received()[2].payload, (std::vector<int8_t>{1, 2}));
+}
+
+TEST_F(SessionTest, OversizePayloadIsRefusedNotWrapped) {
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-113));
+    session->SendMessage(Request(-112, std::vector<int8_t>(65536, 1)));
+    session->SendMessage(Request(-113));
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(server.WaitForFrames(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    auto frames = server.Received();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].command, -113);
+    EXPECT_TRUE(server.Errors().empty());
+    EXPECT_TRUE(session->IsConnected());
+}
+
+TEST_F(SessionTest, CloseEmptiesAllButTheSecondQueue) {
+    server.Push(Script().ExpectKeyRequest());
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Eventually([&] { return session->IsConnected(); }));
+    session->SendMessage(Request(-113));
+    EXPECT_TRUE(session->AddIconRequest(5));
+    EXPECT_FALSE(session->AddIconRequest(5));
+    session->Close();
+    EXPECT_FALSE(session->IsConnected());
+    EXPECT_FALSE(session->isConnecting.load());
+    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_TRUE(session->PendingSends().empty());
+    EXPECT_EQ(session->IconRequestCount(), 0u);
+    EXPECT_TRUE(server.WaitForClosed(1));
+}
+
+TEST_F(SessionTest, RefusedConnectEndsTheAttempt) {
+    int port;
+    {
+        ScriptedServer gone;
+        port = gone.port();
+    }
+    session->SendMessage(Request(-113));
+    session->Connect("127.0.0.1", port);
+    EXPECT_TRUE(Eventually([&] { return !session->isConnecting.load() && session->RunningThreads() == 0; }));
+    EXPECT_FALSE(session->IsConnected());
+    EXPECT_TRUE(session->PendingSends().empty());  // a failed set-up closes the session
+}
+
+TEST_F(SessionTest, HangingConnectIsNotConnectedAndCloseAbandonsIt) {
+    testserver::HangingListener hanging;
+    session->Connect("127.0.0.1", hanging.port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(session->isConnecting.load());
+    EXPECT_FALSE(session->IsConnected());
+    session->Connect("127.0.0.1", server.port());  // ignored while connecting
+    auto start = std::chrono::steady_clock::now();
+    session->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_EQ(server.Accepted(), 0);
+}
+
+// Serves icons from the record store, or asks the server for them.
+class FakeIcons : public IconStore {
+public:
+    int VersionImage() override { return 3; }
+    bool AddIconData(int id, std::vector<int8_t> bytes) override {
+        std::lock_guard lock(mutex);
+        if (datas.count(id)) return false;
+        datas[id] = std::move(bytes);
+        return true;
+    }
+    std::mutex mutex;
+    std::map<int, std::vector<int8_t>> datas;
+};
+
+TEST_F(SessionTest, IconServiceUsesTheCacheOrAsksTheServer) {
+    testenv::TempDir dir;
+    Rms::persistentDataPath = dir.path();
+    Rms::SaveIcon(3, 7, std::vector<int8_t>{1, 2, 3});
+    auto icons = std::make_shared<FakeIcons>();
+    session->SetIconStore(icons);
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-22).Expect(-22));
+    session->Connect("127.0.0.1", server.port());
+    session->AddIconRequest(7);   // cached
+    session->AddIconRequest(8);   // not cached: asked for
+    ASSERT_TRUE(server.WaitForFrames(2));
+    session->AddIconRequest(7);   // already present: asked for again
+    ASSERT_TRUE(server.WaitForFrames(3));
+    auto frames = server.Received();
+    EXPECT_EQ(frames[1].payload, (std::vector<int8_t>{0, 8}));
+    EXPECT_EQ(frames[2].payload, (std::vector<int8_t>{0, 7}));
+    session->Close();  // no thread reads the record store or the icons any more
+    EXPECT_EQ(icons->datas[7], (std::vector<int8_t>{1, 2, 3}));
+    EXPECT_EQ(icons->datas.count(8), 0u);
+    Rms::persistentDataPath.clear();
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Starts the client headless with a private data folder and no reachable server list, lets it run
+# past its ten-tick wait and paint, asks it to quit with the given signal, and expects exit 0.
+set -u
+client=$1
+signal=$2
+data=$(mktemp -d)
+log="$data.log"
+GAME_DATA_DIR="$data" GAME_SERVER_LIST_URL=http://127.0.0.1:9 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  "$client" >"$log" 2>&1 &
+pid=$!
+sleep 2
+kill -"$signal" "$pid"
+wait "$pid"
+status=$?
+grep -q "Application Quit" "$log" || { echo "no quit line"; cat "$log"; status=1; }
+rm -rf "$data" "$log"
+exit $status
