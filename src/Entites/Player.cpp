@@ -236,22 +236,18 @@ void Player::ShowInjureFrames() {
     if (body && body->template_) body->icon = body->template_->injure;
 }
 
-void Player::ShowStandFrames() {
-    frameTick += 1;
-    if (frameTick > 30) frameTick = 0;
-    const int index = frameTick % 15 > 4 ? 1 : 0;
-    if (head && head->template_) head->icon = IconAt(head->template_->stand, index, head->icon);
-    if (body && body->template_) body->icon = IconAt(body->template_->stand, index, body->icon);
-}
+void Player::ShowStandFrames() { Breathe(&FrameTemplate::stand); }
 
 void Player::UpdateStand() { ShowStandFrames(); }
 
-void Player::UpdateDead() {
+void Player::UpdateDead() { Breathe(&FrameTemplate::dead); }
+
+void Player::Breathe(std::vector<int> FrameTemplate::*frames) {
     frameTick += 1;
     if (frameTick > 30) frameTick = 0;
     const int index = frameTick % 15 > 4 ? 1 : 0;
-    if (head && head->template_) head->icon = IconAt(head->template_->dead, index, head->icon);
-    if (body && body->template_) body->icon = IconAt(body->template_->dead, index, body->icon);
+    for (Frame* frame : {head.get(), body.get()})
+        if (frame && frame->template_) frame->icon = IconAt((*frame->template_).*frames, index, frame->icon);
 }
 
 void Player::UpdateStartDead() {
@@ -345,18 +341,14 @@ bool Player::IsWallBottom(int bonus) {
     return false;
 }
 
-bool Player::IsWallMid() {
-    const int b = IsWallBottom() ? y - 1 : y;
-    for (int py = b - h + 1; py <= b; ++py)
-        for (int px = x - w / 2 + 1; px <= x + w / 2 - 1; ++px)
-            if (Map::IsWall(px, py)) return true;
-    return false;
-}
+bool Player::IsWallMid() { return IsWallInBody(x - w / 2 + 1, x + w / 2 - 1); }
 
-bool Player::IsWallMid(int shiftX) {
+bool Player::IsWallMid(int shiftX) { return IsWallInBody(x + shiftX - w / 2 + 1, x + shiftX + w / 2 + 1); }
+
+bool Player::IsWallInBody(int left, int right) {
     const int b = IsWallBottom() ? y - 1 : y;
     for (int py = b - h + 1; py <= b; ++py)
-        for (int px = x + shiftX - w / 2 + 1; px <= x + shiftX + w / 2 + 1; ++px)
+        for (int px = left; px <= right; ++px)
             if (Map::IsWall(px, py)) return true;
     return false;
 }

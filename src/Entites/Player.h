@@ -16,6 +16,7 @@ class Bag;
 class ChatInfo;
 class Clan;
 class Frame;
+class FrameTemplate;
 class Item;
 class ItemMap;
 class Monster;
@@ -219,11 +220,37 @@ public:
     // Keeps the own character inside the map's side bands.
     void UpdateMapBand();
 
-    // Targeting and combat; their bodies belong with the combat code.
+    // ---- Targeting and combat (PlayerCombat.cpp) ----
+    // The own character's automatic target search, once per frame.
     void SearchFocus();
+    // The next-target key: cycles through everything on screen.
+    void FindNextFocusByKey();
+    // Targets the entity by hand, clearing the other kinds.
+    void FocusManualTo(const std::shared_ptr<Entity>& entity);
+    // Keeps one target kind (0 monster, 1 NPC, 2 character, 3 item) and clears the others.
+    void clearFocus(int index);
+    // Whether the own character may attack that character with its current skill.
+    bool IsCanAttack(const std::shared_ptr<Player>& player) const;
+    // The own character's attack with its current skill.
+    void UseMySkill();
+    bool IsCanUseSkill() const;
+    // What the current skill costs now; 0 when it has no cost value.
+    int64_t GetManaUseSkill() const;
+    // The check before choosing or firing a skill (shows the notice when KI is short).
+    bool IsCanUseMySkill() const;
+    bool IsSkillUseAlone() const;
+    // Reports the use (own character) and starts one of the skill's animations.
+    void SetAttack(const std::shared_ptr<Entity>& target);
+    // Plays a private copy of the animation; null does nothing.
+    void SetSkillPaint(const std::shared_ptr<SkillPaint>& paint);
+    // The animation of that id from the table; an unknown id does nothing.
+    void SetSkillPaint(int paintId);
+    // One frame of the running animation.
     void UpdateSkill();
     // The running projectile's frame; the own dead character's projectile stops.
     void UpdateDart();
+    void DoInjure(int64_t damage, bool isCritical);
+    // ---- end of targeting and combat ----
 
     // Paint.
     void PaintBody(MyGraphics& g, int px, int py, int facing);
@@ -244,4 +271,8 @@ private:
     bool IsColumnBlocked();
     bool IsColumnSolid();
     void ShowStandFrames();
+    // The breathing counter over two frames of a posture list (stand or dead).
+    void Breathe(std::vector<int> FrameTemplate::*frames);
+    // Any solid pixel in the body's rows between two columns.
+    bool IsWallInBody(int left, int right);
 };

@@ -6,14 +6,19 @@
 #include "Controllers/Controller.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
+#include "Entites/ItemMap.h"
+#include "Entites/Npc.h"
 #include "Entites/Player.h"
+#include "Entites/Spaceship.h"
 #include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/GamePad.h"
+#include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
+#include "Models/Waypoint.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 
@@ -96,6 +101,7 @@ void GameScreen::Update() {
         --lockTick;
         if (lockTick == 0) Controller::isStopReadMessage = false;
     }
+    if (Spaceship::tShock > 0) --Spaceship::tShock;
     try {
         UpdateWorld();
     } catch (const std::exception& e) {
@@ -111,6 +117,22 @@ void GameScreen::UpdateWorld() {
         const std::shared_ptr<Player> player = players[i];
         if (player) player->Update();
     }
+    // Capsules and items may take themselves off their lists while updating: walk by index.
+    for (size_t i = 0; i < spaceships.size(); ++i) {
+        const std::shared_ptr<Spaceship> ship = spaceships[i];
+        if (ship) ship->Update();
+    }
+    for (size_t i = 0; i < npcs.size(); ++i) {
+        const std::shared_ptr<Npc> npc = npcs[i];
+        if (npc) npc->Update();
+    }
+    for (size_t i = 0; i < itemMaps.size(); ++i) {
+        const std::shared_ptr<ItemMap> item = itemMaps[i];
+        if (item) item->Update();
+    }
+    for (size_t i = 0; i < Map::waypoints.size(); ++i)
+        if (Map::waypoints[i]) Map::waypoints[i]->update();
+    BackgroudEffect::updateEff();
     for (size_t i = 0; i < effects.size();) {
         const std::shared_ptr<Effect> effect = effects[i];
         bool remove = !effect;
@@ -137,12 +159,28 @@ void GameScreen::PaintWorld(MyGraphics& g) {
     if (Player::isLoadingMap) return;
     Map::paint(g);
     g.Translate(-cmx, -cmy);
-    for (size_t i = 0; i < players.size(); ++i)
-        if (players[i]) players[i]->PaintShadow(g);
+    for (const auto& waypoint : Map::waypoints)
+        if (waypoint) waypoint->paint(g);
+    for (const auto& npc : npcs) {
+        if (npc && Map::bong && npc->IsPaint())
+            g.DrawImage(Map::bong, npc->x, npc->y - 3, MyGraphics::HCENTER | MyGraphics::VCENTER);
+    }
+    BackgroudEffect::paintBackAll(g);
+    for (const auto& player : players)
+        if (player) player->PaintShadow(g);
     if (Player::me) Player::me->PaintShadow(g);
-    for (size_t i = 0; i < players.size(); ++i)
-        if (players[i]) players[i]->Paint(g);
+    for (const auto& ship : spaceships)
+        if (ship) ship->PaintHole(g);
+    for (const auto& npc : npcs)
+        if (npc) npc->Paint(g);
+    for (const auto& ship : spaceships)
+        if (ship) ship->Paint(g);
+    for (const auto& player : players)
+        if (player) player->Paint(g);
     if (Player::me) Player::me->Paint(g);
+    for (const auto& item : itemMaps)
+        if (item) item->Paint(g);
+    BackgroudEffect::paintFrontAll(g);
     for (const auto& text : flyTexts)
         if (text) text->Paint(g);
     paintFlyText(g);

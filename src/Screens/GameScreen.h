@@ -10,6 +10,7 @@
 
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
 class ChatTextField;
@@ -27,7 +28,6 @@ class ItemMap;
 class Monster;
 class MyFont;
 class Npc;
-class Player;
 class Spaceship;
 class TextGlobal;
 
@@ -199,7 +199,7 @@ public:
     std::shared_ptr<Player> FindPlayerInMap(int playerId) const;
     template <class M = Monster>
     std::shared_ptr<M> FindMonsterInMap(int mobId) const {
-        for (const auto& m : monsters)
+        for (const std::shared_ptr<M>& m : monsters)
             if (m && m->id == mobId) return m;
         return nullptr;
     }

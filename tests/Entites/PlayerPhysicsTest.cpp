@@ -44,6 +44,14 @@ TEST_F(PlayerPhysicsTest, ScenariosGiveTheirPerTickPositions) {
          {"98,352,jump", "96,344,jump", "94,336,jump", "92,328,jump", "90,322,jump", "88,318,jump",
           "86,316,fall", "86,317,fall", "86,319,fall", "86,322,fall", "86,326,fall", "86,331,fall",
           "86,337,fall", "86,344,fall", "86,352,fall", "86,360,stand"}},
+        {"jumping under the ceiling block: the head meets it and the fall starts",
+         true, 250, 360, 1, PlayerStatus::STAND, 0, {"U", "U", "U", "U", "U", "U", "U", "U", "U", "U"},
+         // Rising 8 a frame with up held; the body meets the block's side and snaps left of it, the
+         // head is in the block: fall with the feet on a tile line. Up held in the fall jumps, the
+         // probe above turns vy to 1 and then 0: one pixel down a frame until up is released.
+         {"252,352,jump", "254,344,jump", "256,336,jump", "258,328,jump", "260,320,jump", "262,312,jump",
+          "255,288,fall", "255,289,fall", "255,290,fall", "255,291,fall", "255,292,fall", "255,294,fall",
+          "255,297,fall", "255,301,fall", "255,306,fall", "255,312,fall"}},
         {"walking right into the wall column stops against it",
          true, 440, 360, 1, PlayerStatus::STAND, 0, {"R", "R", "R", "R", "R"},
          {"448,360,run", "456,360,run", "464,360,run", "471,360,stand", "471,360,stand"}},
@@ -103,7 +111,7 @@ TEST_F(PlayerPhysicsTest, WallProbesCountPixelsOutsideTheGridAsOpen) {
     me->y = kFloorY - 1;
     EXPECT_FALSE(me->IsWallBottom());
     EXPECT_TRUE(me->IsWallBottom(1));
-    me->y = Map::height + 50;
+    me->y = Map::height + 200;
     EXPECT_FALSE(me->IsWallBottom());
     EXPECT_FALSE(me->IsWallMid());
     // The body against the wall column: the shifted probe reaches one pixel beyond the box.

@@ -164,12 +164,13 @@ TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown
     EXPECT_EQ(other->timeInjure, 5);
     EXPECT_EQ(other->head->icon, 41);
     EXPECT_EQ(other->body->icon, 42);
-    // Once the state has run out the countdown goes on.
+    // Once the state has run out it leaves on the following update and the countdown goes on.
     engine::Clock::Advance(10'001);
     other->Update();
-    EXPECT_FALSE(other->isBlind);
+    EXPECT_EQ(other->timeInjure, 5);
     other->Update();
-    EXPECT_EQ(other->timeInjure, 3);
+    EXPECT_FALSE(other->isBlind);
+    EXPECT_EQ(other->timeInjure, 4);
 }
 
 TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {

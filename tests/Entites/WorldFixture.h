@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 
 class Player;
