@@ -203,3 +203,20 @@ void Map::paint(MyGraphics& g) {
     }
     g.Reset();
 }
+
+void Map::LoadBgr() {
+    // Decor stands on the ground every 500 to 600 pixels, at least 500 pixels in from either side.
+    backGrounds.clear();
+    int x = Utils::random(500, 800);
+    while (x < width - 500) {
+        auto decor = std::make_shared<EffectMap>();
+        if (Utils::random(0, 1) == 0)
+            decor->icons = {377, 378, 379};
+        else
+            decor->icons = {380, 381, 382};
+        decor->x = x;
+        decor->y = GetYSd(x) - 13;
+        backGrounds.push_back(decor);
+        x += Utils::random(500, 600);
+    }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "Effects/EffectMap.h"
 #include "Games/Main.h"
 #include "Models/BackgroudEffect.h"
 #include "WorldObjectFixture.h"
@@ -203,6 +205,40 @@ TEST_F(BackgroudEffectTest, MissingSheetDrawsNothing) {
     BackgroudEffect::imgLacay = Picture(16, 2);  // too small for four strips
     BackgroudEffect::paintFrontAll(g);
     EXPECT_TRUE(recorder.Draws().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using MapDecorTest = BackgroudEffectTest;
+
+TEST_F(MapDecorTest, DecorStandsOnTheGroundAtRandomIntervalsAwayFromTheSides) {
+    struct Case {
+        int columns;
+        bool some;  // at least one item is certain
+        bool none;  // no item is possible
+    };
+    for (const Case& c : std::vector<Case>{{13, false, true}, {14, false, false}, {19, true, false}, {60, true, false}}) {
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            SetFloorMap(c.columns, 10, 8);
+            Utils::SeedRandom(seed);
+            Map::LoadBgr();
+            if (c.none) EXPECT_TRUE(Map::backGrounds.empty()) << c.columns;
+            if (c.some) EXPECT_FALSE(Map::backGrounds.empty()) << c.columns;
+            int last = 0;
+            for (const auto& decor : Map::backGrounds) {
+                EXPECT_EQ(decor->y, 576 - 13);
+                EXPECT_LT(decor->x, Map::width - 500);
+                EXPECT_GE(decor->x - last, 500);
+                EXPECT_LE(decor->x - last, last == 0 ? 800 : 600);
+                EXPECT_TRUE(decor->icons == (std::vector<int>{377, 378, 379}) ||
+                            decor->icons == (std::vector<int>{380, 381, 382}));
+                EXPECT_EQ(decor->index, 0);
+                last = decor->x;
+            }
+        }
+    }
 }
 
 }  // namespace

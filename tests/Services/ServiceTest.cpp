@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Entites/Player.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "Services/Service.h"
@@ -157,6 +158,18 @@ TEST_F(ServiceTest, TextsAreCutOnCharacterBoundaries) {
     sent = Take();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].bytes.size(), 1u + 2u + 50u * 2u);  // 50 characters of 2 UTF-8 bytes
+}
+
+TEST_F(ServiceTest, LoginStartsWithAFreshOwnPlayer) {
+    auto old = std::make_shared<Player>();
+    old->name = u"cũ";
+    Player::me = old;
+    Service::Login(u"u", u"p");
+    ASSERT_NE(Player::me, nullptr);
+    EXPECT_NE(Player::me, old);
+    EXPECT_TRUE(Player::me->name.empty());
+    EXPECT_EQ(Take().size(), 1u);
+    Player::me.reset();
 }
 
 TEST_F(ServiceTest, NothingIsQueuedWithoutASession) {
