@@ -4,8 +4,11 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Controllers/Controller.h"
 #include "Engine/Log.h"
+#include "Entites/Monster.h"
 #include "Entites/Player.h"
+#include "Skills/Skill.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "IOs/Utf8.h"
@@ -267,3 +270,42 @@ void Service::MissionAction(int action, int index) {
 }
 
 void Service::TeleportToPlayer(int playerId) { Send(-19, [&](MyWriter& w) { w.WriteInt(playerId); }); }
+
+void Service::PlayerMove() {
+    auto me = Player::me;
+    if (!me || Player::isChangingMap || Controller::isStopReadMessage || me->isSpaceship || me->y <= 0) return;
+    if (me->x == me->xSend && me->y == me->ySend) return;
+    me->xSend = me->x;
+    me->ySend = me->y;
+    Send(-114, [&](MyWriter& w) {
+        w.WriteShort(me->x);
+        w.WriteShort(me->y);
+    });
+}
+
+void Service::Attack(const std::shared_ptr<Entity>& target) {
+    Send(-108, [&](MyWriter& w) {
+        if (!target) {
+            w.writeByte(-1);
+            return;
+        }
+        w.writeByte(dynamic_cast<Player*>(target.get()) ? 0 : 1);
+        w.WriteInt(target->id);
+    });
+}
+
+void Service::UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_ptr<Entity>& target) {
+    Send(
+        -72,
+        [&](MyWriter& w) {
+            if (!skill || !skill->template_) throw std::invalid_argument("no skill");
+            w.writeByte(skill->template_->id);
+            const auto& me = Player::me;
+            const bool alone = me && me->mySkill && me->mySkill->template_ && me->mySkill->template_->type == 1;
+            if (target && !alone) {
+                w.writeByte(dynamic_cast<Monster*>(target.get()) ? 1 : 0);
+                w.WriteInt(target->id);
+            }
+        },
+        OnFailure::Silent);
+}

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+class Entity;
 class Message;
+class Skill;
 class Session;
 
 class Service {
@@ -62,6 +64,10 @@ public:
     static void MiniGame(int action, int playerId);
     static void MissionAction(int action, int index);
     static void TeleportToPlayer(int playerId);
+    // World requests that name the own character, a target or a skill.
+    static void PlayerMove();
+    static void Attack(const std::shared_ptr<Entity>& target);
+    static void UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_ptr<Entity>& target);
 
     // The first count UTF-16 units of text, one fewer when that would split a surrogate pair.
     static std::u16string CutText(std::u16string_view text, size_t count);
