@@ -6,10 +6,14 @@
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
+#include "Frames/Frame.h"
+#include "Frames/FrameTemplate.h"
 #include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
 #include "Screens/ScreenManager.h"
 
 std::shared_ptr<Image> TextGlobal::imgBgr;
@@ -76,6 +80,11 @@ void TextGlobal::Paint(MyGraphics& g) {
     try {
         const CmdMessage* row = infos.front().get();
         g.DrawImage(imgBgr, x, y);
+        if (row && row->player && row->player->id != 0) {
+            const auto& head = row->player->head;
+            if (head && head->template_ && head->template_->chat != -1)
+                GraphicManager::instance().Draw(g, head->template_->chat, x + 15, y + 62, 0, StaticObj::BOTTOM_LEFT);
+        }
         if (row && row->player && MyFont::text_yellow)
             MyFont::text_yellow->DrawString(g, row->player->name, x + 80, y + 8, 0, MyFont::text_grey);
         g.SetClip(x + 80, y, w - 85, h);

@@ -5,6 +5,9 @@
 
 #include "Commands/CmdMessage.h"
 #include "Entites/Player.h"
+#include "Frames/Frame.h"
+#include "Frames/FrameTemplate.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -88,6 +91,30 @@ TEST_F(TextGlobalTest, PaintDrawsOnlyWithAMessage) {
     banner->Paint(g);
     for (const auto& draw : backend.Draws()) pictures += draw.kind == engine::DrawKind::Texture;
     EXPECT_GE(pictures, 3);  // background, name, message
+}
+
+TEST_F(TextGlobalTest, ThePlayersAvatarStandsBottomLeftWhenItsHeadHasAChatIcon) {
+    GraphicManager::instance().images[42] = Picture(30, 40);
+    struct Case {
+        int id;
+        int chat;
+        bool avatar;
+    };
+    for (const Case& c : {Case{7, 42, true}, Case{0, 42, false}, Case{7, -1, false}}) {
+        banner = std::make_unique<TextGlobal>();
+        auto row = Row(u"xin chào", c.id);
+        row->player->head = std::make_shared<Frame>();
+        row->player->head->template_ = std::make_shared<FrameTemplate>();
+        row->player->head->template_->chat = c.chat;
+        banner->AddInfo(row);
+        backend.ClearRecord();
+        banner->Paint(g);
+        bool found = false;
+        for (const auto& draw : backend.Draws())
+            found = found || (draw.kind == engine::DrawKind::Texture && draw.dst.w == 30 && draw.dst.h == 40 &&
+                              draw.dst.x == banner->x + 15 && draw.dst.y == banner->y + 62 - 40);
+        EXPECT_EQ(found, c.avatar) << c.id << " " << c.chat;
+    }
 }
 
 }  // namespace
