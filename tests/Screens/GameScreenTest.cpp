@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "Controllers/Controller.h"
+#include "Engine/RecordingRenderer.h"
+#include "Frames/Frame.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/Image.h"
 #include "Effects/Effect.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/MyFont.h"
@@ -170,6 +175,52 @@ TEST_F(GameScreenTest, NothingRunsWhileAMapLoads) {
     screen->lockTick = 3;
     screen->Update();
     EXPECT_EQ(screen->lockTick, 3);
+}
+
+}  // namespace
+
+namespace {
+
+class GameScreenPaintTest : public GameScreenTest {};
+
+TEST_F(GameScreenPaintTest, ShadowsOfAllCharactersLieUnderEveryBody) {
+    engine::RecordingRenderer backend(1336, 768);
+    engine::Renderer::SetCurrent(&backend);
+    GameCanvas::w = 1336;
+    GameCanvas::h = 768;
+    auto picture = [](int w) {
+        auto texture = engine::Texture::Create(w, 1);
+        texture->Commit();
+        auto image = std::make_shared<Image>();
+        image->texture = texture;
+        image->w = w;
+        image->h = 1;
+        return image;
+    };
+    Map::bong = picture(7);
+    GraphicManager::instance().images[501] = picture(11);
+    GraphicManager::instance().images[502] = picture(12);
+    auto withBody = [](int icon, int x) {
+        auto p = std::make_shared<Player>();
+        p->hp = 10;
+        p->x = x;
+        p->y = 300;
+        p->medal = -1;
+        p->body = std::make_shared<Frame>();
+        p->body->template_ = std::make_shared<FrameTemplate>();
+        p->body->icon = icon;
+        return p;
+    };
+    Player::me = withBody(501, 300);
+    screen->players = {withBody(502, 500)};
+    MyGraphics g;
+    screen->Paint(g);
+    std::vector<int> widths;
+    for (const auto& d : backend.Draws())
+        if (d.kind == engine::DrawKind::Texture && d.textureHeight == 1) widths.push_back(d.textureWidth);
+    EXPECT_EQ(widths, (std::vector<int>{7, 7, 12, 11}));
+    engine::Renderer::SetCurrent(nullptr);
+    GraphicManager::ResetForTests();
 }
 
 }  // namespace
