@@ -9,6 +9,7 @@
 #include <vector>
 
 class Entity;
+class Item;
 class Message;
 class Skill;
 class Session;
@@ -50,6 +51,14 @@ public:
     static void TeamAction(int type, int playerId);
     static void soloActions(int playerId);
     static void changePk(int type, int index);
+    static void UpPotential(int index, int points);
+    static void upSkill(int templateId, int points);
+    static void ChatClan(const std::u16string& text);
+    static void ChatTeam(const std::u16string& text);
+    static void RequestChangeArea(int areaId);
+    static void RequestMapSpaceship(int selection);
+    static void Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
+    static void TradeAction(int type, int playerId, int index, int64_t quantity);
     static void Upgrade(const std::vector<int>* indexes);
     static void StoneUpgrade(const std::vector<int>* indexes);
     static void RequestInfoPlayer(int playerId);
