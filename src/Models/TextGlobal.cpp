@@ -80,11 +80,12 @@ void TextGlobal::Paint(MyGraphics& g) {
     try {
         const CmdMessage* row = infos.front().get();
         g.DrawImage(imgBgr, x, y);
-        if (row && row->player && row->player->id != 0) {
-            const auto& head = row->player->head;
-            if (head && head->template_ && head->template_->chat != -1)
-                GraphicManager::instance().Draw(g, head->template_->chat, x + 15, y + 62, 0, StaticObj::BOTTOM_LEFT);
-        }
+        // The sender's chat avatar; a message from the server (sender id 0) shows none.
+        const Player* sender = row ? row->player.get() : nullptr;
+        if (sender && sender->id != 0 && sender->head && sender->head->template_ &&
+            sender->head->template_->chat != GraphicManager::NO_ICON)
+            GraphicManager::instance().Draw(g, sender->head->template_->chat, x + 15, y + 62, 0,
+                                            StaticObj::BOTTOM_LEFT);
         if (row && row->player && MyFont::text_yellow)
             MyFont::text_yellow->DrawString(g, row->player->name, x + 80, y + 8, 0, MyFont::text_grey);
         g.SetClip(x + 80, y, w - 85, h);

@@ -7,7 +7,6 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "GraphicCustoms/GraphicManager.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -93,27 +92,38 @@ TEST_F(TextGlobalTest, PaintDrawsOnlyWithAMessage) {
     EXPECT_GE(pictures, 3);  // background, name, message
 }
 
-TEST_F(TextGlobalTest, ThePlayersAvatarStandsBottomLeftWhenItsHeadHasAChatIcon) {
-    GraphicManager::instance().images[42] = Picture(30, 40);
+TEST_F(TextGlobalTest, ThePlayersChatAvatarStandsOnTheBannersLowerLeft) {
+    GraphicManager::instance().images[41] = Picture(30, 40);
     struct Case {
+        const char* what;
         int id;
-        int chat;
-        bool avatar;
+        int chatIcon;  // -2: no head frame
+        bool drawn;
+    } const cases[] = {
+        {"a player with a chat icon", 7, 41, true},
+        {"the server as sender", 0, 41, false},
+        {"a head without chat icon", 7, -1, false},
+        {"no head frame", 7, -2, false},
     };
-    for (const Case& c : {Case{7, 42, true}, Case{0, 42, false}, Case{7, -1, false}}) {
-        banner = std::make_unique<TextGlobal>();
+    for (const Case& c : cases) {
+        banner->infos.clear();
         auto row = Row(u"xin chào", c.id);
-        row->player->head = std::make_shared<Frame>();
-        row->player->head->template_ = std::make_shared<FrameTemplate>();
-        row->player->head->template_->chat = c.chat;
+        if (c.chatIcon != -2) {
+            row->player->head = std::make_shared<Frame>();
+            row->player->head->template_ = std::make_shared<FrameTemplate>();
+            row->player->head->template_->chat = c.chatIcon;
+        }
         banner->AddInfo(row);
         backend.ClearRecord();
         banner->Paint(g);
-        bool found = false;
-        for (const auto& draw : backend.Draws())
-            found = found || (draw.kind == engine::DrawKind::Texture && draw.dst.w == 30 && draw.dst.h == 40 &&
-                              draw.dst.x == banner->x + 15 && draw.dst.y == banner->y + 62 - 40);
-        EXPECT_EQ(found, c.avatar) << c.id << " " << c.chat;
+        int avatars = 0;
+        for (const auto& draw : backend.Draws()) {
+            if (draw.kind != engine::DrawKind::Texture || draw.textureWidth != 30 || draw.textureHeight != 40) continue;
+            ++avatars;
+            EXPECT_EQ(draw.dst.x, banner->x + 15) << c.what;
+            EXPECT_EQ(draw.dst.y, banner->y + 62 - 40) << c.what;
+        }
+        EXPECT_EQ(avatars, c.drawn ? 1 : 0) << c.what;
     }
 }
 
