@@ -226,8 +226,9 @@ std::u16string Player::GetStrPercentLevel() const {
     const std::vector<int64_t> levels = LevelThresholds();
     const int count = static_cast<int>(levels.size());
     if (level >= count - 1 || level < 0) return u"0.00";
-    const int64_t from = levels[static_cast<size_t>(level)];
-    const int64_t span = levels[static_cast<size_t>(level) + 1] - from;
+    // Differences of server numbers are taken in 128 bits: 64-bit ones may overflow.
+    const __int128 from = levels[static_cast<size_t>(level)];
+    const __int128 span = levels[static_cast<size_t>(level) + 1] - from;
     if (span == 0) return u"0.00";
     const float p = static_cast<float>(power - from) * 100.0f / static_cast<float>(span);
     return FormatPercent(p);

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "Controllers/Controller.h"
+#include "Dialogs/ChatTextField.h"
+#include "Displays/InfoMe.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
 #include "Entites/ItemMap.h"
@@ -19,9 +21,11 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/GamePad.h"
+#include "InputCustoms/TextField.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
+#include "Models/TextGlobal.h"
 #include "Models/Waypoint.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
@@ -89,6 +93,11 @@ GameScreen::GameScreen(ScreenManager* screenManager)
     imgBar = GameCanvas::LoadImage(dir + "img_bar");
     imgBarHp = GameCanvas::LoadImage(dir + "img_bar_hp");
     imgBarMp = GameCanvas::LoadImage(dir + "img_bar_mp");
+    textGlobal = std::make_shared<TextGlobal>();
+    chatTxtField = std::make_shared<ChatTextField>();
+    chatTxtField->name = u"Chat";
+    chatTxtField->parentScreen = this;
+    chatTxtField->textField->name = u"nhập nội dung chat";
     ClearFlyTextSlots();
     xMinTeamPaint = GameCanvas::w - 20;
     yMinTeamPaint = xMaxTeamPaint = yMaxTeamPaint = 0;
@@ -121,6 +130,7 @@ void GameScreen::UpdateWorld() {
         const std::shared_ptr<Player> player = players[i];
         if (player) player->Update();
     }
+    InfoMe::update();
     // Capsules and items may take themselves off their lists while updating: walk by index.
     for (size_t i = 0; i < spaceships.size(); ++i) {
         const std::shared_ptr<Spaceship> ship = spaceships[i];
@@ -146,6 +156,7 @@ void GameScreen::UpdateWorld() {
     }
     for (size_t i = 0; i < Map::waypoints.size(); ++i)
         if (Map::waypoints[i]) Map::waypoints[i]->update();
+    if (chatTxtField && chatTxtField->isShow) chatTxtField->Update();
     BackgroudEffect::updateEff();
     for (size_t i = 0; i < effects.size();) {
         const std::shared_ptr<Effect> effect = effects[i];
@@ -165,6 +176,7 @@ void GameScreen::UpdateWorld() {
         ++i;
     }
     UpdateFlyText();
+    if (textGlobal) textGlobal->update();
 }
 
 void GameScreen::Paint(MyGraphics& g) { PaintWorld(g); }
