@@ -9,6 +9,8 @@
 using drawtest::MarkedImage;
 using drawtest::Marker;
 using drawtest::RecordingTest;
+using drawtest::Shown;
+using drawtest::ShownBy;
 using drawtest::SoftwareTest;
 using engine::DrawKind;
 
@@ -200,26 +202,6 @@ TEST(ImageIntersect, OverlapAndMisses) {
 }
 
 // ---- Pixels through the software backend -----------------------------------------------
-
-// The picture a transform shows of a w × h source: its size and which source pixel each of
-// its pixels holds.
-struct Shown {
-    int w, h;
-    std::function<void(int, int, int&, int&)> source;  // shown (x, y) -> source (sx, sy)
-};
-
-Shown ShownBy(int transform, int w, int h) {
-    switch (transform) {
-        case 1: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = h - 1 - y; }};
-        case 2: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = y; }};
-        case 3: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = h - 1 - y; }};
-        case 4: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = x; }};
-        case 5: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = h - 1 - x; }};
-        case 6: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = x; }};
-        case 7: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = h - 1 - x; }};
-        default: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = y; }};
-    }
-}
 
 using ImagePixels = SoftwareTest;
 
