@@ -1,4 +1,5 @@
 // Image and region draws: anchors, the eight transforms, clipping and translation.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -205,34 +206,45 @@ TEST(ImageIntersect, OverlapAndMisses) {
 
 using ImagePixels = SoftwareTest;
 
-// Draws a 4 × 2 region (source offset (1, 1) in a 6 × 4 picture) with its box at (20, 20)
-// under the clip (or none), then compares every pixel of the surface around it.
-void ExpectShown(engine::SoftwareRenderer& backend, MyGraphics& g, int transform, const engine::Rect* clip) {
+// Draws the region (x0, y0, w, h) of a 6 × 4 picture with its box at (20, 20) under the clip
+// (or none), then compares every pixel of the surface around it. Parts of the region past the
+// picture show its edge pixels.
+void ExpectRegionShown(engine::SoftwareRenderer& backend, MyGraphics& g, const engine::Rect& region, int transform,
+                       const engine::Rect* clip) {
     backend.Clear(engine::Color{0, 0, 0, 0});
     auto image = MarkedImage(6, 4);
     g.Reset();
     if (clip) g.SetClip(clip->x, clip->y, clip->w, clip->h);
-    g.drawRegion(image, 1, 1, 4, 2, transform, 20, 20, StaticObj::TOP_LEFT);
-    const Shown shown = ShownBy(transform, 4, 2);
-    // Quarter turns centre the turned picture on the box's centre (22, 21).
-    const int left = transform >= 4 && transform <= 7 ? 21 : 20;
-    const int top = transform >= 4 && transform <= 7 ? 19 : 20;
-    // The clip test uses the unturned 4 × 2 box: when that misses, nothing shows at all.
-    const bool boxShows = !clip || (clip->x < 24 && clip->x + clip->w > 20 && clip->y < 22 && clip->y + clip->h > 20);
-    for (int y = 14; y < 30; ++y) {
-        for (int x = 14; x < 30; ++x) {
+    g.drawRegion(image, region.x, region.y, region.w, region.h, transform, 20, 20, StaticObj::TOP_LEFT);
+    const Shown shown = ShownBy(transform, region.w, region.h);
+    // Quarter turns centre the turned picture on the box's centre.
+    const bool turned = transform >= 4 && transform <= 7;
+    const int left = 20 + (turned ? (region.w - region.h) / 2 : 0);
+    const int top = 20 - (turned ? (region.w - region.h) / 2 : 0);
+    // The clip test uses the unturned box: when that misses, nothing shows at all.
+    const bool boxShows = !clip || (clip->x < 20 + region.w && clip->x + clip->w > 20 && clip->y < 20 + region.h &&
+                                    clip->y + clip->h > 20);
+    const std::string what = "region " + std::to_string(region.x) + "," + std::to_string(region.y) + " " +
+                             std::to_string(region.w) + "x" + std::to_string(region.h) + " transform " +
+                             std::to_string(transform) + (clip ? " clipped" : "");
+    for (int y = 10; y < 34; ++y) {
+        for (int x = 10; x < 34; ++x) {
             uint32_t expected = 0;
             const bool inPicture = x >= left && x < left + shown.w && y >= top && y < top + shown.h;
             const bool inClip = !clip || (x >= clip->x && x < clip->x + clip->w && y >= clip->y && y < clip->y + clip->h);
             if (boxShows && inPicture && inClip) {
                 int sx = 0, sy = 0;
                 shown.source(x - left, y - top, sx, sy);
-                expected = Marker(1 + sx, 1 + sy);
+                expected = Marker(std::clamp(region.x + sx, 0, 5), std::clamp(region.y + sy, 0, 3));
             }
-            ASSERT_EQ(backend.ReadPixel(x, y), expected)
-                << "transform " << transform << (clip ? " clipped" : "") << " at " << x << "," << y;
+            ASSERT_EQ(backend.ReadPixel(x, y), expected) << what << " at " << x << "," << y;
         }
     }
+}
+
+// A 4 × 2 region at (1, 1).
+void ExpectShown(engine::SoftwareRenderer& backend, MyGraphics& g, int transform, const engine::Rect* clip) {
+    ExpectRegionShown(backend, g, engine::Rect{1, 1, 4, 2}, transform, clip);
 }
 
 TEST_F(ImagePixels, EveryTransformShowsThePictureTurned) {
@@ -251,6 +263,23 @@ TEST_F(ImagePixels, EveryTransformIsCutByTheClipAndNeverSpills) {
     };
     for (const auto& clip : clips)
         for (const auto& t : kTransforms) ExpectShown(backend, g, t.transform, &clip);
+}
+
+TEST_F(ImagePixels, RegionPastThePictureRepeatsItsEdgePixels) {
+    const engine::Rect regions[] = {
+        {4, 0, 4, 4},    // past the right edge
+        {-2, 0, 4, 4},   // before the left edge
+        {0, -1, 4, 2},   // above the top
+        {1, 2, 3, 5},    // below the bottom
+        {-1, -1, 8, 6},  // past every edge
+        {7, 1, 2, 2},    // wholly right of the picture
+        {-3, -2, 3, 1},  // wholly above and left of it
+    };
+    for (const auto& region : regions)
+        for (const auto& t : kTransforms) ExpectRegionShown(backend, g, region, t.transform, nullptr);
+    // Cut by a clip as well.
+    const engine::Rect clip{22, 19, 40, 40};
+    for (const auto& t : kTransforms) ExpectRegionShown(backend, g, engine::Rect{-1, -1, 8, 6}, t.transform, &clip);
 }
 
 TEST_F(ImagePixels, MirroredRegionCutOnTheLeftShowsItsFirstColumns) {
