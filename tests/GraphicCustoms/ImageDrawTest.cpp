@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "DrawFixture.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -206,16 +207,16 @@ TEST(ImageIntersect, OverlapAndMisses) {
 
 using ImagePixels = SoftwareTest;
 
-// Draws the region (x0, y0, w, h) of a 6 × 4 picture with its box at (20, 20) under the clip
-// (or none), then compares every pixel of the surface around it. Parts of the region past the
-// picture show its edge pixels.
+// Draws the region (x0, y0, w, h) of a 6 × 4 picture at `point` by `anchor`, which must put
+// its box at (20, 20), under the clip (or none), then compares every pixel of the surface
+// around it. Parts of the region past the picture show its edge pixels.
 void ExpectRegionShown(engine::SoftwareRenderer& backend, MyGraphics& g, const engine::Rect& region, int transform,
-                       const engine::Rect* clip) {
+                       const engine::Rect* clip, int anchor = StaticObj::TOP_LEFT, std::pair<int, int> point = {20, 20}) {
     backend.Clear(engine::Color{0, 0, 0, 0});
     auto image = MarkedImage(6, 4);
     g.Reset();
     if (clip) g.SetClip(clip->x, clip->y, clip->w, clip->h);
-    g.drawRegion(image, region.x, region.y, region.w, region.h, transform, 20, 20, StaticObj::TOP_LEFT);
+    g.drawRegion(image, region.x, region.y, region.w, region.h, transform, point.first, point.second, anchor);
     const Shown shown = ShownBy(transform, region.w, region.h);
     // Quarter turns centre the turned picture on the box's centre.
     const bool turned = transform >= 4 && transform <= 7;
@@ -226,7 +227,7 @@ void ExpectRegionShown(engine::SoftwareRenderer& backend, MyGraphics& g, const e
                                     clip->y + clip->h > 20);
     const std::string what = "region " + std::to_string(region.x) + "," + std::to_string(region.y) + " " +
                              std::to_string(region.w) + "x" + std::to_string(region.h) + " transform " +
-                             std::to_string(transform) + (clip ? " clipped" : "");
+                             std::to_string(transform) + " anchor " + std::to_string(anchor) + (clip ? " clipped" : "");
     for (int y = 10; y < 34; ++y) {
         for (int x = 10; x < 34; ++x) {
             uint32_t expected = 0;
@@ -263,6 +264,23 @@ TEST_F(ImagePixels, EveryTransformIsCutByTheClipAndNeverSpills) {
     };
     for (const auto& clip : clips)
         for (const auto& t : kTransforms) ExpectShown(backend, g, t.transform, &clip);
+}
+
+TEST_F(ImagePixels, EveryAnchorPlacesEveryTransform) {
+    // A 5 × 3 region: centring truncates the half width and height toward zero.
+    struct Case {
+        int anchor;
+        std::pair<int, int> point;  // where the anchor puts the box's top-left at (20, 20)
+    } const cases[] = {
+        {StaticObj::TOP_CENTER, {22, 20}},      {StaticObj::TOP_LEFT, {20, 20}},
+        {StaticObj::TOP_RIGHT, {25, 20}},       {StaticObj::BOTTOM_HCENTER, {22, 23}},
+        {StaticObj::BOTTOM_LEFT, {20, 23}},     {StaticObj::BOTTOM_RIGHT, {25, 23}},
+        {StaticObj::VCENTER_HCENTER, {22, 21}}, {StaticObj::VCENTER_LEFT, {20, 21}},
+        {StaticObj::VCENTER_RIGHT, {25, 21}},   {0, {20, 20}},
+    };
+    for (const auto& c : cases)
+        for (const auto& t : kTransforms)
+            ExpectRegionShown(backend, g, engine::Rect{1, 0, 5, 3}, t.transform, nullptr, c.anchor, c.point);
 }
 
 TEST_F(ImagePixels, RegionPastThePictureRepeatsItsEdgePixels) {
