@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -64,6 +65,13 @@ TEST_F(ImageAnchor, FractionalPointKeepsFractions) {
     g.Reset();
     g.__drawRegion(image, 0, 0, 5, 4, 0, 10.5f, 10.25f, MyGraphics::HCENTER | MyGraphics::VCENTER);
     EXPECT_EQ(Draws(DrawKind::Texture).at(0).dst, (engine::FRect{8.0f, 8.25f, 5, 4}));
+    // A point that is not a finite number draws nothing.
+    backend.ClearRecord();
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        g.__drawRegion(image, 0, 0, 5, 4, 5, bad, 10, 0);
+        g.__drawRegion(image, 0, 0, 5, 4, 0, 10, -bad, 0);
+    }
+    EXPECT_TRUE(Draws(DrawKind::Texture).empty());
 }
 
 TEST_F(ImageAnchor, TranslationAppliesOnlyWhileFlagged) {

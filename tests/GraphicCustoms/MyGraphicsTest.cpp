@@ -1,4 +1,5 @@
 // The graphics context's state, colours, fills, outlines and fill cache.
+#include <limits>
 #include <string>
 
 #include "DrawFixture.h"
@@ -92,6 +93,10 @@ TEST(MyGraphicsColour, EngineColourRecoversTheBytes) {
     EXPECT_EQ(MyColor::FromRgb(0xFF7F01).ToEngine(), (engine::Color{255, 127, 1, 255}));
     EXPECT_EQ((MyColor{119 / 255.f, 69 / 255.f, 6 / 255.f, 1}).ToEngine(), (engine::Color{119, 69, 6, 255}));
     EXPECT_EQ((MyColor{1, 0.75f, 0, 0}).ToEngine(), (engine::Color{255, 192, 0, 0}));
+    // Out of range is held to the ends; not a number shows as 0.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ((MyColor{nan, -inf, inf, 2}).ToEngine(), (engine::Color{0, 0, 255, 255}));
 }
 
 using MyGraphicsFill = RecordingTest;
