@@ -390,8 +390,8 @@ void MyGraphics::DrawRegionAt(const std::shared_ptr<Image>& image, float x0, flo
     }
     const float left = x + dx;
     const float top = y + dy;
-    // A point that is not a finite number has no place on screen.
-    if (!std::isfinite(left) || !std::isfinite(top)) return;
+    // A point or a turn that is not a finite number has no place on screen.
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(angle)) return;
 
     // The clip test uses the unturned box; a box the clip hides entirely draws nothing. What
     // remains is drawn whole under the backend's clip, so every transform shows exactly the

@@ -70,6 +70,7 @@ TEST_F(ImageAnchor, FractionalPointKeepsFractions) {
     for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         g.__drawRegion(image, 0, 0, 5, 4, 5, bad, 10, 0);
         g.__drawRegion(image, 0, 0, 5, 4, 0, 10, -bad, 0);
+        g.DrawRegionWithTransform(image, 0, 0, 5, 4, bad, 10, 10, 0);
     }
     EXPECT_TRUE(Draws(DrawKind::Texture).empty());
 }
