@@ -215,4 +215,30 @@ TEST_F(MyGraphicsPixels, RoundedFillRoundsEachCornerByItsOwnRadius) {
     EXPECT_EQ(backend.ReadPixel(5, 0), 0x0000FFFFu);
 }
 
+TEST_F(MyGraphicsPixels, EachRadiusArgumentRoundsItsOwnCorner) {
+    // Arguments in the order top-left, top-right, bottom-left, bottom-right.
+    struct Case {
+        const char* corner;
+        int radii[4];
+        int x, y;  // the corner pixel of the 30 × 20 rectangle at (10, 10)
+    } const cases[] = {
+        {"top-left", {8, 0, 0, 0}, 10, 10},
+        {"top-right", {0, 8, 0, 0}, 39, 10},
+        {"bottom-left", {0, 0, 8, 0}, 10, 29},
+        {"bottom-right", {0, 0, 0, 8}, 39, 29},
+    };
+    const int corners[4][2] = {{10, 10}, {39, 10}, {10, 29}, {39, 29}};
+    g.Reset();
+    g.SetColor(0x00FF00);
+    for (const auto& c : cases) {
+        backend.Clear(engine::Color{0, 0, 0, 0});
+        g.FillRect(10, 10, 30, 20, c.radii[0], c.radii[1], c.radii[2], c.radii[3]);
+        for (const auto& corner : corners) {
+            const bool rounded = corner[0] == c.x && corner[1] == c.y;
+            EXPECT_EQ(backend.ReadPixel(corner[0], corner[1]), rounded ? 0u : 0x00FF00FFu)
+                << c.corner << " at " << corner[0] << "," << corner[1];
+        }
+    }
+}
+
 }  // namespace
