@@ -346,9 +346,19 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
                     std::lock_guard guard(lock_);
                     if (iconRequest.empty()) break;
                     iconId = iconRequest.front();
-                    iconRequest.pop_front();
                 }
-                ServeIcon(iconId);
+                // The id leaves the list only once served, so that it is not queued twice meanwhile.
+                auto served = [&] {
+                    std::lock_guard guard(lock_);
+                    if (!iconRequest.empty() && iconRequest.front() == iconId) iconRequest.pop_front();
+                };
+                try {
+                    ServeIcon(iconId);
+                } catch (...) {
+                    served();
+                    throw;
+                }
+                served();
             }
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Session: second collector: ") + e.what());

@@ -7,9 +7,13 @@
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
 #include "Entites/ItemMap.h"
+#include "Entites/Monster.h"
+#include "Entites/MonsterDart.h"
+#include "Entites/MonsterManager.h"
 #include "Entites/Npc.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
+#include "Skills/SkillDart.h"
 #include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
@@ -122,9 +126,19 @@ void GameScreen::UpdateWorld() {
         const std::shared_ptr<Spaceship> ship = spaceships[i];
         if (ship) ship->Update();
     }
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        const std::shared_ptr<Monster> monster = monsters[i];
+        if (monster) monster->Update();
+    }
     for (size_t i = 0; i < npcs.size(); ++i) {
         const std::shared_ptr<Npc> npc = npcs[i];
         if (npc) npc->Update();
+    }
+    // A monster projectile takes itself off the list when it ends.
+    auto& monsterDarts = MonsterManager::instance().darts;
+    for (size_t i = 0; i < monsterDarts.size(); ++i) {
+        const std::shared_ptr<MonsterDart> dart = monsterDarts[i];
+        if (dart) dart->Update();
     }
     for (size_t i = 0; i < itemMaps.size(); ++i) {
         const std::shared_ptr<ItemMap> item = itemMaps[i];
@@ -161,6 +175,8 @@ void GameScreen::PaintWorld(MyGraphics& g) {
     g.Translate(-cmx, -cmy);
     for (const auto& waypoint : Map::waypoints)
         if (waypoint) waypoint->paint(g);
+    for (size_t i = 0; i < monsters.size(); ++i)
+        if (monsters[i]) monsters[i]->PaintShadow(g);
     for (const auto& npc : npcs) {
         if (npc && Map::bong && npc->IsPaint())
             g.DrawImage(Map::bong, npc->x, npc->y - 3, MyGraphics::HCENTER | MyGraphics::VCENTER);
@@ -173,6 +189,8 @@ void GameScreen::PaintWorld(MyGraphics& g) {
         if (ship) ship->PaintHole(g);
     for (const auto& npc : npcs)
         if (npc) npc->Paint(g);
+    for (size_t i = 0; i < monsters.size(); ++i)
+        if (monsters[i]) monsters[i]->Paint(g);
     for (const auto& ship : spaceships)
         if (ship) ship->Paint(g);
     for (const auto& player : players)
@@ -180,6 +198,11 @@ void GameScreen::PaintWorld(MyGraphics& g) {
     if (Player::me) Player::me->Paint(g);
     for (const auto& item : itemMaps)
         if (item) item->Paint(g);
+    for (const auto& dart : MonsterManager::instance().darts)
+        if (dart) dart->Paint(g);
+    for (const auto& player : players)
+        if (player && player->dart) player->dart->Paint(g);
+    if (Player::me && Player::me->dart) Player::me->dart->Paint(g);
     BackgroudEffect::paintFrontAll(g);
     for (const auto& text : flyTexts)
         if (text) text->Paint(g);
