@@ -255,6 +255,25 @@ TEST_F(SessionTest, HangingConnectIsNotConnectedAndCloseAbandonsIt) {
     EXPECT_EQ(server.Accepted(), 0);
 }
 
+TEST_F(SessionTest, ASlowHostLookUpNeverHoldsUpClose) {
+    // The look-up's own thread outlives the session; it is let go once Close has returned.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    Session::beforeLookup = [release](const std::string&) {
+        for (int i = 0; i < 500 && !release->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    session->Connect("slow-name-server.invalid", 1707);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(session->isConnecting.load());
+    auto start = std::chrono::steady_clock::now();
+    session->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_FALSE(session->IsConnected());
+    Session::beforeLookup = nullptr;
+    release->store(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 // Serves icons from the record store, or asks the server for them.
 class FakeIcons : public IconStore {
 public:
