@@ -20,6 +20,7 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
 #include "Screens/SplashScreen.h"
+#include "Services/Service.h"
 #include "ScriptedServer.h"
 
 namespace {
@@ -88,6 +89,21 @@ TEST_F(ServerManagerTest, StoredChoiceIsClampedAndConnected) {
     InfoDlg::Hide();
     sm->Connect();  // connected already: nothing, not even the wait box
     EXPECT_FALSE(InfoDlg::isShow);
+}
+
+TEST_F(ServerManagerTest, TheClientFetchesTheListConnectsExchangesTheKeyAndSendsMixedFrames) {
+    Rms::SaveInt("index_server", 0);
+    // The server checks every frame after the key with its own unmixing.
+    game.Push(testserver::Script().ExpectKeyRequest().SendKey({7, 1, -128, 33}).Expect(-124).Expect(-112).Hold());
+    StartWith(200, ListBody(1, game.port()));
+    ASSERT_TRUE(TickUntil([&] { return sm->session->IsConnected() && sm->session->isGetKeyComplete.load(); }));
+    Service::Login(u"người chơi", u"mật khẩu");
+    Service::chat(u"xin chào");
+    ASSERT_TRUE(game.WaitForFrames(3));
+    const auto frames = game.Received();
+    EXPECT_EQ(frames[1].command, -124);
+    EXPECT_EQ(frames[2].command, -112);
+    EXPECT_TRUE(game.Errors().empty());
 }
 
 TEST_F(ServerManagerTest, NoStoredChoiceOpensTheServerList) {
