@@ -1,8 +1,42 @@
 #pragma once
-// Owner of the effect table and its record "effect".
+// Owner of the effect table: the frame sets and the timed-state kinds, their version and the
+// record "effect". The lock guards both tables: the data-table thread holds it for a whole
+// replacement and save, the main thread for every lookup.
+#include <memory>
+#include <mutex>
+
+#include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
+#include "Effects/EffectImage.h"
+#include "Effects/EffectTimeTemplate.h"
+
+class MyReader;
 
 class EffectManager : public SingleInstance<EffectManager> {
 public:
+    // Both tables of one record or server message.
+    struct Tables {
+        OrderedTable<EffectImage> effectImages;
+        OrderedTable<EffectTimeTemplate> effectTemplates;
+    };
+
+    OrderedTable<EffectImage> effectImages;
+    OrderedTable<EffectTimeTemplate> effectTemplates;
+    int versionEffect = -1;
+    std::recursive_mutex lock;
+
+    // Reads the record; any failure empties both tables and sets the version to -1.
     void LoadEffect();
+    void Init() { LoadEffect(); }
+    // Writes both tables with the version, in insertion order, as the record "effect".
+    void SaveEffect();
+    // The entries as the record or the server's message holds them; throws on damaged data
+    // (including a kind naming a frame set that is not there).
+    static Tables ReadEffects(MyReader& reader);
+    // A table received whole: the version and both tables are replaced and saved.
+    void SetEffects(int version, Tables tables);
+
+    // The frame set or kind with that id; std::out_of_range when the table has none.
+    std::shared_ptr<EffectImage> GetEffectImage(int id);
+    std::shared_ptr<EffectTimeTemplate> GetEffectTemplate(int id);
 };

@@ -1,3 +1,318 @@
 #include "Frames/FrameManager.h"
 
-void FrameManager::Init() {}
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "Commons/TableRecord.h"
+#include "Commons/Utils.h"
+
+namespace {
+
+std::vector<int> IconRange(int first, int last) {
+    std::vector<int> icons(static_cast<size_t>(last - first + 1));
+    std::iota(icons.begin(), icons.end(), first);
+    return icons;
+}
+
+// An 8-bit count, then that many 16-bit icons.
+std::vector<int> ReadIcons(MyReader& reader) {
+    const int count = TableRecord::ReadCount(reader, false, 2);
+    std::vector<int> icons;
+    icons.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) icons.push_back(reader.ReadShort());
+    return icons;
+}
+
+void WriteIcons(MyWriter& writer, const std::vector<int>& icons) {
+    TableRecord::WriteCount(writer, icons.size(), false);
+    for (int icon : icons) writer.WriteShort(icon);
+}
+
+template <class T>
+void AddUnique(OrderedTable<T>& table, std::shared_ptr<T> entry) {
+    const int id = entry->id;
+    if (!table.Add(id, std::move(entry))) throw std::runtime_error("repeated id " + std::to_string(id));
+}
+
+// Reads a table's record: its version and its entries, or an empty table with version -1.
+template <class T, class ReadFn>
+void LoadTable(const std::string& name, OrderedTable<T>& table, int& version, ReadFn read) {
+    OrderedTable<T> loaded;
+    int loadedVersion = -1;
+    const bool ok = TableRecord::Load(name, [&](MyReader& reader) {
+        loadedVersion = reader.ReadSByte();
+        loaded = read(reader);
+    });
+    if (ok) {
+        table = std::move(loaded);
+        version = loadedVersion;
+    } else {
+        table.Clear();
+        version = -1;
+    }
+}
+
+// The fields medals, mounts and bags share: id (8-bit), an offset and the delay (16-bit each),
+// then the icons.
+void ReadLook(MyReader& reader, IconAnimation& look, int& dx, int& dy) {
+    look.id = reader.ReadSByte();
+    dx = reader.ReadShort();
+    dy = reader.ReadShort();
+    look.delay = reader.ReadShort();
+    look.icons = ReadIcons(reader);
+}
+
+void WriteLook(MyWriter& writer, const IconAnimation& look, int dx, int dy) {
+    writer.writeByte(look.id);
+    writer.WriteShort(dx);
+    writer.WriteShort(dy);
+    writer.WriteShort(look.delay);
+    WriteIcons(writer, look.icons);
+}
+
+}  // namespace
+
+FrameManager::FrameManager() {
+    effectPowers[0] = IconRange(600, 605);
+    effectPowers[1] = IconRange(600, 605);
+    effectPowers[2] = IconRange(606, 611);
+    effectPowers[3] = IconRange(612, 615);
+    effectPowers[4] = IconRange(616, 619);
+    effectPowers[5] = IconRange(620, 623);
+    effectPowers[6] = IconRange(624, 629);
+    effectPowers[7] = IconRange(630, 635);
+    effectPowers[8] = IconRange(630, 635);
+    effectEquips[0] = IconRange(3008, 3015);
+    effectEquips[1] = IconRange(3016, 3023);
+    effectEquips[2] = IconRange(3000, 3007);
+    effectEquips[3] = IconRange(3040, 3047);
+    effectEquips[4] = IconRange(3024, 3031);
+}
+
+void FrameManager::Init() {
+    LoadMedal();
+    LoadMount();
+    LoadFrame();
+    LoadBag();
+}
+
+OrderedTable<Medal> FrameManager::ReadMedals(MyReader& reader, bool wideCount) {
+    OrderedTable<Medal> table;
+    const int count = TableRecord::ReadCount(reader, wideCount, 8);
+    for (int i = 0; i < count; ++i) {
+        auto medal = std::make_shared<Medal>();
+        ReadLook(reader, *medal, medal->dx, medal->dy);
+        AddUnique(table, std::move(medal));
+    }
+    return table;
+}
+
+OrderedTable<MountTemplate> FrameManager::ReadMounts(MyReader& reader, bool wideCount) {
+    OrderedTable<MountTemplate> table;
+    const int count = TableRecord::ReadCount(reader, wideCount, 9);
+    for (int i = 0; i < count; ++i) {
+        auto mount = std::make_shared<MountTemplate>();
+        ReadLook(reader, *mount, mount->dx, mount->dy);
+        mount->layer = reader.ReadSByte();
+        AddUnique(table, std::move(mount));
+    }
+    return table;
+}
+
+OrderedTable<FrameTemplate> FrameManager::ReadFrames(MyReader& reader) {
+    OrderedTable<FrameTemplate> table;
+    const int count = TableRecord::ReadCount(reader, true, 26);
+    for (int i = 0; i < count; ++i) {
+        auto frame = std::make_shared<FrameTemplate>();
+        frame->id = reader.ReadShort();
+        frame->hpBar = reader.ReadShort();
+        frame->chat = reader.ReadShort();
+        frame->dead = ReadIcons(reader);
+        frame->stand = ReadIcons(reader);
+        frame->run = ReadIcons(reader);
+        frame->fly = reader.ReadShort();
+        frame->jump = reader.ReadShort();
+        frame->fall = reader.ReadShort();
+        frame->injure = reader.ReadShort();
+        const int poses = TableRecord::ReadCount(reader, false, 3);
+        for (int k = 0; k < poses; ++k) {
+            const int key = reader.ReadSByte();
+            frame->action[key] = reader.ReadShort();
+        }
+        frame->dx = reader.ReadShort();
+        frame->dy = reader.ReadShort();
+        frame->width = reader.ReadShort();
+        frame->height = reader.ReadShort();
+        AddUnique(table, std::move(frame));
+    }
+    return table;
+}
+
+OrderedTable<Bag> FrameManager::ReadBags(MyReader& reader, bool wideCount) {
+    OrderedTable<Bag> table;
+    const int count = TableRecord::ReadCount(reader, wideCount, 9);
+    for (int i = 0; i < count; ++i) {
+        auto bag = std::make_shared<Bag>();
+        ReadLook(reader, *bag, bag->dxFly, bag->dyFly);
+        AddUnique(table, std::move(bag));
+    }
+    if (count < 1) return table;
+    for (const auto& [id, bag] : table) bag->isFly = reader.ReadBool();
+    return table;
+}
+
+void FrameManager::LoadMedal() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    LoadTable("medal", medals, versionMedal, [](MyReader& r) { return ReadMedals(r, true); });
+}
+
+void FrameManager::LoadMount() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    LoadTable("mount", mounts, versionMount, [](MyReader& r) { return ReadMounts(r, true); });
+}
+
+void FrameManager::LoadFrame() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    LoadTable("frame", frames, versionFrame, [](MyReader& r) { return ReadFrames(r); });
+}
+
+void FrameManager::LoadBag() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    LoadTable("bag", bags, versionBag, [](MyReader& r) { return ReadBags(r, true); });
+}
+
+void FrameManager::SaveMedal() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    TableRecord::Save("medal", [&](MyWriter& w) {
+        w.writeByte(versionMedal);
+        TableRecord::WriteCount(w, medals.size(), true);
+        for (const auto& [id, medal] : medals) WriteLook(w, *medal, medal->dx, medal->dy);
+    });
+}
+
+void FrameManager::SaveMount() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    TableRecord::Save("mount", [&](MyWriter& w) {
+        w.writeByte(versionMount);
+        TableRecord::WriteCount(w, mounts.size(), true);
+        for (const auto& [id, mount] : mounts) {
+            WriteLook(w, *mount, mount->dx, mount->dy);
+            w.writeByte(mount->layer);
+        }
+    });
+}
+
+void FrameManager::SaveFrame() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    TableRecord::Save("frame", [&](MyWriter& w) {
+        w.writeByte(versionFrame);
+        TableRecord::WriteCount(w, frames.size(), true);
+        for (const auto& [id, frame] : frames) {
+            w.WriteShort(frame->id);
+            w.WriteShort(frame->hpBar);
+            w.WriteShort(frame->chat);
+            WriteIcons(w, frame->dead);
+            WriteIcons(w, frame->stand);
+            WriteIcons(w, frame->run);
+            w.WriteShort(frame->fly);
+            w.WriteShort(frame->jump);
+            w.WriteShort(frame->fall);
+            w.WriteShort(frame->injure);
+            TableRecord::WriteCount(w, frame->action.size(), false);
+            for (const auto& [key, icon] : frame->action) {
+                w.writeByte(key);
+                w.WriteShort(icon);
+            }
+            w.WriteShort(frame->dx);
+            w.WriteShort(frame->dy);
+            w.WriteShort(frame->width);
+            w.WriteShort(frame->height);
+        }
+    });
+}
+
+void FrameManager::SaveBag() {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    TableRecord::Save("bag", [&](MyWriter& w) {
+        w.writeByte(versionBag);
+        TableRecord::WriteCount(w, bags.size(), true);
+        for (const auto& [id, bag] : bags) WriteLook(w, *bag, bag->dxFly, bag->dyFly);
+        for (const auto& [id, bag] : bags) w.writeBoolean(bag->isFly);
+    });
+}
+
+void FrameManager::SetMedals(int version, OrderedTable<Medal> table) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    versionMedal = version;
+    medals = std::move(table);
+    SaveMedal();
+}
+
+void FrameManager::SetMounts(int version, OrderedTable<MountTemplate> table) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    versionMount = version;
+    mounts = std::move(table);
+    SaveMount();
+}
+
+void FrameManager::SetFrames(int version, OrderedTable<FrameTemplate> table) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    versionFrame = version;
+    frames = std::move(table);
+    SaveFrame();
+}
+
+void FrameManager::SetBags(int version, OrderedTable<Bag> table) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    versionBag = version;
+    bags = std::move(table);
+    SaveBag();
+}
+
+void FrameManager::Update() {
+    const int64_t now = Utils::CurrentTimeMillis();
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    for (const auto& [id, medal] : medals) medal->Update(now);
+    for (const auto& [id, mount] : mounts) mount->Update(now);
+    for (const auto& [id, bag] : bags) bag->Update(now);
+}
+
+std::shared_ptr<Frame> FrameManager::GetFrame(int id) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    auto found = frames.Find(id);
+    if (!found) return nullptr;
+    auto frame = std::make_shared<Frame>();
+    frame->template_ = std::move(found);
+    frame->icon = -1;
+    return frame;
+}
+
+std::shared_ptr<Mount> FrameManager::GetMount(int id) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    auto found = mounts.Find(id);
+    if (!found) return nullptr;
+    auto mount = std::make_shared<Mount>();
+    mount->template_ = std::move(found);
+    return mount;
+}
+
+std::shared_ptr<Bag> FrameManager::GetBag(int id) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    return bags.Find(id);
+}
+
+std::shared_ptr<Medal> FrameManager::GetMedal(int id) {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    return medals.Find(id);
+}
+
+const std::vector<int>* FrameManager::GetEffectPowers(int key) const {
+    auto it = effectPowers.find(key);
+    return it == effectPowers.end() ? nullptr : &it->second;
+}
+
+const std::vector<int>* FrameManager::GetEffectEquips(int key) const {
+    auto it = effectEquips.find(key);
+    return it == effectEquips.end() ? nullptr : &it->second;
+}

@@ -94,7 +94,11 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-std::string FolderPath() { return Rms::persistentDataPath; }
+// The frame sets persistentDataPath at start-up; until then the configured data folder serves,
+// never the file-system root.
+std::string FolderPath() {
+    return Rms::persistentDataPath.empty() ? engine::Settings::DataDir() : Rms::persistentDataPath;
+}
 
 std::string RecordPath(const std::string& name) { return FolderPath() + "/" + Rms::RecordName(name); }
 
@@ -324,4 +328,4 @@ void Rms::ClearAll() {
     }
 }
 
-std::string Rms::GetDocumentsPath() { return persistentDataPath; }
+std::string Rms::GetDocumentsPath() { return FolderPath(); }

@@ -60,7 +60,8 @@ public:
     static std::atomic<int> status;
     static std::vector<int8_t> data;
     static std::string filename;
-    // Folder of the record files; set by the frame at start-up, before any connection.
+    // Folder of the record files; set by the frame at start-up, before any connection. While it
+    // is empty, engine::Settings::DataDir() is used.
     static std::string persistentDataPath;
 
 private:

@@ -1,3 +1,222 @@
 #include "Models/Map.h"
 
-void Map::Init() {}
+#include <stdexcept>
+#include <string>
+
+#include "Commons/Utils.h"
+#include "Effects/Effect.h"
+#include "Effects/EffectMap.h"
+#include "Entites/Player.h"
+#include "Entites/Spaceship.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "IOs/MyReader.h"
+#include "Models/MapTemplate.h"
+#include "Models/Waypoint.h"
+#include "Screens/GameScreen.h"
+#include "Screens/ScreenManager.h"
+
+int Map::mapId = 0;
+int Map::type = 0;
+int Map::planetId = 0;
+int Map::areaId = 0;
+int Map::column = 0;
+int Map::row = 0;
+int Map::width = 0;
+int Map::height = 0;
+std::vector<std::vector<int>> Map::maps;
+std::vector<std::shared_ptr<Waypoint>> Map::waypoints;
+std::vector<std::shared_ptr<Image>> Map::imgMaps;
+std::shared_ptr<Image> Map::bong;
+std::u16string Map::data;
+std::u16string Map::name;
+std::map<int, std::shared_ptr<Image>> Map::imgBgrs;
+std::shared_ptr<MapTemplate> Map::template_;
+int Map::cmxMini = 0;
+int Map::cmyMini = 0;
+std::map<int, std::shared_ptr<MapTemplate>> Map::mapTemplates;
+std::vector<std::shared_ptr<EffectMap>> Map::backGrounds;
+int64_t Map::updateTime = 0;
+
+void Map::Init() {
+    bong = GameCanvas::LoadImage("imgBong.png");
+    waypoints.clear();
+}
+
+void Map::ResetForTests() {
+    mapId = type = planetId = areaId = 0;
+    column = row = width = height = 0;
+    maps.clear();
+    waypoints.clear();
+    imgMaps.clear();
+    bong.reset();
+    data.clear();
+    name.clear();
+    imgBgrs.clear();
+    template_.reset();
+    cmxMini = cmyMini = 0;
+    mapTemplates.clear();
+    backGrounds.clear();
+    updateTime = 0;
+}
+
+void Map::LoadMap(MyReader& reader) {
+    const int id = reader.ReadShort();
+    std::shared_ptr<MapTemplate> current;
+    if (auto cached = mapTemplates.find(id); cached != mapTemplates.end()) {
+        current = cached->second;
+    } else {
+        current = std::make_shared<MapTemplate>();
+        current->id = id;
+        current->bgrId = reader.ReadShort();
+        current->name = reader.ReadUTF();
+        current->row = reader.ReadShort();
+        current->column = reader.ReadShort();
+        current->data = reader.ReadUTF();
+        std::array<int, 3> layers{};
+        for (int& layer : layers) layer = reader.ReadShort();
+        for (auto& colour : current->colorsBgr)
+            for (int& component : colour) component = reader.ReadShort();
+        current->ParseTiles();
+        for (int layer : layers) {
+            current->imgsBgr.push_back(layer);
+            if (!imgBgrs.contains(layer))
+                imgBgrs[layer] = GameCanvas::LoadImage("Maps/Backgrounds/" + std::to_string(layer) + ".png");
+        }
+        current->imgBgr = GameCanvas::LoadImage("Maps/" + std::to_string(current->bgrId));
+        data = current->data;
+        mapTemplates[id] = current;
+    }
+    template_ = current;
+    mapId = current->id;
+    name = current->name;
+    row = current->row;
+    column = current->column;
+    maps = current->datas;
+    width = size * column;
+    height = size * row;
+}
+
+void Map::ReadWaypoints(MyReader& reader) {
+    const int count = reader.ReadSByte();
+    for (int i = 0; i < count; ++i) {
+        const int x = reader.ReadShort();
+        const int y = reader.ReadShort();
+        const int kind = reader.ReadSByte();
+        waypoints.push_back(std::make_shared<Waypoint>(x, y, kind, reader.ReadUTF()));
+    }
+}
+
+bool Map::IsWall(int px, int py) {
+    const int c = px / size;
+    const int r = py / size;
+    if (maps.empty() || r < 0 || r >= static_cast<int>(maps.size())) return false;
+    const auto& line = maps[static_cast<size_t>(r)];
+    if (c < 0 || c >= static_cast<int>(line.size())) return false;
+    return line[static_cast<size_t>(c)] != 0;
+}
+
+int Map::GetYSd(int x) {
+    int py = 0;
+    for (int i = 0; i < 90; ++i) {
+        py += size;
+        if (IsWall(x, py)) return py;
+    }
+    return 90 * size;
+}
+
+void Map::FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h) {
+    const auto& colour = template_->colorsBgr[static_cast<size_t>(colourRow)];
+    g.SetColor(colour[0] / 256.0f, colour[1] / 256.0f, colour[2] / 256.0f, 1.0f);
+    g.FillRect(x, y, w, h);
+}
+
+// One layer repeated across the screen from startX. A layer whose picture is missing or has no
+// width is skipped: the repetition steps by that width.
+void Map::PaintLayer(MyGraphics& g, int layer, int startX, int y, int w) {
+    if (static_cast<size_t>(layer) >= template_->imgsBgr.size()) return;
+    auto found = imgBgrs.find(template_->imgsBgr[static_cast<size_t>(layer)]);
+    if (found == imgBgrs.end() || !found->second) return;
+    const std::shared_ptr<Image>& image = found->second;
+    const int step = image->GetWidth();
+    if (step <= 0) return;
+    for (int x = startX; x < w; x += step) {
+        if (x + step <= 0) continue;
+        g.DrawImage(image, x, y, MyGraphics::BOTTOM | MyGraphics::LEFT);
+    }
+}
+
+void Map::PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy) {
+    FillBand(g, 0, 0, 0, w, h);
+    if (GraphicManager::instance().isLowGraphic) return;
+    PaintLayer(g, 0, 0, (h / 5) * 4, w);
+    FillBand(g, 1, 0, (h / 5) * 4, w, h / 5);
+    const int y1 = h - ((cmy / 2) >> 1);
+    PaintLayer(g, 1, -(cmx >> 2), y1, w);
+    if (y1 < h) FillBand(g, 2, 0, y1, w, h - y1);
+    const int y2 = h / 5 + y1;
+    PaintLayer(g, 2, -(cmx >> 1), y2, w);
+    if (y2 < h) FillBand(g, 3, 0, y2, w, h - y2);
+}
+
+void Map::paint(MyGraphics& g) {
+    if (Player::isLoadingMap || !template_) return;
+    const int w = GameCanvas::w;
+    const int h = GameCanvas::h;
+    GameScreen* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+    const int cmx = screen ? screen->cmx : 0;
+    const int cmy = screen ? screen->cmy : 0;
+
+    PaintBackground(g, w, h, cmx, cmy);
+    if (template_->imgBgr) {
+        const int shock = Spaceship::tShock;
+        if (shock >= 1)
+            g.DrawImage(template_->imgBgr, SHOCK_X[static_cast<size_t>(shock % 4)] - cmx,
+                        SHOCK_Y[static_cast<size_t>(shock % 4)] - cmy, MyGraphics::TOP | MyGraphics::LEFT);
+        else
+            g.DrawImage(template_->imgBgr, -cmx, -cmy, MyGraphics::TOP | MyGraphics::LEFT);
+    }
+    g.Translate(-cmx, -cmy);
+
+    const int64_t now = Utils::CurrentTimeMillis();
+    if (now - updateTime > 100) {
+        updateTime = now;
+        for (auto& decor : backGrounds) ++decor->index;
+    }
+    for (auto& decor : backGrounds) {
+        if (decor->index < 0 || decor->index >= static_cast<int>(decor->icons.size())) decor->index = 0;
+        if (decor->icons.empty()) continue;
+        GraphicManager::instance().Draw(g, decor->icons[static_cast<size_t>(decor->index)], decor->x, decor->y, 0,
+                                        StaticObj::BOTTOM_HCENTER);
+    }
+    if (screen)
+        for (size_t i = 0; i < screen->effects.size(); ++i)
+            if (screen->effects[i]) screen->effects[i]->Paint(g);
+
+    if (screen && screen->isShowDragon) {
+        g.Reset();
+        g.SetColor(0.0f, 0.0f, 0.0f, 0.4f);
+        g.FillRect(0, 0, w, h);
+    }
+    g.Reset();
+}
+
+void Map::LoadBgr() {
+    // Decor stands on the ground every 500 to 600 pixels, at least 500 pixels in from either side.
+    backGrounds.clear();
+    int x = Utils::random(500, 800);
+    while (x < width - 500) {
+        auto decor = std::make_shared<EffectMap>();
+        if (Utils::random(0, 1) == 0)
+            decor->icons = {377, 378, 379};
+        else
+            decor->icons = {380, 381, 382};
+        decor->x = x;
+        decor->y = GetYSd(x) - 13;
+        backGrounds.push_back(decor);
+        x += Utils::random(500, 600);
+    }
+}

@@ -16,7 +16,7 @@ std::vector<Server> Server::ReadList(const std::vector<int8_t>& body, const std:
             Server s;
             s.name = r.ReadUTF();
             s.ip = Utf8::Encode(r.ReadUTF());
-            s.port = r.ReadShort();
+            s.port = r.ReadUnsignedShort();  // the same bytes as the signed field for 1..32767
             servers.push_back(std::move(s));
         }
     } catch (const std::exception& e) {

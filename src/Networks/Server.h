@@ -1,6 +1,6 @@
 #pragma once
 // One entry of the server list, and the list's wire layout: a signed count, then per server a
-// name, a host and a signed 16-bit port.
+// name, a host and a 16-bit port (read unsigned, so ports above 32767 survive).
 #include <cstdint>
 #include <string>
 #include <vector>

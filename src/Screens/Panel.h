@@ -1,5 +1,9 @@
 #pragma once
 // The in-game panel.
+#include <array>
+#include <memory>
+
+class Image;
 class MyGraphics;
 
 class Panel {
@@ -18,4 +22,13 @@ public:
     virtual void Close() { isShow = false; }
 
     bool isShow = false;
+
+    // Pictures of the item cells and rows, read by the item painters.
+    inline static std::shared_ptr<Image> imgBgrItem;
+    inline static std::array<std::shared_ptr<Image>, 5> bgrItemUpgrades;
+    inline static std::array<std::shared_ptr<Image>, 4> effectItemUpgrades;
+    inline static std::array<std::shared_ptr<Image>, 4> effectRedItemUpgrades;
+    inline static std::array<std::shared_ptr<Image>, 4> effectYellowItemUpgrades;
+    inline static std::shared_ptr<Image> imgItemShop, imgItemShopFocus, imgItemShopClick;
+    inline static std::shared_ptr<Image> imgItemTrade, imgItemTradeFocus, imgItemTradeClick;
 };

@@ -4,7 +4,17 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Commons/Utils.h"
+#include "Controllers/Controller.h"
+#include "Dialogs/InfoDlg.h"
+#include "Displays/InfoMe.h"
 #include "Engine/Log.h"
+#include "Entites/Monster.h"
+#include "Entites/Player.h"
+#include "Items/Item.h"
+#include "Models/Map.h"
+#include "Tasks/Task.h"
+#include "Skills/Skill.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "IOs/Utf8.h"
@@ -78,6 +88,7 @@ void Service::RequestIcon(int iconId) {
 }
 
 void Service::Login(const std::u16string& user, const std::u16string& password) {
+    Player::me = std::make_shared<Player>();  // the account's character arrives afresh
     Send(-124, [&](MyWriter& w) {
         w.WriteUTF(Utf8::Decode(ServerConstants::VERSION));
         w.WriteUTF(user);
@@ -200,6 +211,86 @@ void Service::changePk(int type, int index) {
     });
 }
 
+namespace {
+// Early tutorial steps may not raise potential or skills yet; true when the request may go.
+bool PassesTutorialRule(int stepLimit) {
+    const auto& me = Player::me;
+    if (!me || !me->task) return false;
+    if (me->task->id <= 0 || (me->task->id == 1 && me->task->index < stepLimit)) {
+        InfoMe::addInfo(u"Chưa đủ cấp độ để nâng cấp!", 0);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void Service::UpPotential(int index, int points) {
+    if (!PassesTutorialRule(2)) return;
+    Send(-90, [&](MyWriter& w) {
+        w.writeByte(index);
+        w.WriteShort(points);
+    });
+}
+
+void Service::upSkill(int templateId, int) {
+    if (!PassesTutorialRule(1)) return;
+    Send(-89, [&](MyWriter& w) { w.writeByte(templateId); });
+}
+
+void Service::ChatClan(const std::u16string& text) {
+    if (Player::me && Player::me->clan) SendChat(-63, text);
+}
+
+void Service::ChatTeam(const std::u16string& text) {
+    if (Player::me && Player::me->team) SendChat(-62, text);
+}
+
+void Service::RequestChangeArea(int areaId) {
+    if (areaId == Map::areaId) {
+        InfoMe::addInfo(u"Bạn đang ở khu vực này", 0);
+        return;
+    }
+    const int64_t now = Utils::CurrentTimeMillis();
+    if (now - lastTimeChangeZone < 500) return;
+    InfoDlg::ShowWait();
+    lastTimeChangeZone = now;
+    Send(-84, [&](MyWriter& w) { w.writeByte(areaId); });
+}
+
+void Service::RequestMapSpaceship(int selection) {
+    const auto& me = Player::me;
+    if (me && (me->hp <= 0 || me->isDie)) {
+        InfoMe::addInfo(u"Không thể thực hiện khi đang kiệt sức", 0);
+        return;
+    }
+    Send(-59, [&](MyWriter& w) { w.writeByte(selection); });
+}
+
+void Service::Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes) {
+    if (!item) return;
+    SendIndexList(indexes, [&](MyWriter& w) { w.writeByte(item->indexUI); }, 1);
+}
+
+void Service::TradeAction(int type, int playerId, int index, int64_t quantity) {
+    if (type == 5 && Player::me && Player::me->xu < quantity) {
+        InfoMe::addInfo(u"Bạn không đủ xu để giao dịch.", 0);
+        return;
+    }
+    Send(-55, [&](MyWriter& w) {
+        w.writeByte(type);
+        switch (type) {
+            case 0: w.WriteInt(playerId); break;
+            case 3:
+                w.writeByte(index);
+                w.WriteInt(static_cast<int32_t>(quantity));
+                break;
+            case 4: w.writeByte(index); break;
+            case 5: w.WriteLong(quantity); break;
+            default: break;
+        }
+    });
+}
+
 void Service::Upgrade(const std::vector<int>* indexes) { SendIndexList(indexes, nullptr, 0); }
 void Service::StoneUpgrade(const std::vector<int>* indexes) { SendIndexList(indexes, nullptr, 0); }
 
@@ -265,3 +356,42 @@ void Service::MissionAction(int action, int index) {
 }
 
 void Service::TeleportToPlayer(int playerId) { Send(-19, [&](MyWriter& w) { w.WriteInt(playerId); }); }
+
+void Service::PlayerMove() {
+    auto me = Player::me;
+    if (!me || Player::isChangingMap || Controller::isStopReadMessage || me->isSpaceship || me->y <= 0) return;
+    if (me->x == me->xSend && me->y == me->ySend) return;
+    me->xSend = me->x;
+    me->ySend = me->y;
+    Send(-114, [&](MyWriter& w) {
+        w.WriteShort(me->x);
+        w.WriteShort(me->y);
+    });
+}
+
+void Service::Attack(const std::shared_ptr<Entity>& target) {
+    Send(-108, [&](MyWriter& w) {
+        if (!target) {
+            w.writeByte(-1);
+            return;
+        }
+        w.writeByte(dynamic_cast<Player*>(target.get()) ? 0 : 1);
+        w.WriteInt(target->id);
+    });
+}
+
+void Service::UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_ptr<Entity>& target) {
+    Send(
+        -72,
+        [&](MyWriter& w) {
+            if (!skill || !skill->template_) throw std::invalid_argument("no skill");
+            w.writeByte(skill->template_->id);
+            const auto& me = Player::me;
+            const bool alone = me && me->mySkill && me->mySkill->template_ && me->mySkill->template_->type == 1;
+            if (target && !alone) {
+                w.writeByte(dynamic_cast<Monster*>(target.get()) ? 1 : 0);
+                w.WriteInt(target->id);
+            }
+        },
+        OnFailure::Silent);
+}

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+class Entity;
+class Item;
 class Message;
+class Skill;
 class Session;
 
 class Service {
@@ -48,6 +51,14 @@ public:
     static void TeamAction(int type, int playerId);
     static void soloActions(int playerId);
     static void changePk(int type, int index);
+    static void UpPotential(int index, int points);
+    static void upSkill(int templateId, int points);
+    static void ChatClan(const std::u16string& text);
+    static void ChatTeam(const std::u16string& text);
+    static void RequestChangeArea(int areaId);
+    static void RequestMapSpaceship(int selection);
+    static void Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
+    static void TradeAction(int type, int playerId, int index, int64_t quantity);
     static void Upgrade(const std::vector<int>* indexes);
     static void StoneUpgrade(const std::vector<int>* indexes);
     static void RequestInfoPlayer(int playerId);
@@ -62,6 +73,10 @@ public:
     static void MiniGame(int action, int playerId);
     static void MissionAction(int action, int index);
     static void TeleportToPlayer(int playerId);
+    // World requests that name the own character, a target or a skill.
+    static void PlayerMove();
+    static void Attack(const std::shared_ptr<Entity>& target);
+    static void UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_ptr<Entity>& target);
 
     // The first count UTF-16 units of text, one fewer when that would split a surrogate pair.
     static std::u16string CutText(std::u16string_view text, size_t count);

@@ -173,6 +173,17 @@ TEST_F(RmsTest, IconRecordsHoldLargeIcons) {
     EXPECT_FALSE(Rms::LoadIcon(12, 345).has_value());
 }
 
+TEST_F(RmsTest, WithoutAFolderTheConfiguredDataFolderServes) {
+    testenv::TempDir configured;
+    setenv("GAME_DATA_DIR", configured.path().c_str(), 1);
+    Rms::persistentDataPath.clear();
+    Rms::SaveInt("isPlaySound", 0);
+    EXPECT_EQ(Rms::LoadInt("isPlaySound"), 0);
+    EXPECT_TRUE(fs::exists(configured.path() + "/" + Rms::RecordName("isPlaySound")));
+    EXPECT_EQ(FileCount(), 0u);
+    unsetenv("GAME_DATA_DIR");
+}
+
 TEST_F(RmsTest, PendingRequestSlot) {
     Rms::filename = "level";
     Rms::data = {9, 8};

@@ -4,6 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs/InfoDlg.h"
+#include "Displays/InfoMe.h"
+#include "Engine/Clock.h"
+#include "Entites/Player.h"
+#include "Items/Item.h"
+#include "Models/Clan.h"
+#include "Models/Map.h"
+#include "Models/Team.h"
+#include "Tasks/Task.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "Services/Service.h"
@@ -159,6 +168,18 @@ TEST_F(ServiceTest, TextsAreCutOnCharacterBoundaries) {
     EXPECT_EQ(sent[0].bytes.size(), 1u + 2u + 50u * 2u);  // 50 characters of 2 UTF-8 bytes
 }
 
+TEST_F(ServiceTest, LoginStartsWithAFreshOwnPlayer) {
+    auto old = std::make_shared<Player>();
+    old->name = u"cũ";
+    Player::me = old;
+    Service::Login(u"u", u"p");
+    ASSERT_NE(Player::me, nullptr);
+    EXPECT_NE(Player::me, old);
+    EXPECT_TRUE(Player::me->name.empty());
+    EXPECT_EQ(Take().size(), 1u);
+    Player::me.reset();
+}
+
 TEST_F(ServiceTest, NothingIsQueuedWithoutASession) {
     Service::session.reset();
     EXPECT_NO_THROW(Service::FinishLoadMap());
@@ -179,6 +200,94 @@ TEST_F(ServiceTest, FailedLoginNeverLogsItsFields) {
     EXPECT_NE(log.find("-124"), std::string::npos);
     EXPECT_EQ(log.find("s3cr3t"), std::string::npos);
     EXPECT_EQ(log.find("uuuu"), std::string::npos);
+}
+
+// The requests whose conditions read the own character: a table of who may send what.
+class OwnCharacterRequestTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        engine::Clock::Set(10'000);
+        me = std::make_shared<Player>();
+        Player::me = me;
+        me->task = std::make_shared<Task>();
+        me->task->id = 2;
+        me->hp = 100;
+        me->xu = 1000;
+        Map::areaId = 3;
+    }
+    void TearDown() override {
+        Player::me.reset();
+        InfoDlg::Hide();
+        engine::Clock::UseRealTime();
+        ServiceTest::TearDown();
+    }
+    std::shared_ptr<Player> me;
+};
+
+TEST_F(OwnCharacterRequestTest, LayoutsAndRefusals) {
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> setup;
+        std::function<void()> send;
+        std::vector<Sent> expected;
+    };
+    auto item = std::make_shared<Item>();
+    item->indexUI = 9;
+    const std::vector<Case> cases = {
+        {"UpPotential", nullptr, [] { Service::UpPotential(1, 300); }, {{-90, {1, 1, 44}}}},
+        {"UpPotential before the second tutorial step", [](Player& p) { p.task->id = 1; p.task->index = 1; },
+         [] { Service::UpPotential(1, 300); }, {}},
+        {"upSkill at the first tutorial step", [](Player& p) { p.task->id = 1; p.task->index = 1; },
+         [] { Service::upSkill(7, 5); }, {{-89, {7}}}},
+        {"upSkill without a task", [](Player& p) { p.task.reset(); }, [] { Service::upSkill(7, 5); }, {}},
+        {"upSkill with task id 0", [](Player& p) { p.task->id = 0; }, [] { Service::upSkill(7, 5); }, {}},
+        {"ChatClan without a clan", nullptr, [] { Service::ChatClan(u"a"); }, {}},
+        {"ChatClan", [](Player& p) { p.clan = std::make_shared<Clan>(); }, [] { Service::ChatClan(u"a"); },
+         {{-63, Utf("a")}}},
+        {"ChatTeam", [](Player& p) { p.team = std::make_shared<Team>(); }, [] { Service::ChatTeam(u"b"); },
+         {{-62, Utf("b")}}},
+        {"RequestChangeArea to the current area", nullptr, [] { Service::RequestChangeArea(3); }, {}},
+        {"RequestChangeArea", nullptr, [] { Service::RequestChangeArea(4); }, {{-84, {4}}}},
+        {"RequestMapSpaceship", nullptr, [] { Service::RequestMapSpaceship(2); }, {{-59, {2}}}},
+        {"RequestMapSpaceship while spent", [](Player& p) { p.hp = 0; },
+         [] { Service::RequestMapSpaceship(2); }, {}},
+        {"Upgrade item and list", nullptr, [item] { std::vector<int> l{3, 4}; Service::Upgrade(item, &l); },
+         {{-37, {3, 9, 3, 4}}}},
+        {"Upgrade without an item", nullptr, [] { std::vector<int> l{3}; Service::Upgrade(nullptr, &l); }, {}},
+        {"Upgrade with an empty list", nullptr, [item] { std::vector<int> l; Service::Upgrade(item, &l); }, {}},
+        {"TradeAction invite", nullptr, [] { Service::TradeAction(0, 258, 0, 0); }, {{-55, {0, 0, 0, 1, 2}}}},
+        {"TradeAction put", nullptr, [] { Service::TradeAction(3, 0, 5, 258); }, {{-55, {3, 5, 0, 0, 1, 2}}}},
+        {"TradeAction take back", nullptr, [] { Service::TradeAction(4, 0, 5, 0); }, {{-55, {4, 5}}}},
+        {"TradeAction coins", nullptr, [] { Service::TradeAction(5, 0, 0, 258); },
+         {{-55, {5, 0, 0, 0, 0, 0, 0, 1, 2}}}},
+        {"TradeAction more coins than owned", nullptr, [] { Service::TradeAction(5, 0, 0, 1001); }, {}},
+        {"TradeAction accept", nullptr, [] { Service::TradeAction(7, 0, 0, 0); }, {{-55, {7}}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.setup) c.setup(*me);
+        c.send();
+        const auto sent = Take();
+        ASSERT_EQ(sent.size(), c.expected.size()) << c.name;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].command, c.expected[i].command) << c.name;
+            EXPECT_EQ(sent[i].bytes, c.expected[i].bytes) << c.name;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(OwnCharacterRequestTest, AreaChangesAreSpacedByHalfASecond) {
+    Service::RequestChangeArea(4);
+    engine::Clock::Advance(499);
+    Service::RequestChangeArea(5);
+    engine::Clock::Advance(1);
+    Service::RequestChangeArea(6);
+    const auto sent = Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].bytes, std::vector<int>{4});
+    EXPECT_EQ(sent[1].bytes, std::vector<int>{6});
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A frame animation played a number of times, attached to an entity or at a fixed map point.
+#include <memory>
+
+#include "Effects/Effect.h"
+#include "Effects/EffectImage.h"
+
+class EffectLoop : public Effect {
+public:
+    std::shared_ptr<EffectImage> effectImage;
+    // Plays still to go.
+    int countLoop = 0;
+    int x = 0;
+    int y = 0;
+    // -1: chosen by the entity's facing.
+    int anchor = -1;
+    int dx = 0;
+    int dy = 0;
+    // -1: chosen by the entity's facing.
+    int transform = -1;
+
+    // Attached to the entity, placed where it stands now; a frame set id the table lacks throws.
+    EffectLoop(Entity* entity, int effectImageId, int countLoop, int dx, int dy, int anchor);
+    EffectLoop(Entity* entity, int effectImageId, int countLoop, int dx, int dy, int anchor, int transform);
+    // A free effect at a map point.
+    EffectLoop(int effectImageId, int countLoop, int x, int y, int anchor, int transform);
+    // Attached, with a frame set that is not in the table.
+    EffectLoop(Entity* entity, std::shared_ptr<EffectImage> effectImage, int countLoop, int dx, int dy, int anchor,
+               int transform);
+
+    void Paint(MyGraphics& g) override;
+    void Update() override;
+    bool IsClear() override;
+};

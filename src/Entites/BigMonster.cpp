@@ -1,0 +1,58 @@
+#include "Entites/BigMonster.h"
+
+#include <exception>
+
+#include "Commons/Utils.h"
+#include "Effects/EffectLoop.h"
+#include "Entites/MonsterStatus.h"
+#include "Entites/Player.h"
+#include "Entites/Spaceship.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+
+std::shared_ptr<Image> BigMonster::shadowBig;
+
+BigMonster::BigMonster(int templateId) : Monster(templateId) {}
+
+void BigMonster::LoadStaticImages() {
+    if (!shadowBig) shadowBig = GameCanvas::LoadImage("shadowBig.png");
+}
+
+void BigMonster::PaintShadow(MyGraphics& g) {
+    if (IsPaint() && shadowBig) g.DrawImage(shadowBig, xSd, ySd, StaticObj::VCENTER_HCENTER);
+}
+
+void BigMonster::PaintHp(MyGraphics& g, int px, int py) {
+    // A boss whose maximum is not known yet has no bar.
+    if (maxHp <= 0) return;
+    const int width = static_cast<int>(static_cast<__int128>(hp) * 150 / maxHp);
+    if (width <= 0) return;
+    g.SetColor(0x000000);
+    g.FillRect(px - 72, py, 154, 16);
+    g.SetColor(0xff0000);
+    g.FillRect(px - 70, py + 2, width, 12);
+}
+
+void BigMonster::UpdateDead() {
+    iconPaint = template_->iconInjure;
+    if (GameCanvas::gameTick % 10 != 0) return;
+    try {
+        const int a = Utils::random(0, w / 2);
+        const int sign = Utils::random(0, 1);
+        const int offsetY = Utils::random(h / 4, h);
+        effects.push_back(
+            std::make_shared<EffectLoop>(this, 9, 1, sign == 0 ? a : -a, offsetY, StaticObj::VCENTER_HCENTER));
+    } catch (const std::exception&) {
+    }
+}
+
+void BigMonster::SetAttack(const std::vector<std::pair<std::shared_ptr<Player>, int64_t>>& hits) {
+    for (const auto& [player, damage] : hits) AddTarget(player, damage);
+    status = MonsterStatus::ATTACK;
+    Spaceship::tShock = 10;
+    try {
+        effects.push_back(std::make_shared<EffectLoop>(this, 8, 1, -80, 2 * h / 3 - 30, StaticObj::VCENTER_HCENTER));
+    } catch (const std::exception&) {
+    }
+}

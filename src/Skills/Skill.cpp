@@ -1,0 +1,157 @@
+#include "Skills/Skill.h"
+
+#include <stdexcept>
+
+#include "Commons/Utils.h"
+#include "IOs/MyReader.h"
+#include "IOs/Utf8.h"
+#include "Skills/SkillManager.h"
+
+namespace {
+// A signed-byte count; a negative one marks damaged data.
+int ReadCount(MyReader& reader) {
+    int count = reader.ReadSByte();
+    if (count < 0) throw std::runtime_error("negative count in a skill record");
+    return count;
+}
+
+std::vector<std::u16string> ReadTexts(MyReader& reader) {
+    std::vector<std::u16string> texts;
+    for (int i = ReadCount(reader); i > 0; --i) texts.push_back(reader.ReadUTF());
+    return texts;
+}
+
+std::vector<int> ReadShorts(MyReader& reader) {
+    std::vector<int> values;
+    for (int i = ReadCount(reader); i > 0; --i) values.push_back(reader.ReadShort());
+    return values;
+}
+
+std::vector<int> ReadInts(MyReader& reader) {
+    std::vector<int> values;
+    for (int i = ReadCount(reader); i > 0; --i) values.push_back(reader.ReadInt());
+    return values;
+}
+
+std::vector<std::vector<int>> ReadShortRows(MyReader& reader) {
+    std::vector<std::vector<int>> rows;
+    for (int i = ReadCount(reader); i > 0; --i) rows.push_back(ReadShorts(reader));
+    return rows;
+}
+
+std::vector<std::vector<int>> ReadIntRows(MyReader& reader) {
+    std::vector<std::vector<int>> rows;
+    for (int i = ReadCount(reader); i > 0; --i) rows.push_back(ReadInts(reader));
+    return rows;
+}
+}  // namespace
+
+Skill::Skill() : template_(std::make_shared<SkillTemplate>()) {}
+
+const SkillTemplate& Skill::Template() const {
+    if (!template_) throw std::logic_error("skill without a template");
+    return *template_;
+}
+
+int Skill::ValueAt(const std::vector<std::vector<int>>& table, int atLevel) const {
+    if (atLevel < 0) return 0;
+    size_t row = 0;
+    int index = atLevel - 1;
+    if (upgrade >= 1) {
+        row = 1;
+        index = upgrade - 1;
+    }
+    if (row >= table.size() || table[row].empty() || index < 0)
+        throw std::out_of_range("skill value past its table");
+    const auto& values = table[row];
+    if (index >= static_cast<int>(values.size())) return values.back();
+    return values[static_cast<size_t>(index)];
+}
+
+int Skill::GetManaUse() const { return GetManaUse(level); }
+int Skill::GetManaUse(int atLevel) const { return ValueAt(Template().manaUse, atLevel); }
+int64_t Skill::GetCoolDownTemplate() const { return GetCoolDownTemplate(level); }
+int64_t Skill::GetCoolDownTemplate(int atLevel) const { return ValueAt(Template().coolDown, atLevel); }
+int Skill::GetDx() const { return ValueAt(Template().dx, level); }
+int Skill::GetDy() const { return ValueAt(Template().dy, level); }
+
+int64_t Skill::GetCoolDown() const { return GetCoolDown(level); }
+
+int64_t Skill::GetCoolDown(int atLevel) const {
+    const int64_t t = GetCoolDownTemplate(atLevel);
+    if (coolDownReduction > 0) return t - (t * coolDownReduction) / 100;
+    return t;
+}
+
+void Skill::Update() { isPaintCanNotUse = Utils::CurrentTimeMillis() < timeCanUse; }
+
+int Skill::GetIcon() const {
+    const auto& icons = Template().iconId;
+    if (icons.empty()) return -1;
+    return upgrade >= 1 ? icons.back() : icons.front();
+}
+
+std::u16string Skill::GetName() const {
+    const auto& names = Template().name;
+    if (names.empty()) return {};
+    return upgrade >= 1 && names.size() >= 2 ? names[1] : names[0];
+}
+
+std::u16string Skill::GetDescription() const {
+    const auto& texts = Template().description;
+    if (texts.empty()) return {};
+    return upgrade >= 1 && texts.size() >= 2 ? texts[1] : texts[0];
+}
+
+std::shared_ptr<SkillPaint> Skill::GetSkillPaint() {
+    if (paints.IsEmpty()) return nullptr;
+    return SkillManager::instance().FindPaint(paints.Next());
+}
+
+std::shared_ptr<Skill> Skill::Read(MyReader& reader) {
+    auto skill = std::make_shared<Skill>();
+    SkillTemplate& t = *skill->template_;
+    t.id = reader.ReadSByte();
+    t.name = ReadTexts(reader);
+    t.description = ReadTexts(reader);
+    t.type = reader.ReadSByte();
+    t.isProactive = reader.ReadBool();
+    t.iconId = ReadShorts(reader);
+    t.dx = ReadShortRows(reader);
+    t.dy = ReadShortRows(reader);
+    t.levelRequire = reader.ReadShort();
+    t.maxLevel = reader.ReadSByte();
+    t.maxUpgrade = reader.ReadSByte();
+    t.pointUpgrade = ReadInts(reader);
+    t.coolDown = ReadIntRows(reader);
+    t.typeMana = reader.ReadSByte();
+    t.manaUse = ReadIntRows(reader);
+    for (int i = ReadCount(reader); i > 0; --i) {
+        auto option = std::make_shared<SkillOption>();
+        option->template_ = std::make_shared<SkillOptionTemplate>();
+        option->template_->id = reader.ReadSByte();
+        option->template_->name = reader.ReadUTF();
+        option->paramNormal = ReadShorts(reader);
+        option->paramUpgrade = ReadShorts(reader);
+        t.options.push_back(std::move(option));
+    }
+    skill->level = reader.ReadSByte();
+    skill->upgrade = reader.ReadSByte();
+    skill->point = reader.ReadInt();
+    skill->coolDownReduction = reader.ReadSByte();
+    if (skill->level > 0 && t.isProactive) skill->timeCanUse = reader.ReadLong();
+    return skill;
+}
+
+void Skill::ReadPaints(MyReader& reader) {
+    double previous = 0;
+    for (int i = ReadCount(reader); i > 0; --i) {
+        const std::string number = Utf8::Encode(reader.ReadUTF());
+        const int paintId = reader.ReadShort();
+        size_t used = 0;
+        const double value = std::stod(number, &used);
+        if (used != number.size()) throw std::runtime_error("skill animation weight is not a number");
+        paints.Add(value - previous, paintId);
+        previous = value;
+    }
+}

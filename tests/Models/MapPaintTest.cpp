@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Effects/EffectLoop.h"
+#include "Effects/EffectManager.h"
+#include "Effects/EffectMap.h"
+#include "Engine/Clock.h"
+#include "Engine/RecordingRenderer.h"
+#include "Entites/Player.h"
+#include "Entites/Spaceship.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Models/Map.h"
+#include "Models/MapTemplate.h"
+#include "Screens/GameScreen.h"
+#include "Screens/ScreenManager.h"
+
+namespace {
+
+std::string Describe(const engine::RecordedDraw& d) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+    // Fills are drawn as a stretched one-pixel picture of their colour.
+    if (d.kind == engine::DrawKind::Fill || (d.kind == engine::DrawKind::Texture && d.textureWidth == 1))
+        return "fill " + n(d.dst.x) + "," + n(d.dst.y) + " " + n(d.dst.w) + "x" + n(d.dst.h);
+    if (d.kind == engine::DrawKind::Texture)
+        return "image " + std::to_string(d.textureWidth) + " at " + n(d.dst.x) + "," + n(d.dst.y);
+    return "other";
+}
+
+// The map with three layers of distinct widths, a 2000-pixel map picture, one decor item and a
+// free effect, seen by a camera at (400, 100) on a 1336 × 768 screen.
+class MapPaintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Renderer::SetCurrent(&backend);
+        engine::Clock::Set(1'000'000);
+        Map::ResetForTests();
+        EffectManager::ResetForTests();
+        GraphicManager::ResetForTests();
+        Player::isLoadingMap = false;
+        Spaceship::tShock = 0;
+        GameCanvas::w = 1336;
+        GameCanvas::h = 768;
+        ScreenManager& manager = ScreenManager::Instance();
+        manager.gameScreen = std::make_shared<GameScreen>(&manager);
+        screen = manager.gameScreen.get();
+        screen->cmx = 400;
+        screen->cmy = 100;
+
+        auto t = std::make_shared<MapTemplate>();
+        t->imgsBgr = {1, 2, 3};
+        t->colorsBgr = {{{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {90, 90, 90}}};
+        t->imgBgr = Image::createImage(2000, 900);
+        Map::template_ = t;
+        Map::imgBgrs[1] = Image::createImage(500, 100);
+        Map::imgBgrs[2] = Image::createImage(600, 80);
+        Map::imgBgrs[3] = Image::createImage(700, 60);
+        Map::width = 3000;
+        Map::height = 1000;
+        GraphicManager::instance().images[377] = Image::createImage(30, 40);
+        GraphicManager::instance().images[900] = Image::createImage(20, 20);
+        auto decor = std::make_shared<EffectMap>();
+        decor->x = 1000;
+        decor->y = 500;
+        decor->icons = {377, 377, 377};
+        Map::backGrounds.push_back(decor);
+        EffectManager::instance().effectImages.Add(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
+        screen->effects.push_back(std::make_shared<EffectLoop>(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
+    }
+    void TearDown() override {
+        engine::Renderer::SetCurrent(nullptr);
+        engine::Clock::UseRealTime();
+        ScreenManager::ResetForTests();
+        Map::ResetForTests();
+        EffectManager::ResetForTests();
+        GraphicManager::ResetForTests();
+        Spaceship::tShock = 0;
+    }
+    std::vector<std::string> Painted() {
+        backend.ClearRecord();
+        Map::paint(g);
+        std::vector<std::string> out;
+        for (const auto& d : backend.Draws())
+            if (d.kind == engine::DrawKind::Fill || d.kind == engine::DrawKind::Texture) out.push_back(Describe(d));
+        return out;
+    }
+
+    engine::RecordingRenderer backend{1336, 768};
+    MyGraphics g;
+    GameScreen* screen = nullptr;
+};
+
+TEST_F(MapPaintTest, BackgroundLayersMapPictureDecorAndEffectsInOrder) {
+    EXPECT_EQ(Painted(), (std::vector<std::string>{
+                             "fill 0,0 1336x768",
+                             // layer 0, fixed to the screen, bottom at 612
+                             "image 500 at 0,512", "image 500 at 500,512", "image 500 at 1000,512",
+                             "fill 0,612 1336x153",
+                             // layer 1 from -(400 >> 2), bottom at 768 - 25
+                             "image 600 at -100,663", "image 600 at 500,663", "image 600 at 1100,663",
+                             "fill 0,743 1336x25",
+                             // layer 2 from -(400 >> 1), bottom at 153 + 743: below the screen, no band
+                             "image 700 at -200,836", "image 700 at 500,836", "image 700 at 1200,836",
+                             "image 2000 at -400,-100",
+                             // world coordinates from here: the decor's foot and the effect's centre
+                             "image 30 at 585,360",
+                             "image 20 at 290,190",
+                         }));
+    EXPECT_EQ(g.getTranslateX(), 0);
+    EXPECT_EQ(g.getTranslateY(), 0);
+    EXPECT_FALSE(g.isClip);
+}
+
+TEST_F(MapPaintTest, LowGraphicsDrawsOnlyTheSkyAndTheMapPictureBehindTheDecor) {
+    GraphicManager::instance().isLowGraphic = true;
+    screen->effects.clear();
+    EXPECT_EQ(Painted(), (std::vector<std::string>{"fill 0,0 1336x768", "image 2000 at -400,-100",
+                                                   "image 30 at 585,360"}));
+}
+
+TEST_F(MapPaintTest, NothingWhileTheMapLoads) {
+    Player::isLoadingMap = true;
+    EXPECT_TRUE(Painted().empty());
+    Player::isLoadingMap = false;
+}
+
+TEST_F(MapPaintTest, AMissingOrEmptyLayerPictureIsSkippedAndItsBandStillFilled) {
+    Map::imgBgrs[1] = nullptr;
+    Map::imgBgrs[2] = std::make_shared<Image>();  // no width
+    screen->effects.clear();
+    Map::backGrounds.clear();
+    EXPECT_EQ(Painted(), (std::vector<std::string>{
+                             "fill 0,0 1336x768", "fill 0,612 1336x153", "fill 0,743 1336x25",
+                             "image 700 at -200,836", "image 700 at 500,836", "image 700 at 1200,836",
+                             "image 2000 at -400,-100"}));
+}
+
+TEST_F(MapPaintTest, OnlyTheMapPictureShakes) {
+    GraphicManager::instance().isLowGraphic = true;
+    screen->effects.clear();
+    Map::backGrounds.clear();
+    struct Shake {
+        int tShock;
+        std::string picture;
+    };
+    for (const Shake& s : {Shake{10, "image 2000 at -391,-109"}, Shake{9, "image 2000 at -409,-109"},
+                           Shake{8, "image 2000 at -391,-91"}, Shake{7, "image 2000 at -409,-91"},
+                           Shake{0, "image 2000 at -400,-100"}}) {
+        Spaceship::tShock = s.tShock;
+        const auto painted = Painted();
+        ASSERT_EQ(painted.size(), 2u);
+        EXPECT_EQ(painted[1], s.picture) << s.tShock;
+    }
+}
+
+TEST_F(MapPaintTest, DecorStepsEveryHundredMillisecondsAndWrapsItsFrame) {
+    auto& decor = *Map::backGrounds[0];
+    Map::updateTime = 1'000'000;
+    Painted();
+    EXPECT_EQ(decor.index, 0);
+    engine::Clock::Advance(101);
+    Painted();
+    EXPECT_EQ(decor.index, 1);
+    Painted();
+    EXPECT_EQ(decor.index, 1);  // at most one step per 100 ms however often it paints
+    decor.index = 5;            // past its frames
+    Painted();
+    EXPECT_EQ(decor.index, 0);
+    decor.icons.clear();        // a decor item without frames draws nothing
+    screen->effects.clear();
+    const auto painted = Painted();
+    EXPECT_EQ(painted.back(), "image 2000 at -400,-100");
+}
+
+TEST_F(MapPaintTest, TheDragonSceneVeilsTheWholeScreen) {
+    GraphicManager::instance().isLowGraphic = true;
+    screen->isShowDragon = true;
+    const auto painted = Painted();
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.back().substr(0, 5), "fill ");
+    EXPECT_NE(painted.back().find("0,0 1336x768"), std::string::npos);
+    EXPECT_EQ(g.getTranslateX(), 0);
+}
+
+}  // namespace
