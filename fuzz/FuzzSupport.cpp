@@ -92,26 +92,4 @@ std::vector<int8_t> Signed(const uint8_t* data, size_t size) {
     return std::vector<int8_t>(reinterpret_cast<const int8_t*>(data), reinterpret_cast<const int8_t*>(data) + size);
 }
 
-void RecordRoundTrip(const TableRecord& table, const uint8_t* data, size_t size) {
-    Setup();
-    Rms::Save(table.record, Signed(data, size));
-    table.load();
-    const int version = table.version();
-    const size_t entries = table.size();
-    // A failed load leaves an empty table with version -1; a good one takes the record's first byte.
-    if (version != -1 || entries != 0)
-        Check(size > 0 && version == static_cast<int8_t>(data[0]),
-              table.record + ": loaded entries under a version that is not the record's");
-
-    table.save();
-    auto first = Rms::Load(table.record);
-    Check(first.has_value(), table.record + ": the saved table is not in the record store");
-    table.load();
-    Check(table.version() == version, table.record + ": the saved table loads with another version");
-    Check(table.size() == entries, table.record + ": the saved table loads with another number of entries");
-    table.save();
-    auto second = Rms::Load(table.record);
-    Check(second.has_value() && *second == *first, table.record + ": saving the reloaded table changes the record");
-}
-
 }  // namespace fuzz

@@ -5,12 +5,13 @@
 // together with every other target into the replay tests, where it registers under its name.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 namespace fuzz {
 
-using TargetFn = int (*)(const uint8_t* data, size_t size);
+using TargetFn = std::function<int(const uint8_t* data, size_t size)>;
 
 // Every target of the executable, by name (the replay tests).
 std::map<std::string, TargetFn>& Targets();

@@ -18,6 +18,8 @@ if [ "$1" = "--one" ]; then
   findings=build-fuzz/findings/$t
   log=build-fuzz/findings/$t.log
   mkdir -p "$work" "$findings"
+  # The fuzzer adds what it finds to its corpus: it works on a copy, the repository's seeds stay.
+  cp "fuzz/corpus/$t"/* "$work"/
   export ASAN_OPTIONS="quarantine_size_mb=32:detect_leaks=1:allocator_may_return_null=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   limits="-rss_limit_mb=512 -malloc_limit_mb=512 -timeout=10 -artifact_prefix=$findings/"
@@ -29,7 +31,7 @@ if [ "$1" = "--one" ]; then
       exit 1
     fi
   fi
-  if "$bin" $limits -max_total_time="$seconds" -print_final_stats=1 "$work" "fuzz/corpus/$t" >>"$log" 2>&1; then
+  if "$bin" $limits -max_total_time="$seconds" -print_final_stats=1 "$work" >>"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     echo "fuzz $t: ${runs:-?} inputs in ${seconds} s, no finding"
   else
