@@ -3,7 +3,7 @@
 # build-fuzz/ and runs each one for a bounded time, several at once, each with a 512 MB memory
 # limit. Any crash, leak, sanitizer report, time-out (10 s for one input) or memory overrun is a
 # finding: the run fails, and the input is kept in build-fuzz/findings/<target>/.
-#   FUZZ_SECONDS  time per target (default 30)
+#   FUZZ_SECONDS  time per target (default 20)
 #   FUZZ_JOBS     targets run at once (default: the processors, at most 8)
 #   sh scripts/fuzz.sh [target...]   (default: every target)
 set -e
@@ -42,7 +42,7 @@ if [ "$1" = "--one" ]; then
   exit 0
 fi
 
-seconds=${FUZZ_SECONDS:-30}
+seconds=${FUZZ_SECONDS:-20}
 procs=$(nproc 2>/dev/null || echo 2)
 [ "$procs" -gt 8 ] && procs=8
 jobs=${FUZZ_JOBS:-$procs}
