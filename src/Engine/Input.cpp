@@ -24,6 +24,7 @@ int Input::MapKey(int sdlKeyCode) {
         sdlKeyCode == SDLK_RETURN) {
         return sdlKeyCode;
     }
+    // Only the keypad's Enter and equals have codes; its digits and signs are other keys.
     switch (sdlKeyCode) {
         case SDLK_F1: return 282;
         case SDLK_F2: return 283;
@@ -35,16 +36,6 @@ int Input::MapKey(int sdlKeyCode) {
         case SDLK_RSHIFT: return 303;
         case SDLK_KP_ENTER: return 271;
         case SDLK_KP_EQUALS: return 272;
-        case SDLK_KP_0: return '0';
-        case SDLK_KP_1: return '1';
-        case SDLK_KP_2: return '2';
-        case SDLK_KP_3: return '3';
-        case SDLK_KP_4: return '4';
-        case SDLK_KP_5: return '5';
-        case SDLK_KP_6: return '6';
-        case SDLK_KP_7: return '7';
-        case SDLK_KP_8: return '8';
-        case SDLK_KP_9: return '9';
         default: return 0;
     }
 }

@@ -12,15 +12,26 @@
 #include "GraphicCustoms/StaticObj.h"
 
 std::shared_ptr<Image> BigMonster::shadowBig;
+bool BigMonster::shadowTried = false;
 
 BigMonster::BigMonster(int templateId) : Monster(templateId) {}
 
 void BigMonster::LoadStaticImages() {
-    if (!shadowBig) shadowBig = GameCanvas::LoadImage("shadowBig.png");
+    if (shadowTried) return;
+    shadowTried = true;
+    shadowBig = GameCanvas::LoadImage("shadowBig.png");
+}
+
+void BigMonster::ResetForTests() {
+    shadowBig.reset();
+    shadowTried = false;
 }
 
 void BigMonster::PaintShadow(MyGraphics& g) {
-    if (IsPaint() && shadowBig) g.DrawImage(shadowBig, xSd, ySd, StaticObj::VCENTER_HCENTER);
+    if (!IsPaint()) return;
+    // Loaded on first use, once the engine is up; a missing picture is tried once.
+    LoadStaticImages();
+    if (shadowBig) g.DrawImage(shadowBig, xSd, ySd, StaticObj::VCENTER_HCENTER);
 }
 
 void BigMonster::PaintHp(MyGraphics& g, int px, int py) {

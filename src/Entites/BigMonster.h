@@ -14,13 +14,17 @@ public:
     explicit BigMonster(int templateId);
     using Monster::SetAttack;
 
-    // "shadowBig.png", loaded once the engine is up.
+    // "shadowBig.png", loaded on first use (the engine must be up).
     static std::shared_ptr<Image> shadowBig;
     static void LoadStaticImages();
+    static void ResetForTests();
 
     void PaintShadow(MyGraphics& g) override;
     void PaintHp(MyGraphics& g, int px, int py) override;
     void UpdateDead() override;
     // Hits for several players at once (in the map's order).
     void SetAttack(const std::vector<std::pair<std::shared_ptr<Player>, int64_t>>& hits);
+
+private:
+    static bool shadowTried;
 };

@@ -22,10 +22,13 @@ void Entity::PaintShadow(MyGraphics& g) {
 
 void Entity::Update() {
     UpdateEffect();
+    // The gap is taken unsigned: hit points from the server may lie more than 2^63 apart.
     if (hpShow > hp) {
-        hpShow -= std::max<int64_t>((hpShow - hp) >> 1, 1);
+        const uint64_t gap = static_cast<uint64_t>(hpShow) - static_cast<uint64_t>(hp);
+        hpShow = static_cast<int64_t>(static_cast<uint64_t>(hpShow) - std::max<uint64_t>(gap >> 1, 1));
     } else if (hpShow < hp) {
-        hpShow += std::max<int64_t>((hp - hpShow) >> 1, 1);
+        const uint64_t gap = static_cast<uint64_t>(hp) - static_cast<uint64_t>(hpShow);
+        hpShow = static_cast<int64_t>(static_cast<uint64_t>(hpShow) + std::max<uint64_t>(gap >> 1, 1));
     }
     UpdateShadow();
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 
+#include "Commands/CmdTeamMember.h"
 #include "Commons/Utils.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/ChatInfo.h"
@@ -25,6 +26,7 @@
 #include "Items/Item.h"
 #include "Models/Clan.h"
 #include "Models/Map.h"
+#include "Models/Team.h"
 #include "Models/MovePoint.h"
 #include "Models/Waypoint.h"
 #include "Screens/GameScreen.h"
@@ -224,8 +226,9 @@ std::u16string Player::GetStrPercentLevel() const {
     const std::vector<int64_t> levels = LevelThresholds();
     const int count = static_cast<int>(levels.size());
     if (level >= count - 1 || level < 0) return u"0.00";
-    const int64_t from = levels[static_cast<size_t>(level)];
-    const int64_t span = levels[static_cast<size_t>(level) + 1] - from;
+    // Differences of server numbers are taken in 128 bits: 64-bit ones may overflow.
+    const __int128 from = levels[static_cast<size_t>(level)];
+    const __int128 span = levels[static_cast<size_t>(level) + 1] - from;
     if (span == 0) return u"0.00";
     const float p = static_cast<float>(power - from) * 100.0f / static_cast<float>(span);
     return FormatPercent(p);
@@ -881,6 +884,13 @@ void Player::PaintEffectEquip(MyGraphics& g) {
     DrawIcon(g, icons[static_cast<size_t>(indexEffectEquip)], x, y, 0, StaticObj::VCENTER_HCENTER);
 }
 
+bool Player::IsTeamMateOfMe() const {
+    if (!me || !me->team) return false;
+    for (const auto& row : me->team->members)
+        if (row && row->player && row->player->id == id) return true;
+    return false;
+}
+
 void Player::PaintName(MyGraphics& g) {
     int a = y - h - 30;
     const std::shared_ptr<Player>& own = me;
@@ -891,6 +901,8 @@ void Player::PaintName(MyGraphics& g) {
     std::shared_ptr<MyFont> font;
     if (typePk == 1 || typePk == 2 || typePk == 3 || (bag && bag->id == 0)) {
         font = MyFont::text_red;
+    } else if (IsTeamMateOfMe()) {
+        font = MyFont::text_yellow;
     } else {
         font = isDisciple ? MyFont::text_blue : MyFont::text_white;
     }

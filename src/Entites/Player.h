@@ -257,6 +257,8 @@ public:
     void PaintEffectPower(MyGraphics& g);
     void PaintEffectEquip(MyGraphics& g);
     void PaintName(MyGraphics& g);
+    // Listed among the own character's team members (by player id).
+    bool IsTeamMateOfMe() const;
     // The running skill step's effect icons at a point and facing.
     void PaintSkillEffects(MyGraphics& g, int px, int py, int facing);
 

@@ -83,6 +83,8 @@ void Main::Init() {
     engine::Platform::SetTargetFrameRate(60);
     engine::Platform::SetRunInBackground(true);
     if (isPC) engine::Platform::SetFullScreen(false);
+    // The fonts are ready before anything that measures text is built.
+    MyFont::Init();
     GameCanvas::Initialize();
     ScreenManager::Instance().Init();
     ServerManager::Create(ScreenManager::instance);
@@ -90,7 +92,6 @@ void Main::Init() {
     SoundMn::Load();
     myGraphic = std::make_shared<MyGraphics>();
     myGraphic->CreateLineMaterial();
-    MyFont::Init();
     main = this;
 }
 

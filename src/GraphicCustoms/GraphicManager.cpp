@@ -35,6 +35,10 @@ bool GraphicManager::IsIconSizeAllowed(int64_t byteCount) { return byteCount > 0
 bool GraphicManager::StoreIconData(int id, std::vector<int8_t> bytes, bool replace) {
     if (!IsIconSizeAllowed(static_cast<int64_t>(bytes.size()))) return false;
     std::lock_guard<std::mutex> guard(iconLock);
+    // The cache's copy of an icon that did not decode is refused, so the server is asked instead;
+    // the server's bytes clear the mark.
+    if (!replace && undecodable.count(id)) return false;
+    if (replace) undecodable.erase(id);
     auto it = datas.find(id);
     if (it != datas.end()) {
         if (!replace) return false;
@@ -86,10 +90,13 @@ void GraphicManager::CreateImage(int id) {
         if (std::optional<std::vector<int8_t>> bytes = TakeIconData(id)) {
             // Bytes that do not decode are dropped; the id is asked for again after the usual wait.
             std::shared_ptr<Image> image = Image::createImage(*bytes, 0, static_cast<int>(bytes->size()));
-            if (image)
+            if (image) {
                 images[id] = std::move(image);
-            else
+            } else {
                 engine::Log::Warning("icon " + std::to_string(id) + " does not decode; asking for it again");
+                std::lock_guard<std::mutex> guard(iconLock);
+                undecodable.insert(id);
+            }
             return;
         }
         const int64_t now = Utils::CurrentTimeMillis();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Commons/SingleInstance.h"
@@ -55,6 +56,8 @@ public:
     // Encoded bytes waiting to be made into images; guarded by iconLock.
     std::unordered_map<int, std::vector<int8_t>> datas;
     std::mutex iconLock;
+    // Ids whose last bytes did not decode; guarded by iconLock.
+    std::unordered_set<int> undecodable;
     std::unordered_map<int, int64_t> timeRequestIcons;
     std::atomic<int> versionImage{0};
     bool isLowGraphic = false;

@@ -7,6 +7,8 @@ namespace {
 
 uint8_t ToByte(float component) {
     const float scaled = std::floor(component * 256.0f);
+    // A component that is not a number (a fade computed over a zero span) shows as 0.
+    if (std::isnan(scaled)) return 0;
     return static_cast<uint8_t>(std::clamp(scaled, 0.0f, 255.0f));
 }
 

@@ -344,6 +344,33 @@ void MyGraphics::_drawRegionWithTransform(const std::shared_ptr<Image>& image, f
     DrawRegionAt(image, x0, y0, w, h, 0, static_cast<float>(x), static_cast<float>(y), anchor, true, true, angle);
 }
 
+namespace {
+
+// A stretch of a region along one axis: where it lies in the region and the texels it shows.
+struct Span {
+    int offset = 0, length = 0;
+    int texel = 0, texels = 0;
+};
+
+// Splits the region [start, start + length) of an axis of `size` texels into the part inside
+// the texture and the parts before and after it, which show the edge texel stretched.
+int SplitAxis(int64_t start, int length, int size, Span spans[3]) {
+    const int64_t end = start + length;
+    const int before = static_cast<int>(std::clamp<int64_t>(-start, 0, length));
+    const int after = static_cast<int>(std::clamp<int64_t>(end - size, 0, length - before));
+    const int inside = length - before - after;
+    int count = 0;
+    if (before > 0) spans[count++] = Span{0, before, 0, 1};
+    if (inside > 0) spans[count++] = Span{before, inside, static_cast<int>(std::max<int64_t>(start, 0)), inside};
+    if (after > 0) spans[count++] = Span{before + inside, after, size - 1, 1};
+    return count;
+}
+
+// A region corner as a whole texel, held far enough inside int64 to convert safely.
+int64_t WholeTexel(float corner) { return static_cast<int64_t>(std::clamp(std::floor(corner), -1e9f, 1e9f)); }
+
+}  // namespace
+
 void MyGraphics::DrawRegionAt(const std::shared_ptr<Image>& image, float x0, float y0, int w, int h, int transform,
                               float x, float y, int anchor, bool wholeAnchor, bool freeAngle, float angle) {
     engine::Renderer* renderer = engine::Renderer::Current();
@@ -363,6 +390,8 @@ void MyGraphics::DrawRegionAt(const std::shared_ptr<Image>& image, float x0, flo
     }
     const float left = x + dx;
     const float top = y + dy;
+    // A point or a turn that is not a finite number has no place on screen.
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(angle)) return;
 
     // The clip test uses the unturned box; a box the clip hides entirely draws nothing. What
     // remains is drawn whole under the backend's clip, so every transform shows exactly the
@@ -399,10 +428,27 @@ void MyGraphics::DrawRegionAt(const std::shared_ptr<Image>& image, float x0, flo
         UpdatePos(HCENTER | VCENTER);
     }
 
-    const engine::Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), w, h};
-    const engine::FRect dst{left, top, static_cast<float>(w), static_cast<float>(h)};
+    engine::Texture& texture = *image->texture;
+    if (texture.Width() <= 0 || texture.Height() <= 0 || !std::isfinite(x0) || !std::isfinite(y0)) return;
+    // A region that reaches past the texture repeats its edge texels there: each part of the
+    // region is drawn on its own, placed where the flip puts it and turned about the box centre.
+    Span columns[3], rows[3];
+    const int columnCount = SplitAxis(WholeTexel(x0), w, texture.Width(), columns);
+    const int rowCount = SplitAxis(WholeTexel(y0), h, texture.Height(), rows);
     ClipScope scope(*renderer, isClip ? &clip : nullptr);
-    renderer->DrawTexture(*image->texture, src, dst, flip, turn, static_cast<float>(w) / 2, static_cast<float>(h) / 2);
+    for (int c = 0; c < columnCount; ++c) {
+        for (int r = 0; r < rowCount; ++r) {
+            const Span& column = columns[c];
+            const Span& row = rows[r];
+            const int px = (flip & engine::FlipHorizontal) ? w - column.offset - column.length : column.offset;
+            const int py = (flip & engine::FlipVertical) ? h - row.offset - row.length : row.offset;
+            const engine::Rect src{column.texel, row.texel, column.texels, row.texels};
+            const engine::FRect dst{left + static_cast<float>(px), top + static_cast<float>(py),
+                                    static_cast<float>(column.length), static_cast<float>(row.length)};
+            renderer->DrawTexture(texture, src, dst, flip, turn, static_cast<float>(w) / 2 - static_cast<float>(px),
+                                  static_cast<float>(h) / 2 - static_cast<float>(py));
+        }
+    }
 }
 
 void MyGraphics::drawImageSimple(const std::shared_ptr<Image>& image, int x, int y) {

@@ -69,7 +69,7 @@ int MyReader::Read(std::span<int8_t> array) {
 }
 
 int MyReader::Read(std::span<int8_t> array, int offset, int count) {
-    if (count < 1) return 0;
+    if (array.data() == nullptr || count < 1) return 0;  // an absent array takes nothing
     if (offset < 0 || static_cast<size_t>(offset) + static_cast<size_t>(count) > array.size())
         throw std::out_of_range("read outside the target array");
     for (int i = 0; i < count; ++i) array[offset + i] = ReadSByte();

@@ -28,7 +28,7 @@ public:
     int Read();
     // Fills the whole array; throws when the data runs out. Returns the array's length.
     int Read(std::span<int8_t> array);
-    // Stores count bytes from offset on; nothing when count < 1.
+    // Stores count bytes from offset on; nothing when the array is absent or count < 1.
     int Read(std::span<int8_t> array, int offset, int count);
     // Fills the whole array only when enough bytes remain; otherwise reads nothing.
     void ReadFully(std::span<int8_t> array);

@@ -89,7 +89,7 @@ void MyWriter::writeUnsignedByte(std::span<const uint8_t> bytes) {
 void MyWriter::write(std::span<const int8_t> bytes) { writeSByte(bytes); }
 
 void MyWriter::write(std::span<const int8_t> bytes, int offset, int count) {
-    if (count < 1) return;
+    if (bytes.data() == nullptr || count < 1) return;  // an absent array writes nothing
     if (offset < 0 || static_cast<size_t>(offset) + static_cast<size_t>(count) > bytes.size())
         throw std::out_of_range("write outside the source array");
     for (int i = 0; i < count; ++i) writeSByte(bytes[offset + i]);

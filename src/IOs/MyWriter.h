@@ -32,7 +32,7 @@ public:
     void writeSByte(std::span<const int8_t> bytes);
     void writeUnsignedByte(std::span<const uint8_t> bytes);
     void write(std::span<const int8_t> bytes);
-    // count bytes from offset on; nothing when count < 1.
+    // count bytes from offset on; nothing when the array is absent or count < 1.
     void write(std::span<const int8_t> bytes, int offset, int count);
     // One byte without the capacity check; only after Reserve made room for the whole value.
     void writeSByteUncheck(int8_t value);

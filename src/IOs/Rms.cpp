@@ -86,7 +86,11 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
     while (done < bytes.size()) {
         ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {  // unreadable: no record rather than a part of one
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
         done += static_cast<size_t>(n);
     }
     ::close(fd);
@@ -317,15 +321,19 @@ void Rms::update() {
 }
 
 void Rms::ClearAll() {
-    std::lock_guard guard(lock);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(FolderPath(), ec)) {
-        std::error_code typeEc;
-        if (entry.is_directory(typeEc)) continue;
-        std::error_code removeEc;
-        fs::remove(entry.path(), removeEc);
-        if (removeEc) engine::Log::Warning("Rms: cannot delete " + entry.path().string() + ": " + removeEc.message());
+    std::vector<std::string> failures;  // logged once the lock is let go
+    {
+        std::lock_guard guard(lock);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(FolderPath(), ec)) {
+            std::error_code typeEc;
+            if (entry.is_directory(typeEc)) continue;
+            std::error_code removeEc;
+            fs::remove(entry.path(), removeEc);
+            if (removeEc) failures.push_back(entry.path().string() + ": " + removeEc.message());
+        }
     }
+    for (const auto& failure : failures) engine::Log::Warning("Rms: cannot delete " + failure);
 }
 
 std::string Rms::GetDocumentsPath() { return FolderPath(); }

@@ -205,7 +205,8 @@ void TextField::KeyPress(int keyCode) {
     const auto& keys = MyKeyMap::KeyInputs();
     if (std::find(keys.begin(), keys.end(), keyCode) == keys.end()) return;
     if (static_cast<int>(text.size()) >= maxTextLength) return;
-    const char16_t c = static_cast<char16_t>(keyCode);
+    // Text keys carry their character, except the keypad's equals key, whose code is no character.
+    const char16_t c = keyCode == MyKeyMap::KEYPAD_EQUALS ? u'=' : static_cast<char16_t>(keyCode);
     const std::u16string* allowed = Allowed();
     if (!allowed || allowed->find(c) != std::u16string::npos) text += c;
     // Telex would turn ordinary addresses into other ones ("x@yahoo.com"), so e-mail fields skip it.

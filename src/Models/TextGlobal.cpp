@@ -6,10 +6,14 @@
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
+#include "Frames/Frame.h"
+#include "Frames/FrameTemplate.h"
 #include "Games/GameCanvas.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
 #include "Screens/ScreenManager.h"
 
 std::shared_ptr<Image> TextGlobal::imgBgr;
@@ -76,6 +80,12 @@ void TextGlobal::Paint(MyGraphics& g) {
     try {
         const CmdMessage* row = infos.front().get();
         g.DrawImage(imgBgr, x, y);
+        // The sender's chat avatar; a message from the server (sender id 0) shows none.
+        const Player* sender = row ? row->player.get() : nullptr;
+        if (sender && sender->id != 0 && sender->head && sender->head->template_ &&
+            sender->head->template_->chat != GraphicManager::NO_ICON)
+            GraphicManager::instance().Draw(g, sender->head->template_->chat, x + 15, y + 62, 0,
+                                            StaticObj::BOTTOM_LEFT);
         if (row && row->player && MyFont::text_yellow)
             MyFont::text_yellow->DrawString(g, row->player->name, x + 80, y + 8, 0, MyFont::text_grey);
         g.SetClip(x + 80, y, w - 85, h);

@@ -12,6 +12,7 @@
 #include <asio.hpp>
 #pragma GCC diagnostic pop
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <stdexcept>
 
@@ -43,6 +44,43 @@ public:
 private:
     std::atomic<int>& counter_;
 };
+
+// Looks a host up on a thread of its own, so that closing the session never waits for a slow
+// name server: the lookup's thread owns its state and simply finishes on its own when nobody
+// waits for it any more. Empty when the lookup failed (error set) or was abandoned.
+asio::ip::tcp::resolver::results_type ResolveAbandonable(const std::string& host, int port,
+                                                         const std::atomic<bool>& cancelled, std::string& error) {
+    struct Lookup {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        asio::ip::tcp::resolver::results_type results;
+        std::string error;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    std::thread([lookup, host, port, hook = Session::beforeLookup] {
+        if (hook) hook(host);
+        asio::io_context io;
+        asio::ip::tcp::resolver resolver(io);
+        asio::error_code ec;
+        auto results = resolver.resolve(host, std::to_string(port), ec);
+        std::lock_guard guard(lookup->mutex);
+        if (ec) lookup->error = ec.message();
+        else lookup->results = std::move(results);
+        lookup->finished = true;
+        lookup->done.notify_all();
+    }).detach();
+    std::unique_lock guard(lookup->mutex);
+    while (!lookup->finished) {
+        if (cancelled.load()) {
+            error = "connection abandoned while looking up " + host;
+            return {};
+        }
+        lookup->done.wait_for(guard, std::chrono::milliseconds(kPollSliceMs));
+    }
+    error = lookup->error;
+    return lookup->results;
+}
 
 }  // namespace
 
@@ -132,9 +170,9 @@ void Session::Connect(const std::string& toHost, int toPort) {
         RunningMark mark(runningThreads);
         try {
             asio::error_code ec;
-            asio::ip::tcp::resolver resolver(link->io);
-            auto endpoints = resolver.resolve(toHost, std::to_string(toPort), ec);
-            if (ec) throw std::runtime_error("cannot resolve " + toHost + ": " + ec.message());
+            std::string lookupError;
+            auto endpoints = ResolveAbandonable(toHost, toPort, link->cancelled, lookupError);
+            if (!lookupError.empty()) throw std::runtime_error("cannot resolve " + toHost + ": " + lookupError);
             bool connected = false;
             for (const auto& entry : endpoints) {
                 if (link->cancelled.load()) break;
@@ -346,9 +384,19 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
                     std::lock_guard guard(lock_);
                     if (iconRequest.empty()) break;
                     iconId = iconRequest.front();
-                    iconRequest.pop_front();
                 }
-                ServeIcon(iconId);
+                // The id leaves the list only once served, so that it is not queued twice meanwhile.
+                auto served = [&] {
+                    std::lock_guard guard(lock_);
+                    if (!iconRequest.empty() && iconRequest.front() == iconId) iconRequest.pop_front();
+                };
+                try {
+                    ServeIcon(iconId);
+                } catch (...) {
+                    served();
+                    throw;
+                }
+                served();
             }
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Session: second collector: ") + e.what());

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,6 +64,8 @@ public:
     std::shared_ptr<Controller> controller;
 
     static constexpr int CONNECT_TIMEOUT_MS = 15000;
+    // Test seam: when set, host look-ups call it (on the look-up's own thread) before resolving.
+    static inline std::function<void(const std::string& host)> beforeLookup;
 
 private:
     struct Link;

@@ -4,20 +4,28 @@
 #include <exception>
 
 #include "Controllers/Controller.h"
+#include "Dialogs/ChatTextField.h"
+#include "Displays/InfoMe.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
 #include "Entites/ItemMap.h"
+#include "Entites/Monster.h"
+#include "Entites/MonsterDart.h"
+#include "Entites/MonsterManager.h"
 #include "Entites/Npc.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
+#include "Skills/SkillDart.h"
 #include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/GamePad.h"
+#include "InputCustoms/TextField.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
+#include "Models/TextGlobal.h"
 #include "Models/Waypoint.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
@@ -85,6 +93,11 @@ GameScreen::GameScreen(ScreenManager* screenManager)
     imgBar = GameCanvas::LoadImage(dir + "img_bar");
     imgBarHp = GameCanvas::LoadImage(dir + "img_bar_hp");
     imgBarMp = GameCanvas::LoadImage(dir + "img_bar_mp");
+    textGlobal = std::make_shared<TextGlobal>();
+    chatTxtField = std::make_shared<ChatTextField>();
+    chatTxtField->name = u"Chat";
+    chatTxtField->parentScreen = this;
+    chatTxtField->textField->name = u"nhập nội dung chat";
     ClearFlyTextSlots();
     xMinTeamPaint = GameCanvas::w - 20;
     yMinTeamPaint = xMaxTeamPaint = yMaxTeamPaint = 0;
@@ -117,14 +130,25 @@ void GameScreen::UpdateWorld() {
         const std::shared_ptr<Player> player = players[i];
         if (player) player->Update();
     }
+    InfoMe::update();
     // Capsules and items may take themselves off their lists while updating: walk by index.
     for (size_t i = 0; i < spaceships.size(); ++i) {
         const std::shared_ptr<Spaceship> ship = spaceships[i];
         if (ship) ship->Update();
     }
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        const std::shared_ptr<Monster> monster = monsters[i];
+        if (monster) monster->Update();
+    }
     for (size_t i = 0; i < npcs.size(); ++i) {
         const std::shared_ptr<Npc> npc = npcs[i];
         if (npc) npc->Update();
+    }
+    // A monster projectile takes itself off the list when it ends.
+    auto& monsterDarts = MonsterManager::instance().darts;
+    for (size_t i = 0; i < monsterDarts.size(); ++i) {
+        const std::shared_ptr<MonsterDart> dart = monsterDarts[i];
+        if (dart) dart->Update();
     }
     for (size_t i = 0; i < itemMaps.size(); ++i) {
         const std::shared_ptr<ItemMap> item = itemMaps[i];
@@ -132,6 +156,7 @@ void GameScreen::UpdateWorld() {
     }
     for (size_t i = 0; i < Map::waypoints.size(); ++i)
         if (Map::waypoints[i]) Map::waypoints[i]->update();
+    if (chatTxtField && chatTxtField->isShow) chatTxtField->Update();
     BackgroudEffect::updateEff();
     for (size_t i = 0; i < effects.size();) {
         const std::shared_ptr<Effect> effect = effects[i];
@@ -151,6 +176,7 @@ void GameScreen::UpdateWorld() {
         ++i;
     }
     UpdateFlyText();
+    if (textGlobal) textGlobal->update();
 }
 
 void GameScreen::Paint(MyGraphics& g) { PaintWorld(g); }
@@ -161,6 +187,8 @@ void GameScreen::PaintWorld(MyGraphics& g) {
     g.Translate(-cmx, -cmy);
     for (const auto& waypoint : Map::waypoints)
         if (waypoint) waypoint->paint(g);
+    for (size_t i = 0; i < monsters.size(); ++i)
+        if (monsters[i]) monsters[i]->PaintShadow(g);
     for (const auto& npc : npcs) {
         if (npc && Map::bong && npc->IsPaint())
             g.DrawImage(Map::bong, npc->x, npc->y - 3, MyGraphics::HCENTER | MyGraphics::VCENTER);
@@ -173,6 +201,8 @@ void GameScreen::PaintWorld(MyGraphics& g) {
         if (ship) ship->PaintHole(g);
     for (const auto& npc : npcs)
         if (npc) npc->Paint(g);
+    for (size_t i = 0; i < monsters.size(); ++i)
+        if (monsters[i]) monsters[i]->Paint(g);
     for (const auto& ship : spaceships)
         if (ship) ship->Paint(g);
     for (const auto& player : players)
@@ -180,6 +210,11 @@ void GameScreen::PaintWorld(MyGraphics& g) {
     if (Player::me) Player::me->Paint(g);
     for (const auto& item : itemMaps)
         if (item) item->Paint(g);
+    for (const auto& dart : MonsterManager::instance().darts)
+        if (dart) dart->Paint(g);
+    for (const auto& player : players)
+        if (player && player->dart) player->dart->Paint(g);
+    if (Player::me && Player::me->dart) Player::me->dart->Paint(g);
     BackgroudEffect::paintFrontAll(g);
     for (const auto& text : flyTexts)
         if (text) text->Paint(g);

@@ -8,6 +8,8 @@ class MyGraphics;
 
 class Panel {
 public:
+    // Loads the pictures shared by the item cells and rows.
+    Panel();
     virtual ~Panel() = default;
     virtual void Update() {}
     virtual void Paint(MyGraphics&) {}

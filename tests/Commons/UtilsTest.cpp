@@ -10,6 +10,8 @@
 
 #include "Commons/Utils.h"
 #include "Engine/Clock.h"
+#include "IOs/MyReader.h"
+#include "Networks/Message.h"
 
 namespace {
 
@@ -188,6 +190,21 @@ TEST(UtilsBytes, ReadByteArrayChecksTheLengthAgainstWhatRemains) {
 
     FakeMessage noReader;
     EXPECT_EQ(Utils::readByteArray(noReader), std::nullopt);
+}
+
+TEST(UtilsBytes, ReadByteArrayServesTheRealReaderAndAReceivedMessage) {
+    const std::vector<int8_t> good = {0, 0, 0, 2, 5, -6, 7};
+    const std::vector<int8_t> damaged = {0x7F, -1, -1, -1, 5};
+    MyReader reader(good);
+    EXPECT_EQ(Utils::readByteArray(reader), (std::vector<int8_t>{5, -6}));
+    EXPECT_EQ(reader.Available(), 1);
+    MyReader damagedReader(damaged);
+    EXPECT_EQ(Utils::readByteArray(damagedReader), std::nullopt);
+
+    Message message(int8_t{-22}, good);
+    EXPECT_EQ(Utils::readByteArray(message), (std::vector<int8_t>{5, -6}));
+    Message damagedMessage(int8_t{-22}, damaged);
+    EXPECT_EQ(Utils::readByteArray(damagedMessage), std::nullopt);
 }
 
 TEST(UtilsRun, RunsInTheBackgroundAndSurvivesAFailure) {

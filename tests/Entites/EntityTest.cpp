@@ -1,6 +1,7 @@
 // The entity base: death test, culling, displayed hit points, shadow and attached effects.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "Effects/EffectManager.h"
@@ -64,6 +65,17 @@ TEST_F(EntityTest, DisplayedHitPointsCloseHalfTheGapAtLeastOne) {
     t.hp = int64_t{1} << 40;
     t.Update();
     EXPECT_EQ(t.hpShow, 1 + (((int64_t{1} << 40) - 1) >> 1));
+    // Values from the server as far apart as 64 bits allow still close half the gap.
+    t.hpShow = INT64_MAX;
+    t.hp = INT64_MIN;
+    t.Update();
+    EXPECT_EQ(t.hpShow, 0);
+    t.Update();
+    EXPECT_EQ(t.hpShow, -(int64_t{1} << 62));
+    t.hpShow = INT64_MIN;
+    t.hp = INT64_MAX;
+    t.Update();
+    EXPECT_EQ(t.hpShow, -1);
 }
 
 TEST_F(EntityTest, PaintedWithinAHundredPixelsOfTheView) {

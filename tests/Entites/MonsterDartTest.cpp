@@ -208,3 +208,31 @@ TEST_F(MonsterDartTest, PaintsTheChargeAtTheLaunchPointAndTheFlightAtThePosition
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterDartTest, TheGameScreenWalksMonstersAndTheirShotsAndPaintsThem) {
+    SetIcon(80, 30, 30);
+    SetIcon(600, 22, 22);
+    auto mob = AddMonster(kPlain, 5, 800, kFloorY);
+    auto quick = Shoot(kBare, 900, Player::me, 7);
+    mob->SetAttack(Player::me, 20);
+    // One tick: the monster launches its shot; the frameless shot ahead of it in the list moves on.
+    screen().UpdateWorld();
+    auto& darts = MonsterManager::instance().darts;
+    ASSERT_EQ(darts.size(), 2u);
+    EXPECT_EQ(quick->status, MonsterDart::FLYING);
+    screen().UpdateWorld();
+    screen().UpdateWorld();
+    // The first shot hit and left the list during the walk; the one behind it moved into its slot.
+    EXPECT_EQ(quick->status, MonsterDart::STOPPED);
+    ASSERT_EQ(darts.size(), 1u);
+    EXPECT_EQ(darts[0]->status, MonsterDart::FLYING);
+    EXPECT_EQ(Player::me->hp, 993);
+    recorder.ClearRecord();
+    screen().PaintWorld(g);
+    EXPECT_EQ(PicturesOfWidth(22).size(), 1u);  // the shot in flight
+    EXPECT_FALSE(PicturesOfWidth(30).empty());  // the monster
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // name and markers in order, and the two auras.
 #include <gtest/gtest.h>
 
+#include "Commands/CmdTeamMember.h"
+#include "Models/Team.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -208,6 +211,33 @@ TEST_F(PlayerPaintTest, NameColourTellsTheSide) {
         (*c.font)->DrawString(g, u"Kha", 0, 0, 0);
         EXPECT_EQ(drawn, LastTextColour("Kha")) << c.typePk << " " << c.disciple << " " << c.bagId;
     }
+}
+
+TEST_F(PlayerPaintTest, TeamMatesOfTheOwnCharacterAreNamedInYellow) {
+    auto own = std::make_shared<Player>();
+    own->id = 1;
+    own->team = std::make_shared<Team>();
+    auto listed = std::make_shared<Player>();
+    listed->id = 55;
+    own->team->members.push_back(std::make_shared<CmdTeamMember>(listed));
+    Player::me = own;
+    struct Case {
+        int id;
+        int typePk;
+        std::shared_ptr<MyFont>* font;
+    };
+    for (const Case& c : {Case{55, 0, &MyFont::text_yellow}, Case{56, 0, &MyFont::text_white},
+                          Case{55, 1, &MyFont::text_red}}) {
+        backend.ClearRecord();
+        player->id = c.id;
+        player->typePk = c.typePk;
+        player->PaintName(g);
+        const engine::Color drawn = LastTextColour("Kha");
+        backend.ClearRecord();
+        (*c.font)->DrawString(g, u"Kha", 0, 0, 0);
+        EXPECT_EQ(drawn, LastTextColour("Kha")) << c.id << " " << c.typePk;
+    }
+    Player::me.reset();
 }
 
 TEST_F(PlayerPaintTest, SkullIconWinsOverTheFlagAndTheOwnNameHidesWhileTargetingACharacter) {

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Effects/EffectLoop.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
+#include "Frames/Mount.h"
+#include "Frames/MountTemplate.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/StaticObj.h"
 #include "IOs/MyReader.h"
 #include "IOs/Utf8.h"
 #include "Networks/Message.h"
@@ -163,6 +168,44 @@ TEST_F(PlayerPhysicsTest, MovePointIsWalkedToAndArrivalSnaps) {
     EXPECT_EQ(xs, (std::vector<int>{108, 116, 124, 132, 140, 148, 156, 164, 172, 180, 188, 194}));
     EXPECT_EQ(other->status, PlayerStatus::STAND);
     EXPECT_EQ(other->y, kFloorY);
+}
+
+TEST_F(PlayerPhysicsTest, TheFlightTrailComesEveryFifteenthTickAndNeverUnderAShownMount) {
+    struct Case {
+        int tick;
+        int dir;
+        bool mountShown;
+        bool trail;
+    };
+    for (const Case c : {Case{15, 1, false, true}, Case{30, -1, false, true}, Case{16, 1, false, false},
+                         Case{15, 1, true, false}}) {
+        SCOPED_TRACE(c.tick);
+        auto other = std::make_shared<Player>();
+        other->x = 300;
+        other->y = 200;
+        other->dir = c.dir;
+        other->vx = 5 * c.dir;
+        other->status = PlayerStatus::FLY;
+        if (c.mountShown) {
+            other->mount = std::make_shared<Mount>();
+            other->mount->template_ = std::make_shared<MountTemplate>();
+            other->mount->isStart = other->mount->isShow = true;
+        }
+        GameCanvas::gameTick = c.tick;
+        other->UpdateFly();
+        ASSERT_EQ(other->effects.size(), c.trail ? 1u : 0u);
+        if (!c.trail) continue;
+        auto trail = std::dynamic_pointer_cast<EffectLoop>(other->effects[0]);
+        ASSERT_TRUE(trail && trail->effectImage);
+        EXPECT_EQ(trail->effectImage->icons, (std::vector<int>{2908, 2909}));
+        EXPECT_EQ(trail->effectImage->delay, 30);
+        EXPECT_EQ(trail->countLoop, 1);
+        EXPECT_EQ(trail->dx, -other->w);
+        EXPECT_EQ(trail->dy, 2 * other->h / 3);
+        EXPECT_EQ(trail->anchor, StaticObj::VCENTER_HCENTER);
+        EXPECT_EQ(trail->transform, c.dir == -1 ? 2 : 0);
+    }
+    GameCanvas::gameTick = 0;
 }
 
 TEST_F(PlayerPhysicsTest, LockedOwnCharacterIgnoresInputAndDropsItsMovePoint) {

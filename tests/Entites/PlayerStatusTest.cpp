@@ -1,6 +1,7 @@
 // The character's status machine, death and revival, body size, levels and small operations.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <mutex>
 
 #include "Effects/EffectManager.h"
@@ -219,6 +220,8 @@ TEST_F(PlayerStatusTest, PercentTextHasNoPercentSignAndGuardsTheLastLevel) {
         {{0, 300}, 0, 100, u"33.33"}, {{0, 300}, 0, 150, u"50"},     {{0, 300}, 0, 1, u"0.33"},
         {{0, 300}, 1, 400, u"0.00"},  {{0}, 0, 10, u"0.00"},         {{0, 300}, -1, 10, u"0.00"},
         {{0, 0, 5}, 0, 0, u"0.00"},   {{0, 8}, 0, 1, u"12.5"},
+        // Thresholds and powers at the ends of 64 bits.
+        {{INT64_MIN, INT64_MAX}, 0, INT64_MAX, u"100"}, {{1, INT64_MAX}, 0, INT64_MIN, u"-100"},
     };
     for (const Case& c : cases) {
         SetLevels(c.thresholds);

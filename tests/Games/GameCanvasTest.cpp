@@ -9,12 +9,16 @@
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
 #include "Displays/Menu.h"
+#include "Commands/Command.h"
+#include "Engine/App.h"
 #include "Engine/Clock.h"
 #include "Engine/RecordingRenderer.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
+#include "Games/Main.h"
+#include "GraphicCustoms/Image.h"
 #include "IOs/Rms.h"
 #include "InputCustoms/GamePad.h"
 #include "IOs/MyWriter.h"
@@ -289,6 +293,97 @@ TEST_F(CanvasTest, TheLevelRecordRoundTripsAndABadOneLeavesAnEmptyTableWithVersi
     GameCanvas::LoadLevel();
     EXPECT_EQ(GameCanvas::versionLevel, -1);
     EXPECT_TRUE(GameCanvas::levels.empty());
+}
+
+TEST_F(CanvasTest, PopupFramesPickEachPieceByItsPlace) {
+    // Piece i is 10 pixels wide and 20 + i high, so the height names the piece drawn.
+    for (int i = 0; i < 9; ++i) GameCanvas::imgPopups[static_cast<size_t>(i)] = Image::createImage(10, 20 + i);
+    struct Case {
+        int w, h;
+        std::vector<int> pieces;  // row by row
+    };
+    const Case cases[] = {
+        {30, 10, {1, 2, 3}},
+        {10, 30, {1, 5, 6}},
+        {30, 30, {1, 2, 3, 5, 0, 4, 6, 7, 8}},
+        {20, 20, {1, 3, 6, 8}},
+        {10, 10, {1}},
+        {39, 19, {1, 2, 3}},  // a rest smaller than a piece is not painted
+        {9, 30, {}},
+        {30, 9, {}},
+    };
+    engine::RecordingRenderer recorder(1336, 768);
+    engine::Renderer::SetCurrent(&recorder);
+    MyGraphics g;
+    for (const Case& c : cases) {
+        recorder.ClearRecord();
+        GameCanvas::PaintPopup(g, 100, 200, c.w, c.h);
+        std::vector<int> pieces;
+        for (const auto& draw : recorder.Draws())
+            if (draw.kind == engine::DrawKind::Texture) pieces.push_back(draw.textureHeight - 20);
+        EXPECT_EQ(pieces, c.pieces) << c.w << " x " << c.h;
+    }
+    recorder.ClearRecord();
+    GameCanvas::PaintPopup(g, 100, 200, 20, 20);
+    ASSERT_EQ(recorder.Draws().size(), 4u);
+    EXPECT_EQ(recorder.Draws()[3].dst.x, 110);
+    EXPECT_EQ(recorder.Draws()[3].dst.y, 210);
+    engine::Renderer::SetCurrent(nullptr);
+}
+
+TEST_F(CanvasTest, OkDialogsCloseOnTheirButtonAndTheLinkDialogQuits) {
+    GameCanvas::StartDialogOk(u"Xong");
+    ASSERT_TRUE(dialog->isShow);
+    ASSERT_NE(dialog->cmdCenter, nullptr);
+    EXPECT_EQ(dialog->cmdCenter->caption, u"OK");
+    EXPECT_EQ(dialog->cmdCenter->actionId, 1);
+    EXPECT_EQ(dialog->cmdCenter->actionListener, GameCanvas::instance);
+    EXPECT_EQ(dialog->cmdLeft, nullptr);
+    EXPECT_EQ(dialog->cmdRight, nullptr);
+    GameCanvas::instance->Perform(1, {});
+    EXPECT_FALSE(dialog->isShow);
+    EXPECT_FALSE(engine::App::IsQuitRequested());
+
+    setenv("GAME_BROWSER", "true", 1);
+    Main entry;
+    Main::main = &entry;
+    GameCanvas::StartOKDlgOpenUrl(u"Có phiên bản mới");
+    ASSERT_TRUE(dialog->isShow);
+    EXPECT_EQ(dialog->cmdCenter->actionId, 2);
+    GameCanvas::instance->Perform(7, {});
+    EXPECT_TRUE(dialog->isShow);
+    GameCanvas::instance->Perform(2, {});
+    EXPECT_FALSE(dialog->isShow);
+    EXPECT_TRUE(engine::App::IsQuitRequested());
+    Main::main = nullptr;
+    unsetenv("GAME_BROWSER");
+}
+
+TEST_F(CanvasTest, PaintShowsTheScreenThePanelAndOneOverlayWithTheDialogFirst) {
+    struct Case {
+        bool dialog, menu, menuBar, input, panel;
+        std::vector<std::string> painted;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true, {"screen.paint", "panel.paint", "dialog.paint"}},
+        {false, false, true, true, false, {"screen.paint", "menuBar.paint"}},
+        {false, false, false, true, true, {"screen.paint", "panel.paint", "input.paint"}},
+        {false, false, false, false, false, {"screen.paint"}},
+    };
+    engine::RecordingRenderer recorder(1336, 768);
+    engine::Renderer::SetCurrent(&recorder);
+    MyGraphics g;
+    for (const Case& c : cases) {
+        dialog->isShow = c.dialog;
+        menu->isShow = c.menu;
+        menuBar->isShow = c.menuBar;
+        input->isShow = c.input;
+        panel->isShow = c.panel;
+        log.clear();
+        GameCanvas::Paint(g);
+        EXPECT_EQ(log, c.painted);
+    }
+    engine::Renderer::SetCurrent(nullptr);
 }
 
 }  // namespace

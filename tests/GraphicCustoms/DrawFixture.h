@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,17 +22,40 @@ inline uint32_t Marker(int x, int y) {
     return (static_cast<uint32_t>(40 + 20 * x) << 24) | (static_cast<uint32_t>(40 + 30 * y) << 16) | 0x8000u | 0xFFu;
 }
 
-// A w × h picture whose pixel (x, y) is Marker(x, y).
-inline std::shared_ptr<Image> MarkedImage(int w, int h) {
+// A w × h picture whose pixel (x, y) is pixel(x, y).
+inline std::shared_ptr<Image> PictureOf(int w, int h, const std::function<uint32_t(int, int)>& pixel) {
     auto texture = engine::Texture::Create(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) texture->SetPixel(x, y, Marker(x, y));
+        for (int x = 0; x < w; ++x) texture->SetPixel(x, y, pixel(x, y));
     texture->Commit();
     auto image = std::make_shared<Image>();
     image->texture = texture;
     image->w = w;
     image->h = h;
     return image;
+}
+
+// A w × h picture whose pixel (x, y) is Marker(x, y).
+inline std::shared_ptr<Image> MarkedImage(int w, int h) { return PictureOf(w, h, Marker); }
+
+// The picture a transform shows of a w × h source: its size and which source pixel each of
+// its pixels holds.
+struct Shown {
+    int w, h;
+    std::function<void(int, int, int&, int&)> source;  // shown (x, y) -> source (sx, sy)
+};
+
+inline Shown ShownBy(int transform, int w, int h) {
+    switch (transform) {
+        case 1: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = h - 1 - y; }};
+        case 2: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = y; }};
+        case 3: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = h - 1 - y; }};
+        case 4: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = x; }};
+        case 5: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = h - 1 - x; }};
+        case 6: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = x; }};
+        case 7: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = h - 1 - x; }};
+        default: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = y; }};
+    }
 }
 
 // A fresh context and caches over a backend made current for the test.

@@ -105,6 +105,20 @@ TEST_F(GraphicManagerTest, BytesThatDoNotDecodeAreDroppedAndAskedForAgainLater) 
     EXPECT_EQ(Requests(), 1u);
 }
 
+TEST_F(GraphicManagerTest, ACachedIconThatDoesNotDecodeIsFetchedFromTheServerInstead) {
+    std::shared_ptr<IconStore> service = GraphicManager::IconService();
+    ASSERT_TRUE(service->AddIconData(11, std::vector<int8_t>{9, 9, 9}));
+    icons().CreateImage(11);
+    EXPECT_FALSE(icons().GetImage(11));
+    // The cache's copy is refused from now on, so the icon service asks the server.
+    EXPECT_FALSE(service->AddIconData(11, std::vector<int8_t>{9, 9, 9}));
+    // Good bytes from the server clear the mark and become the icon.
+    ASSERT_TRUE(icons().SetIconData(11, Png(4, 4)));
+    icons().CreateImage(11);
+    EXPECT_TRUE(icons().GetImage(11));
+    EXPECT_TRUE(service->AddIconData(12, Png(4, 4)));
+}
+
 TEST_F(GraphicManagerTest, IconBytesAreCappedInSizeAndCount) {
     EXPECT_FALSE(GraphicManager::IsIconSizeAllowed(0));
     EXPECT_FALSE(GraphicManager::IsIconSizeAllowed(-4));

@@ -1,7 +1,10 @@
 // Image and region draws: anchors, the eight transforms, clipping and translation.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "DrawFixture.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -9,6 +12,8 @@
 using drawtest::MarkedImage;
 using drawtest::Marker;
 using drawtest::RecordingTest;
+using drawtest::Shown;
+using drawtest::ShownBy;
 using drawtest::SoftwareTest;
 using engine::DrawKind;
 
@@ -60,6 +65,14 @@ TEST_F(ImageAnchor, FractionalPointKeepsFractions) {
     g.Reset();
     g.__drawRegion(image, 0, 0, 5, 4, 0, 10.5f, 10.25f, MyGraphics::HCENTER | MyGraphics::VCENTER);
     EXPECT_EQ(Draws(DrawKind::Texture).at(0).dst, (engine::FRect{8.0f, 8.25f, 5, 4}));
+    // A point that is not a finite number draws nothing.
+    backend.ClearRecord();
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        g.__drawRegion(image, 0, 0, 5, 4, 5, bad, 10, 0);
+        g.__drawRegion(image, 0, 0, 5, 4, 0, 10, -bad, 0);
+        g.DrawRegionWithTransform(image, 0, 0, 5, 4, bad, 10, 10, 0);
+    }
+    EXPECT_TRUE(Draws(DrawKind::Texture).empty());
 }
 
 TEST_F(ImageAnchor, TranslationAppliesOnlyWhileFlagged) {
@@ -201,56 +214,47 @@ TEST(ImageIntersect, OverlapAndMisses) {
 
 // ---- Pixels through the software backend -----------------------------------------------
 
-// The picture a transform shows of a w × h source: its size and which source pixel each of
-// its pixels holds.
-struct Shown {
-    int w, h;
-    std::function<void(int, int, int&, int&)> source;  // shown (x, y) -> source (sx, sy)
-};
-
-Shown ShownBy(int transform, int w, int h) {
-    switch (transform) {
-        case 1: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = h - 1 - y; }};
-        case 2: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = y; }};
-        case 3: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - x; sy = h - 1 - y; }};
-        case 4: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = x; }};
-        case 5: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = y; sy = h - 1 - x; }};
-        case 6: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = x; }};
-        case 7: return {h, w, [=](int x, int y, int& sx, int& sy) { sx = w - 1 - y; sy = h - 1 - x; }};
-        default: return {w, h, [=](int x, int y, int& sx, int& sy) { sx = x; sy = y; }};
-    }
-}
-
 using ImagePixels = SoftwareTest;
 
-// Draws a 4 × 2 region (source offset (1, 1) in a 6 × 4 picture) with its box at (20, 20)
-// under the clip (or none), then compares every pixel of the surface around it.
-void ExpectShown(engine::SoftwareRenderer& backend, MyGraphics& g, int transform, const engine::Rect* clip) {
+// Draws the region (x0, y0, w, h) of a 6 × 4 picture at `point` by `anchor`, which must put
+// its box at (20, 20), under the clip (or none), then compares every pixel of the surface
+// around it. Parts of the region past the picture show its edge pixels.
+void ExpectRegionShown(engine::SoftwareRenderer& backend, MyGraphics& g, const engine::Rect& region, int transform,
+                       const engine::Rect* clip, int anchor = StaticObj::TOP_LEFT, std::pair<int, int> point = {20, 20}) {
     backend.Clear(engine::Color{0, 0, 0, 0});
     auto image = MarkedImage(6, 4);
     g.Reset();
     if (clip) g.SetClip(clip->x, clip->y, clip->w, clip->h);
-    g.drawRegion(image, 1, 1, 4, 2, transform, 20, 20, StaticObj::TOP_LEFT);
-    const Shown shown = ShownBy(transform, 4, 2);
-    // Quarter turns centre the turned picture on the box's centre (22, 21).
-    const int left = transform >= 4 && transform <= 7 ? 21 : 20;
-    const int top = transform >= 4 && transform <= 7 ? 19 : 20;
-    // The clip test uses the unturned 4 × 2 box: when that misses, nothing shows at all.
-    const bool boxShows = !clip || (clip->x < 24 && clip->x + clip->w > 20 && clip->y < 22 && clip->y + clip->h > 20);
-    for (int y = 14; y < 30; ++y) {
-        for (int x = 14; x < 30; ++x) {
+    g.drawRegion(image, region.x, region.y, region.w, region.h, transform, point.first, point.second, anchor);
+    const Shown shown = ShownBy(transform, region.w, region.h);
+    // Quarter turns centre the turned picture on the box's centre.
+    const bool turned = transform >= 4 && transform <= 7;
+    const int left = 20 + (turned ? (region.w - region.h) / 2 : 0);
+    const int top = 20 - (turned ? (region.w - region.h) / 2 : 0);
+    // The clip test uses the unturned box: when that misses, nothing shows at all.
+    const bool boxShows = !clip || (clip->x < 20 + region.w && clip->x + clip->w > 20 && clip->y < 20 + region.h &&
+                                    clip->y + clip->h > 20);
+    const std::string what = "region " + std::to_string(region.x) + "," + std::to_string(region.y) + " " +
+                             std::to_string(region.w) + "x" + std::to_string(region.h) + " transform " +
+                             std::to_string(transform) + " anchor " + std::to_string(anchor) + (clip ? " clipped" : "");
+    for (int y = 10; y < 34; ++y) {
+        for (int x = 10; x < 34; ++x) {
             uint32_t expected = 0;
             const bool inPicture = x >= left && x < left + shown.w && y >= top && y < top + shown.h;
             const bool inClip = !clip || (x >= clip->x && x < clip->x + clip->w && y >= clip->y && y < clip->y + clip->h);
             if (boxShows && inPicture && inClip) {
                 int sx = 0, sy = 0;
                 shown.source(x - left, y - top, sx, sy);
-                expected = Marker(1 + sx, 1 + sy);
+                expected = Marker(std::clamp(region.x + sx, 0, 5), std::clamp(region.y + sy, 0, 3));
             }
-            ASSERT_EQ(backend.ReadPixel(x, y), expected)
-                << "transform " << transform << (clip ? " clipped" : "") << " at " << x << "," << y;
+            ASSERT_EQ(backend.ReadPixel(x, y), expected) << what << " at " << x << "," << y;
         }
     }
+}
+
+// A 4 × 2 region at (1, 1).
+void ExpectShown(engine::SoftwareRenderer& backend, MyGraphics& g, int transform, const engine::Rect* clip) {
+    ExpectRegionShown(backend, g, engine::Rect{1, 1, 4, 2}, transform, clip);
 }
 
 TEST_F(ImagePixels, EveryTransformShowsThePictureTurned) {
@@ -269,6 +273,40 @@ TEST_F(ImagePixels, EveryTransformIsCutByTheClipAndNeverSpills) {
     };
     for (const auto& clip : clips)
         for (const auto& t : kTransforms) ExpectShown(backend, g, t.transform, &clip);
+}
+
+TEST_F(ImagePixels, EveryAnchorPlacesEveryTransform) {
+    // A 5 × 3 region: centring truncates the half width and height toward zero.
+    struct Case {
+        int anchor;
+        std::pair<int, int> point;  // where the anchor puts the box's top-left at (20, 20)
+    } const cases[] = {
+        {StaticObj::TOP_CENTER, {22, 20}},      {StaticObj::TOP_LEFT, {20, 20}},
+        {StaticObj::TOP_RIGHT, {25, 20}},       {StaticObj::BOTTOM_HCENTER, {22, 23}},
+        {StaticObj::BOTTOM_LEFT, {20, 23}},     {StaticObj::BOTTOM_RIGHT, {25, 23}},
+        {StaticObj::VCENTER_HCENTER, {22, 21}}, {StaticObj::VCENTER_LEFT, {20, 21}},
+        {StaticObj::VCENTER_RIGHT, {25, 21}},   {0, {20, 20}},
+    };
+    for (const auto& c : cases)
+        for (const auto& t : kTransforms)
+            ExpectRegionShown(backend, g, engine::Rect{1, 0, 5, 3}, t.transform, nullptr, c.anchor, c.point);
+}
+
+TEST_F(ImagePixels, RegionPastThePictureRepeatsItsEdgePixels) {
+    const engine::Rect regions[] = {
+        {4, 0, 4, 4},    // past the right edge
+        {-2, 0, 4, 4},   // before the left edge
+        {0, -1, 4, 2},   // above the top
+        {1, 2, 3, 5},    // below the bottom
+        {-1, -1, 8, 6},  // past every edge
+        {7, 1, 2, 2},    // wholly right of the picture
+        {-3, -2, 3, 1},  // wholly above and left of it
+    };
+    for (const auto& region : regions)
+        for (const auto& t : kTransforms) ExpectRegionShown(backend, g, region, t.transform, nullptr);
+    // Cut by a clip as well.
+    const engine::Rect clip{22, 19, 40, 40};
+    for (const auto& t : kTransforms) ExpectRegionShown(backend, g, engine::Rect{-1, -1, 8, 6}, t.transform, &clip);
 }
 
 TEST_F(ImagePixels, MirroredRegionCutOnTheLeftShowsItsFirstColumns) {

@@ -1,4 +1,5 @@
 // The graphics context's state, colours, fills, outlines and fill cache.
+#include <limits>
 #include <string>
 
 #include "DrawFixture.h"
@@ -92,6 +93,10 @@ TEST(MyGraphicsColour, EngineColourRecoversTheBytes) {
     EXPECT_EQ(MyColor::FromRgb(0xFF7F01).ToEngine(), (engine::Color{255, 127, 1, 255}));
     EXPECT_EQ((MyColor{119 / 255.f, 69 / 255.f, 6 / 255.f, 1}).ToEngine(), (engine::Color{119, 69, 6, 255}));
     EXPECT_EQ((MyColor{1, 0.75f, 0, 0}).ToEngine(), (engine::Color{255, 192, 0, 0}));
+    // Out of range is held to the ends; not a number shows as 0.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ((MyColor{nan, -inf, inf, 2}).ToEngine(), (engine::Color{0, 0, 255, 255}));
 }
 
 using MyGraphicsFill = RecordingTest;
@@ -208,6 +213,32 @@ TEST_F(MyGraphicsPixels, RoundedFillRoundsEachCornerByItsOwnRadius) {
     EXPECT_EQ(backend.ReadPixel(9, 9), 0u);
     EXPECT_EQ(backend.ReadPixel(5, 5), 0x0000FFFFu);
     EXPECT_EQ(backend.ReadPixel(5, 0), 0x0000FFFFu);
+}
+
+TEST_F(MyGraphicsPixels, EachRadiusArgumentRoundsItsOwnCorner) {
+    // Arguments in the order top-left, top-right, bottom-left, bottom-right.
+    struct Case {
+        const char* corner;
+        int radii[4];
+        int x, y;  // the corner pixel of the 30 × 20 rectangle at (10, 10)
+    } const cases[] = {
+        {"top-left", {8, 0, 0, 0}, 10, 10},
+        {"top-right", {0, 8, 0, 0}, 39, 10},
+        {"bottom-left", {0, 0, 8, 0}, 10, 29},
+        {"bottom-right", {0, 0, 0, 8}, 39, 29},
+    };
+    const int corners[4][2] = {{10, 10}, {39, 10}, {10, 29}, {39, 29}};
+    g.Reset();
+    g.SetColor(0x00FF00);
+    for (const auto& c : cases) {
+        backend.Clear(engine::Color{0, 0, 0, 0});
+        g.FillRect(10, 10, 30, 20, c.radii[0], c.radii[1], c.radii[2], c.radii[3]);
+        for (const auto& corner : corners) {
+            const bool rounded = corner[0] == c.x && corner[1] == c.y;
+            EXPECT_EQ(backend.ReadPixel(corner[0], corner[1]), rounded ? 0u : 0x00FF00FFu)
+                << c.corner << " at " << corner[0] << "," << corner[1];
+        }
+    }
 }
 
 }  // namespace

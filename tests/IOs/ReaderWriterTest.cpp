@@ -93,6 +93,7 @@ std::vector<Case> Cases() {
         {"byte array", [](MyWriter& w) { w.write(std::vector<int8_t>{1, -1, 0}); }, {1, 255, 0}, nullptr},
         {"array slice", [](MyWriter& w) { w.write(std::vector<int8_t>{1, 2, 3, 4}, 1, 2); }, {2, 3}, nullptr},
         {"slice with count 0", [](MyWriter& w) { w.write(std::vector<int8_t>{1, 2}, 0, 0); }, {}, nullptr},
+        {"slice of an absent array", [](MyWriter& w) { w.write(std::span<const int8_t>(), 0, 2); }, {}, nullptr},
     };
 }
 
@@ -175,6 +176,8 @@ TEST(ReaderWriter, ArrayReads) {
     EXPECT_EQ(slice.Read(target, 1, 2), 2);
     EXPECT_EQ(target, (std::vector<int8_t>{0, 5, 6, 0}));
     EXPECT_EQ(slice.Read(target, 0, 0), 0);
+    EXPECT_EQ(slice.Read(std::span<int8_t>(), 0, 2), 0);  // an absent array
+    EXPECT_EQ(slice.posRead, 2);
     EXPECT_THROW(slice.Read(target, 3, 2), std::out_of_range);
 
     MyReader marked(ToSigned({1, 2}));

@@ -106,6 +106,18 @@ TEST_F(TextFieldTest, KeysNeedFocusAndControlKeysAddNothing) {
     EXPECT_EQ(field.text, u"");
 }
 
+TEST_F(TextFieldTest, TheKeypadEqualsKeyTypesAnEqualsSign) {
+    // Its key code is no character of its own (as a character it would be "Đ").
+    field.KeyPress('1');
+    field.KeyPress(MyKeyMap::KEYPAD_EQUALS);
+    field.KeyPress('=');
+    EXPECT_EQ(field.text, u"1==");
+    field.ClearAllText();
+    field.type = TextField::TYPE_NUMBER;
+    field.KeyPress(MyKeyMap::KEYPAD_EQUALS);
+    EXPECT_EQ(field.text, u"");
+}
+
 TEST_F(TextFieldTest, AFullFieldTakesNoKeyButBackspaceStillDeletes) {
     field.SetText(std::u16string(500, u'a'));
     field.KeyPress('b');

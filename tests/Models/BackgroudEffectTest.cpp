@@ -224,8 +224,12 @@ TEST_F(MapDecorTest, DecorStandsOnTheGroundAtRandomIntervalsAwayFromTheSides) {
             SetFloorMap(c.columns, 10, 8);
             Utils::SeedRandom(seed);
             Map::LoadBgr();
-            if (c.none) EXPECT_TRUE(Map::backGrounds.empty()) << c.columns;
-            if (c.some) EXPECT_FALSE(Map::backGrounds.empty()) << c.columns;
+            if (c.none) {
+                EXPECT_TRUE(Map::backGrounds.empty()) << c.columns;
+            }
+            if (c.some) {
+                EXPECT_FALSE(Map::backGrounds.empty()) << c.columns;
+            }
             int last = 0;
             for (const auto& decor : Map::backGrounds) {
                 EXPECT_EQ(decor->y, 576 - 13);

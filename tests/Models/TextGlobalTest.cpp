@@ -5,6 +5,8 @@
 
 #include "Commands/CmdMessage.h"
 #include "Entites/Player.h"
+#include "Frames/Frame.h"
+#include "Frames/FrameTemplate.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -88,6 +90,41 @@ TEST_F(TextGlobalTest, PaintDrawsOnlyWithAMessage) {
     banner->Paint(g);
     for (const auto& draw : backend.Draws()) pictures += draw.kind == engine::DrawKind::Texture;
     EXPECT_GE(pictures, 3);  // background, name, message
+}
+
+TEST_F(TextGlobalTest, ThePlayersChatAvatarStandsOnTheBannersLowerLeft) {
+    GraphicManager::instance().images[41] = Picture(30, 40);
+    struct Case {
+        const char* what;
+        int id;
+        int chatIcon;  // -2: no head frame
+        bool drawn;
+    } const cases[] = {
+        {"a player with a chat icon", 7, 41, true},
+        {"the server as sender", 0, 41, false},
+        {"a head without chat icon", 7, -1, false},
+        {"no head frame", 7, -2, false},
+    };
+    for (const Case& c : cases) {
+        banner->infos.clear();
+        auto row = Row(u"xin chào", c.id);
+        if (c.chatIcon != -2) {
+            row->player->head = std::make_shared<Frame>();
+            row->player->head->template_ = std::make_shared<FrameTemplate>();
+            row->player->head->template_->chat = c.chatIcon;
+        }
+        banner->AddInfo(row);
+        backend.ClearRecord();
+        banner->Paint(g);
+        int avatars = 0;
+        for (const auto& draw : backend.Draws()) {
+            if (draw.kind != engine::DrawKind::Texture || draw.textureWidth != 30 || draw.textureHeight != 40) continue;
+            ++avatars;
+            EXPECT_EQ(draw.dst.x, banner->x + 15) << c.what;
+            EXPECT_EQ(draw.dst.y, banner->y + 62 - 40) << c.what;
+        }
+        EXPECT_EQ(avatars, c.drawn ? 1 : 0) << c.what;
+    }
 }
 
 }  // namespace

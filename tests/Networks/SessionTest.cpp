@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -253,10 +255,32 @@ TEST_F(SessionTest, HangingConnectIsNotConnectedAndCloseAbandonsIt) {
     EXPECT_EQ(server.Accepted(), 0);
 }
 
+TEST_F(SessionTest, ASlowHostLookUpNeverHoldsUpClose) {
+    // The look-up's own thread outlives the session; it is let go once Close has returned.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    Session::beforeLookup = [release](const std::string&) {
+        for (int i = 0; i < 500 && !release->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    session->Connect("slow-name-server.invalid", 1707);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(session->isConnecting.load());
+    auto start = std::chrono::steady_clock::now();
+    session->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_FALSE(session->IsConnected());
+    Session::beforeLookup = nullptr;
+    release->store(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 // Serves icons from the record store, or asks the server for them.
 class FakeIcons : public IconStore {
 public:
-    int VersionImage() override { return 3; }
+    int VersionImage() override {
+        if (onServe) onServe();
+        return 3;
+    }
     bool AddIconData(int id, std::vector<int8_t> bytes) override {
         std::lock_guard lock(mutex);
         if (datas.count(id)) return false;
@@ -265,6 +289,7 @@ public:
     }
     std::mutex mutex;
     std::map<int, std::vector<int8_t>> datas;
+    std::function<void()> onServe;  // runs while an id is being served
 };
 
 TEST_F(SessionTest, IconServiceUsesTheCacheOrAsksTheServer) {
@@ -286,6 +311,29 @@ TEST_F(SessionTest, IconServiceUsesTheCacheOrAsksTheServer) {
     session->Close();  // no thread reads the record store or the icons any more
     EXPECT_EQ(icons->datas[7], (std::vector<int8_t>{1, 2, 3}));
     EXPECT_EQ(icons->datas.count(8), 0u);
+    Rms::persistentDataPath.clear();
+}
+
+// An id being served is still waiting: asking for it again meanwhile adds nothing, and the
+// server is asked for it once.
+TEST_F(SessionTest, IconBeingServedIsNotQueuedTwice) {
+    testenv::TempDir dir;
+    Rms::persistentDataPath = dir.path();
+    auto icons = std::make_shared<FakeIcons>();
+    std::atomic<int> addedAgain{-1};
+    icons->onServe = [&] {
+        if (addedAgain.load() == -1) addedAgain = session->AddIconRequest(8) ? 1 : 0;
+    };
+    session->SetIconStore(icons);
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-22));
+    session->Connect("127.0.0.1", server.port());
+    session->AddIconRequest(8);
+    ASSERT_TRUE(server.WaitForFrames(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(addedAgain.load(), 0);
+    EXPECT_EQ(server.Received().size(), 2u);
+    EXPECT_EQ(session->IconRequestCount(), 0u);
+    session->Close();
     Rms::persistentDataPath.clear();
 }
 

@@ -1,7 +1,11 @@
 // The game screen's world state: camera, hit texts, banners, finders and the lock counter.
 #include <gtest/gtest.h>
 
+#include "Commands/CmdMessage.h"
 #include "Controllers/Controller.h"
+#include "Dialogs/ChatTextField.h"
+#include "Displays/InfoMe.h"
+#include "Engine/Clock.h"
 #include "Engine/RecordingRenderer.h"
 #include "Frames/Frame.h"
 #include "Games/GameCanvas.h"
@@ -12,7 +16,10 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/FlyText.h"
+#include "InputCustoms/TextField.h"
+#include "Models/InfoItem.h"
 #include "Models/Map.h"
+#include "Models/TextGlobal.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "FrameFixture.h"
@@ -168,6 +175,29 @@ TEST_F(GameScreenTest, FreeEffectsThatClearOrFailLeaveTheList) {
     screen->Update();
     EXPECT_EQ(screen->effects, (std::vector<std::shared_ptr<Effect>>{keep, last}));
     EXPECT_EQ(last->updates, 1);
+}
+
+TEST_F(GameScreenTest, TheChatPopUpAndTheBannerAreMadeByTheConstructor) {
+    ASSERT_TRUE(screen->chatTxtField);
+    EXPECT_EQ(screen->chatTxtField->name, u"Chat");
+    EXPECT_EQ(screen->chatTxtField->parentScreen, static_cast<IChatable*>(screen));
+    EXPECT_EQ(screen->chatTxtField->textField->name, u"nhập nội dung chat");
+    EXPECT_TRUE(screen->textGlobal);
+    EXPECT_TRUE(screen->gamePad);
+}
+
+TEST_F(GameScreenTest, TheTickDrivesTheNoticeLineAndTheBanner) {
+    InfoMe::ResetForTests();
+    engine::Clock::Set(50000);
+    InfoMe::addInfo(u"Không đủ KI", InfoMe::TYPE_ERROR);
+    screen->textGlobal->AddInfo(std::make_shared<CmdMessage>(nullptr, 52, std::make_shared<Player>(), u"xin chào"));
+    screen->Update();
+    // The notice left the waiting queue for the line, the banner started its five seconds.
+    EXPECT_TRUE(InfoMe::infoWait.empty());
+    ASSERT_TRUE(InfoMe::info);
+    EXPECT_EQ(InfoMe::info->info, u"Không đủ KI");
+    EXPECT_EQ(screen->textGlobal->last, 50000);
+    InfoMe::ResetForTests();
 }
 
 TEST_F(GameScreenTest, NothingRunsWhileAMapLoads) {

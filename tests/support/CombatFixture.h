@@ -57,6 +57,7 @@ protected:
         MonsterManager::ResetForTests();
         EffectManager::ResetForTests();
         InfoMe::ResetForTests();
+        BigMonster::ResetForTests();
     }
 
     // A monster template with a projectile of its own (light, bullet and explode frame counts).

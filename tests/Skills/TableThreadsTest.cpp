@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Entites/MonsterManager.h"
+#include "FrameFixture.h"
+#include "IOs/MyReader.h"
+#include "Skills/SkillManager.h"
+
+namespace {
+
+class SkillTableThreadsTest : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        SkillManager::ResetForTests();
+        MonsterManager::ResetForTests();
+    }
+    void TearDown() override {
+        SkillManager::ResetForTests();
+        MonsterManager::ResetForTests();
+        FrameFixture::TearDown();
+    }
+};
+
+// The data-table thread replaces and saves the tables while the main thread looks entries up:
+// every lookup sees either a whole table or none, and what it got stays valid.
+TEST_F(SkillTableThreadsTest, ReplacementsAndLookupsDoNotRace) {
+    auto& skills = SkillManager::instance();
+    auto paint = std::make_shared<SkillPaint>();
+    paint->id = 5;
+    paint->info.push_back(std::make_shared<SkillPaintInfo>());
+    skills.paints.Add(5, paint);
+    skills.versionSkillPaint = 3;
+    const auto skillBytes = skills.WritePaint();
+
+    auto& monsters = MonsterManager::instance();
+    auto dart = std::make_shared<MonsterDartTemplate>();
+    dart->id = 1;
+    monsters.monsterDartTemplates.Add(1, dart);
+    auto t = std::make_shared<MonsterTemplate>();
+    t->id = 8;
+    t->dart = dart;
+    monsters.monsterTemplates.Add(8, t);
+    monsters.versionMonster = 2;
+    const auto monsterBytes = monsters.WriteMonsterTemplate();
+
+    std::atomic<bool> done{false};
+    std::thread collector([&] {
+        for (int i = 0; i < 200; ++i) {
+            {
+                std::lock_guard hold(skills.lock);
+                MyReader reader(skillBytes);
+                skills.ReadPaint(reader);
+                skills.SavePaint();
+            }
+            {
+                std::lock_guard hold(monsters.lock);
+                MyReader reader(monsterBytes);
+                monsters.ReadMonsterTemplate(reader);
+                monsters.SaveMonsterTemplate();
+            }
+        }
+        done = true;
+    });
+    while (!done) {
+        if (auto p = skills.FindPaint(5)) {
+            EXPECT_EQ(p->info.size(), 1u);
+            auto copy = p->Clone();
+            EXPECT_EQ(copy->id, 5);
+        }
+        if (auto found = monsters.FindMonsterTemplate(8)) {
+            EXPECT_EQ(found->dart->id, 1);
+        }
+    }
+    collector.join();
+    EXPECT_EQ(skills.versionSkillPaint, 3);
+    EXPECT_EQ(monsters.versionMonster, 2);
+}
+
+}  // namespace
