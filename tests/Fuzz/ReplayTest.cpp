@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct Input {
     std::string target;
     fs::path file;
 };
+
+void PrintTo(const Input& input, std::ostream* out) { *out << input.target << "/" << input.file.filename().string(); }
 
 std::vector<std::string> TargetNames() {
     std::vector<std::string> names;
@@ -97,7 +100,8 @@ TEST(FuzzTargets, ListMatchesTheBuiltTargetsAndTheCorpus) {
     for (const char* folder : {"corpus", "regressions"}) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(fs::path(GAME_FUZZ_DIR) / folder, ec))
-            EXPECT_TRUE(std::find(names.begin(), names.end(), entry.path().filename().string()) != names.end())
+            EXPECT_TRUE(!entry.is_directory() ||
+                        std::find(names.begin(), names.end(), entry.path().filename().string()) != names.end())
                 << folder << "/" << entry.path().filename().string() << " belongs to no fuzz target";
     }
 }
