@@ -13,8 +13,11 @@ constexpr int kMaxPixelSize = 512;
 
 std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     const int size = std::clamp(pixelSize, 1, kMaxPixelSize);
-    if (auto font = TtfFont::OpenFile(path, size)) return font;
-    Log::Warning("font " + path + " does not open; using " + kFallbackFace);
+    // An empty path asks for the fallback face itself.
+    if (!path.empty()) {
+        if (auto font = TtfFont::OpenFile(path, size)) return font;
+        Log::Warning("font " + path + " does not open; using " + kFallbackFace);
+    }
     if (auto font = TtfFont::OpenFile(kFallbackFace, size)) return font;
     Log::Error(std::string("fallback font ") + kFallbackFace + " does not open either");
     return nullptr;
