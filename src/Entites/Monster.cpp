@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 #include "Commons/Utils.h"
 #include "Effects/Effect.h"
@@ -38,7 +39,9 @@ void Monster::AddTarget(const std::shared_ptr<Entity>& target, int64_t damage) {
     if (!target) return;
     for (auto& [entity, amount] : targets) {
         if (entity == target) {
-            amount += damage;
+            // Damage comes from the server: a sum past 64 bits stays at the nearest end.
+            if (__builtin_add_overflow(amount, damage, &amount))
+                amount = damage < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
             return;
         }
     }

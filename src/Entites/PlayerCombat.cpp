@@ -324,7 +324,8 @@ void Player::UseMySkill() {
         InfoMe::addInfo(PlayerText::NOT_ENOUGH_MP, 0);
         return;
     }
-    mp -= cost;
+    // Costs come from the server's tables: paying one saturates rather than wrapping.
+    mp = Clamp64(static_cast<__int128>(mp) - cost);
     int64_t coolDown = 0;
     try {
         coolDown = mySkill->GetCoolDown();
@@ -432,7 +433,8 @@ void Player::UpdateDart() {
 // ---- Damage ----
 
 void Player::DoInjure(int64_t damage, bool isCritical) {
-    hp = std::max<int64_t>(hp - damage, 0);
+    // Damage comes from the server: far-off values saturate rather than wrapping.
+    hp = std::max<int64_t>(Clamp64(static_cast<__int128>(hp) - damage), 0);
     GameScreen* screen = Screen();
     if (damage > 0) {
         if (screen)

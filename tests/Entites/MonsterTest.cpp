@@ -142,6 +142,25 @@ TEST_F(MonsterTest, PendingHitsForOneTargetAddUpIntoOneProjectile) {
     EXPECT_EQ(mob->status, MonsterStatus::MOVE);
 }
 
+TEST_F(MonsterTest, PendingHitsFromTheServerNeverWrapAround) {
+    // Damage comes from the server: sums past 64 bits stay at the nearest end.
+    struct Case {
+        int64_t first, second, pending;
+    } cases[] = {
+        {INT64_MAX, 1, INT64_MAX},
+        {INT64_MIN, -1, INT64_MIN},
+        {INT64_MAX, INT64_MIN, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " + " + std::to_string(c.second));
+        auto mob = AddMonster(kWalker, 1, 500, kFloorY);
+        mob->SetAttack(Player::me, c.first);
+        mob->SetAttack(Player::me, c.second);
+        ASSERT_EQ(mob->targets.size(), 1u);
+        EXPECT_EQ(mob->targets[0].second, c.pending);
+    }
+}
+
 TEST_F(MonsterTest, ABlindedMonsterKeepsItsHits) {
     auto mob = AddMonster(kWalker, 1, 500, kFloorY);
     mob->SetAttack(Player::me, 10);

@@ -316,6 +316,35 @@ TEST_F(SkillUseTest, DamageTextsAndHitPoints) {
     EXPECT_EQ(me.timeInjure, 0);
 }
 
+TEST_F(SkillUseTest, ExtremeDamageAndCostsNeverWrapAround) {
+    auto& me = *Player::me;
+    // Damage from the server at the ends of 64 bits: hit points stay between 0 and the maximum
+    // number instead of wrapping.
+    struct Case {
+        int64_t hp, damage, hpAfter;
+    } cases[] = {
+        {1000, INT64_MAX, 0},
+        {INT64_MIN + 1, INT64_MAX, 0},
+        {1000, INT64_MIN, INT64_MAX},
+        {1000, -500, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + " - " + std::to_string(c.damage));
+        me.hp = c.hp;
+        me.DoInjure(c.damage, false);
+        EXPECT_EQ(me.hp, c.hpAfter);
+    }
+    // A share of an enormous maximum at a negative cost: paying it does not wrap the KI around.
+    me.hp = 1000;
+    me.mp = 1000;
+    me.maxMp = INT64_MAX;
+    skill->template_->typeMana = 1;
+    skill->template_->manaUse = {{INT32_MIN}};
+    EXPECT_EQ(me.GetManaUseSkill(), INT64_MIN);
+    me.UseMySkill();
+    EXPECT_EQ(me.mp, INT64_MAX);
+}
+
 TEST_F(SkillUseTest, TheOwnDeadCharactersShotStops) {
     auto& me = *Player::me;
     me.UseMySkill();
