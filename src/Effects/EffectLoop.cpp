@@ -32,7 +32,13 @@ EffectLoop::EffectLoop(Entity* owner, std::shared_ptr<EffectImage> image, int co
 }
 
 void EffectLoop::Update() {
-    if (countLoop < 1 || !effectImage || effectImage->icons.empty()) return;
+    if (countLoop < 1) return;
+    // A frame set with nothing to show is done at once; otherwise it would never clear and every
+    // hit would leave one more effect behind.
+    if (!effectImage || effectImage->icons.empty()) {
+        countLoop = 0;
+        return;
+    }
     const int64_t now = Utils::CurrentTimeMillis();
     if (currentTick == 0) {
         currentTick = now;

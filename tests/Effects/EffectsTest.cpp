@@ -63,14 +63,17 @@ TEST_F(EffectTest, ALoopShowsEachFrameForMoreThanItsDelayAndClearsAfterTheLast) 
     }
 }
 
-TEST_F(EffectTest, ALoopWithoutFramesNeverCountsDown) {
-    EffectLoop loop(2, 1, 0, 0, 0, 0);
-    for (int i = 0; i < 5; ++i) {
-        engine::Clock::Advance(100);
-        loop.Update();
+TEST_F(EffectTest, ALoopWithNothingToShowIsClearAtItsFirstUpdate) {
+    // Otherwise a projectile kind whose explosion has no frames would leave one effect more on its
+    // target at every hit, for as long as the fight lasts.
+    Dummy owner;
+    EffectLoop empty(2, 3, 0, 0, 0, 0);
+    EffectLoop none(&owner, std::shared_ptr<EffectImage>(), 3, 0, 0, 0, 0);
+    for (EffectLoop* loop : {&empty, &none}) {
+        EXPECT_FALSE(loop->IsClear());
+        loop->Update();
+        EXPECT_TRUE(loop->IsClear());
     }
-    EXPECT_EQ(loop.countLoop, 1);
-    EXPECT_FALSE(loop.IsClear());
 }
 
 TEST_F(EffectTest, AnAttachedLoopStaysWhereItsEntityStoodWhenMade) {
