@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs the packages, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-test/, and runs every test; then the network session's tests again under
-# ThreadSanitizer (build-tsan/). Ends with ctest's summary.
+# Installs the packages; builds under ThreadSanitizer (build-tsan/) and runs the threaded tests
+# (the session, the tables, the hand-offs); then builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-test/) and runs every test. Ends with ctest's summary.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
