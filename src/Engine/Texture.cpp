@@ -15,6 +15,8 @@ namespace {
 
 // Largest side a texture may have; guards against absurd allocations.
 constexpr int kMaxTextureSide = 16384;
+// Most scans a JPEG picture may have (see JpegProblem).
+constexpr int kMaxJpegScans = 100;
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -92,16 +94,26 @@ bool PngIsComplete(const uint8_t* bytes, size_t length) {
     return false;
 }
 
-// True when the end-of-image marker follows the first scan. The JPEG decoder fills a cut-off
-// picture with grey instead of failing, so a missing end marker is refused here.
-bool JpegIsComplete(const uint8_t* bytes, size_t length) {
+// Why the JPEG picture is refused, or null when it may be decoded: the end-of-image marker
+// must follow the first scan, since the decoder fills a cut-off picture with grey instead of
+// failing; and there may be at most kMaxJpegScans scans, since every scan of a progressive
+// picture passes over the whole picture again and a scan can be a few bytes long, so a small
+// file of thousands of scans would keep the decoder busy for many seconds (real encoders
+// write about ten).
+const char* JpegProblem(const uint8_t* bytes, size_t length) {
+    constexpr const char* kCutOff = "the data is cut off";
     int w = 0, h = 0;
     size_t scan = 0;
-    if (!PeekJpeg(bytes, length, w, h, &scan)) return false;
+    if (!PeekJpeg(bytes, length, w, h, &scan)) return kCutOff;
+    int scans = 1;
+    // Inside the coded data a 0xFF byte is always followed by 0 or a marker, so this finds
+    // only real markers.
     for (size_t i = scan; i + 1 < length; ++i) {
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xD9) return true;
+        if (bytes[i] != 0xFF) continue;
+        if (bytes[i + 1] == 0xD9) return nullptr;
+        if (bytes[i + 1] == 0xDA && ++scans > kMaxJpegScans) return "it has too many scans";
     }
-    return false;
+    return kCutOff;
 }
 
 void InitImageLibrary() {
@@ -150,8 +162,10 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, in
         return nullptr;
     }
     const bool png = IsPng(bytes, length);
-    if (png ? !PngIsComplete(bytes, length) : !JpegIsComplete(bytes, length)) {
-        Log::Warning("picture refused: the data is cut off");
+    const char* problem = png ? (PngIsComplete(bytes, length) ? nullptr : "the data is cut off")
+                              : JpegProblem(bytes, length);
+    if (problem) {
+        Log::Warning(std::string("picture refused: ") + problem);
         return nullptr;
     }
     if (length > static_cast<size_t>(INT32_MAX)) return nullptr;

@@ -106,4 +106,39 @@ TEST(TextureDecode, OtherBytesAreRefused) {
     EXPECT_EQ(engine::Texture::Decode(nullptr, 10), nullptr);
 }
 
+// A JPEG picture whose last scan is repeated: each scan makes the decoder pass over the whole
+// picture again, so thousands of tiny scans would hold it for seconds.
+std::vector<uint8_t> WithRepeatedLastScan(const std::vector<uint8_t>& jpeg, int repeats) {
+    size_t last = 0;
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) last = i;
+    }
+    const std::vector<uint8_t> scan(jpeg.begin() + static_cast<std::ptrdiff_t>(last), jpeg.end() - 2);
+    std::vector<uint8_t> result(jpeg.begin(), jpeg.end() - 2);
+    for (int i = 0; i < repeats; ++i) result.insert(result.end(), scan.begin(), scan.end());
+    result.push_back(0xFF);
+    result.push_back(0xD9);
+    return result;
+}
+
+TEST(TextureDecode, JpegWithTooManyScansIsRefusedBeforeDecoding) {
+    const auto jpeg = engine::PictureEncoder::EncodeJpeg(*Pattern(16, 16), 90);
+    ASSERT_FALSE(jpeg.empty());
+    struct Case {
+        int scans;
+        bool refused;
+    };
+    for (const Case& c : {Case{1, false}, Case{100, false}, Case{101, true}, Case{5000, true}}) {
+        const auto bytes = WithRepeatedLastScan(jpeg, c.scans - 1);
+        ::testing::internal::CaptureStderr();
+        auto decoded = Decode(bytes);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("too many scans") != std::string::npos, c.refused) << c.scans << " scans: " << log;
+        if (c.refused) {
+            EXPECT_EQ(decoded, nullptr) << c.scans << " scans";
+        }
+    }
+    EXPECT_NE(Decode(jpeg), nullptr);
+}
+
 }  // namespace
