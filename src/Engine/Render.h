@@ -30,6 +30,9 @@ enum Flip : int { FlipNone = 0, FlipHorizontal = 1, FlipVertical = 2 };
 // texture on first draw and again after a Commit.
 class Texture {
 public:
+    // Largest side a texture may have; guards against absurd allocations.
+    static constexpr int kMaxSide = 16384;
+
     // A texture of the given size, every pixel 0 (transparent).
     static std::shared_ptr<Texture> Create(int width, int height);
     // Decodes PNG or JPEG bytes; null (and a log line) when they do not decode or the picture

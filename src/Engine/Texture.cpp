@@ -13,8 +13,7 @@ namespace engine {
 
 namespace {
 
-// Largest side a texture may have; guards against absurd allocations.
-constexpr int kMaxTextureSide = 16384;
+constexpr int kMaxTextureSide = Texture::kMaxSide;
 // Most scans a JPEG picture may have (see JpegProblem).
 constexpr int kMaxJpegScans = 100;
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include "Engine/Log.h"
 
@@ -55,6 +56,14 @@ std::shared_ptr<Texture> TtfFont::Render(const std::string& utf8) const {
     SDL_Surface* text = nullptr;
     {
         std::lock_guard<std::mutex> guard(FontLock());
+        // A text too wide for a texture is refused before the font library draws it into a
+        // surface of its full size (a long text from the server would cost hundreds of
+        // megabytes on every draw).
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font_, utf8.c_str(), &w, &h) != 0 || w > Texture::kMaxSide || h > Texture::kMaxSide) {
+            Log::Debug("text too large to render: " + std::to_string(utf8.size()) + " bytes");
+            return nullptr;
+        }
         text = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     }
     if (!text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <thread>
 
 #include "Engine/RecordingRenderer.h"
@@ -188,6 +190,29 @@ TEST(Font, MeasuresAndRendersPlainWhiteText) {
     }
     EXPECT_TRUE(opaqueWhite);
     EXPECT_EQ(font->Render(""), nullptr);
+}
+
+// Peak memory of the process so far, in kilobytes.
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Font, TextTooWideForATextureIsRefusedWithoutDrawingIt) {
+    auto font = engine::Font::Open("/nonexistent/font.ttf", 40);
+    ASSERT_NE(font, nullptr);
+    // As long as the longest string the server can send: over a million pixels wide, which
+    // the font library would draw into a surface of some 200 MB before the texture refused it.
+    const std::string text(32767, 'W');
+    int width = 0, height = 0;
+    font->Measure(text, width, height);
+    ASSERT_GT(width, engine::Texture::kMaxSide);
+    const long before = PeakKilobytes();
+    EXPECT_EQ(font->Render(text), nullptr);
+    EXPECT_LT(PeakKilobytes() - before, 50L * 1024);
+    // A text that fits still renders.
+    EXPECT_NE(font->Render(std::string(100, 'W')), nullptr);
 }
 
 TEST(Texture, PixelAccessIsBoundsChecked) {
