@@ -44,8 +44,17 @@ void Log::SetMinLevel(LogLevel level) { MinLevel() = static_cast<int>(level); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (static_cast<int>(level) < MinLevel()) return;
+    // One entry is one line: line breaks inside a text (a server's, a path) are written escaped,
+    // so no text can pass for entries of its own.
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
+        else line += c;
+    }
     std::lock_guard<std::mutex> lock(LogMutex());
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace engine
