@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
@@ -15,6 +16,7 @@
 #include "Effects/EffectManager.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
+#include "Engine/Settings.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Entites/Player.h"
@@ -57,6 +59,16 @@ int GameCanvas::versionLevel = -1;
 std::recursive_mutex GameCanvas::levelLock;
 
 namespace {
+// Packaged pictures already loaded, by resolved path: while one is in use, every caller shares it
+// instead of reading and decoding the file again (loaded pictures are never drawn into).
+std::mutex& LoadedLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::unordered_map<std::string, std::weak_ptr<Image>>& Loaded() {
+    static std::unordered_map<std::string, std::weak_ptr<Image>> loaded;
+    return loaded;
+}
 std::unique_ptr<GameCanvas>& OwnedCanvas() {
     static std::unique_ptr<GameCanvas> owned;
     return owned;
@@ -100,6 +112,10 @@ void GameCanvas::Initialize() {
 }
 
 void GameCanvas::ResetForTests() {
+    {
+        std::lock_guard<std::mutex> lock(LoadedLock());
+        Loaded().clear();
+    }
     OwnedCanvas().reset();
     instance = nullptr;
     menu.reset();
@@ -294,7 +310,14 @@ std::string GameCanvas::cutPng(std::string path) {
 
 std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) {
     try {
-        return Image::createImage(cutPng(path));
+        const std::string resource = cutPng(path);
+        const std::string key = engine::Settings::ResourceDir() + "/" + resource;
+        std::lock_guard<std::mutex> lock(LoadedLock());
+        auto& slot = Loaded()[key];
+        if (auto image = slot.lock()) return image;
+        auto image = Image::createImage(resource);
+        slot = image;
+        return image;
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
         return nullptr;

@@ -57,6 +57,22 @@ protected:
     std::string saved;
 };
 
+TEST_F(ScreenManagerTest, APictureInUseIsSharedByEveryLoaderOfItsPath) {
+    WritePicture("MainImages/Shared/button", 12, 7);
+    auto first = GameCanvas::LoadImage("MainImages/Shared/button");
+    auto second = GameCanvas::LoadImage("MainImages/Shared/button.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->w, 12);
+    // Once nobody holds it, the next loader reads the file again.
+    first.reset();
+    second.reset();
+    WritePicture("MainImages/Shared/button", 5, 3);
+    auto third = GameCanvas::LoadImage("MainImages/Shared/button");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->w, 5);
+}
+
 TEST_F(ScreenManagerTest, InitMakesTheSplashCurrentAndBuildsLoginGameAndPanel) {
     GameCanvas::Initialize();
     ScreenManager& manager = ScreenManager::Instance();
