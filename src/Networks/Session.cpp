@@ -346,7 +346,7 @@ void Session::SenderMessage(std::shared_ptr<Link> link) {
             asio::write(link->socket, asio::buffer(frame), ec);
             if (ec) {
                 // Not sent: it stays queued for the next connection, and this one ends.
-                engine::Log::Warning("Session: send failed: " + ec.message());
+                if (!link->cancelled.load()) engine::Log::Warning("Session: send failed: " + ec.message());
                 CleanNetwork(link);
                 return;
             }

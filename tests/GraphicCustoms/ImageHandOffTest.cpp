@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "GraphicCustoms/Image.h"
 
@@ -77,6 +78,34 @@ TEST_F(ImageHandOff, UnansweredRequestTimesOutAndFreesTheSlot) {
     auto next = Served([] { return Image::_createImage(5, 1); });
     ASSERT_TRUE(next);
     EXPECT_EQ(next->w, 5);
+}
+
+// Several workers at once: with one request open at a time most are refused, but whoever gets a
+// picture gets the one it asked for.
+TEST_F(ImageHandOff, ConcurrentRequestersGetTheirOwnPictureOrNone) {
+    constexpr int kWorkers = 6, kRounds = 10;
+    std::atomic<int> finished{0}, served{0};
+    std::vector<int> wrong(kWorkers, 0);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            for (int round = 0; round < kRounds; ++round) {
+                auto image = Image::_createImage(w + 1, round + 1);
+                if (!image) continue;
+                served.fetch_add(1);
+                if (image->w != w + 1 || image->h != round + 1) ++wrong[w];
+            }
+            finished.fetch_add(1);
+        });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished.load() < kWorkers && std::chrono::steady_clock::now() < deadline) {
+        Image::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (auto& t : workers) t.join();
+    EXPECT_GT(served.load(), 0);
+    for (int w = 0; w < kWorkers; ++w) EXPECT_EQ(wrong[w], 0) << "worker " << w;
 }
 
 }  // namespace
