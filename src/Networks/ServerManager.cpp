@@ -35,8 +35,9 @@ ServerManager& ServerManager::Create(ScreenManager* screenManager) {
 }
 
 void ServerManager::ResetForTests() {
-    instance = nullptr;
+    // The session's threads, which reach the manager through instance, end before it is cleared.
     Owned().reset();
+    instance = nullptr;
 }
 
 std::string ServerManager::LINKWEB() { return engine::Settings::LinkWeb(); }

@@ -9,6 +9,7 @@
 #include "Controllers/Controller.h"
 #include "FrameFixture.h"
 #include "Games/Main.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "IOs/MyWriter.h"
 #include "Networks/Message.h"
 #include "Networks/ServerManager.h"
@@ -21,8 +22,15 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         Controller::ResetForTests();
+        GraphicManager::ResetForTests();
         for (int i = 0; i < 10; ++i) main.OnFixedTick();
         ASSERT_NE(ServerManager::instance, nullptr);
+    }
+
+    void TearDown() override {
+        Main::ResetForTests();
+        GraphicManager::ResetForTests();
+        FrameFixture::TearDown();
     }
 
     static Controller& TheController() { return *ServerManager::instance->controller; }

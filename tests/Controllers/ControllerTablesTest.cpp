@@ -211,6 +211,11 @@ TEST_F(ControllerTablesTest, AnIconIsKeptAndCachedOnlyWhenAllItsBytesArrived) {
         EXPECT_EQ(cached.has_value(), c.kept);
         if (c.kept && cached) {
             EXPECT_EQ(*cached, std::vector<int8_t>(bytes.begin(), bytes.begin() + c.declared));
+        } else {
+            // Nothing stands in for the refused icon: drawing it asks the server again.
+            const size_t asked = TheSession().IconRequestCount();
+            GraphicManager::instance().CreateImage(id);
+            EXPECT_EQ(TheSession().IconRequestCount(), asked + 1);
         }
     }
 }
