@@ -26,9 +26,9 @@ std::unique_ptr<ServerManager>& ServerManager::Owned() {
 
 ServerManager& ServerManager::Create(ScreenManager* screenManager) {
     // The old manager goes first, so that its session's threads have ended before the new
-    // session takes over Service::session.
-    instance = nullptr;
+    // session takes over Service::session; they reach the manager through instance meanwhile.
     Owned().reset();
+    instance = nullptr;
     Owned() = std::make_unique<ServerManager>(screenManager);
     instance = Owned().get();
     return *instance;
