@@ -136,6 +136,18 @@ Panel::Panel(ScreenManager* screenManager) : screenManager(screenManager) {
 
 Panel::~Panel() = default;
 
+void Panel::ResetForTests() {
+    imgBgrItem = imgDiamond = imgSelectItem = imgBgrPotential = imgBgrPotentialFocus = nullptr;
+    bgrItemUpgrades = {};
+    effectItemUpgrades = effectRedItemUpgrades = effectYellowItemUpgrades = imgGender = {};
+    imgItemShop = imgItemShopFocus = imgItemShopClick = nullptr;
+    imgItemTrade = imgItemTradeFocus = imgItemTradeClick = nullptr;
+    imgArea = imgBgrAchivement = nullptr;
+    imgBtnSmall = imgBtnSmallFocus = imgBtnSmallClick = nullptr;
+    imgBtnMini = imgBtnMiniFocus = imgBtnMiniClick = nullptr;
+    imgClanMember = imgClanMemberFocus = imgClanMemberClick = nullptr;
+}
+
 // ---- The table of types. ----
 //
 // One row per type: the strip it opens with, the set-up SetTab runs, the painter and the rows that

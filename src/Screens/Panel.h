@@ -214,7 +214,9 @@ public:
     std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
     std::shared_ptr<Image> imgBgrSkill, imgHintWay;
 
-    // Pictures shared by the item cells and rows, read by the item painters.
+    // Pictures shared by the item cells and rows, read by the item painters; the constructor
+    // loads them, tests drop them.
+    static void ResetForTests();
     inline static std::shared_ptr<Image> imgBgrItem;
     inline static std::shared_ptr<Image> imgDiamond;
     inline static std::shared_ptr<Image> imgSelectItem;
