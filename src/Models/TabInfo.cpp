@@ -1,6 +1,7 @@
 #include "Models/TabInfo.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Commands/Command.h"
 #include "Games/GameCanvas.h"
@@ -135,7 +136,10 @@ void TabInfo::Paint(MyGraphics& g) {
     for (const std::u16string& say : says) {
         const Line line = ParseLine(say);
         if (!line.font) continue;
-        for (const std::u16string& part : line.font->SplitFontArray(line.text, wScroll - 20)) {
+        // An empty line still takes its place.
+        std::vector<std::u16string> parts = line.font->SplitFontArray(line.text, wScroll - 20);
+        if (parts.empty()) parts.emplace_back();
+        for (const std::u16string& part : parts) {
             b += lineH;
             line.font->DrawString(g, part, xScroll + 20, b, 0);
         }
