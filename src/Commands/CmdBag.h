@@ -14,4 +14,5 @@ public:
 
     // The selected look is the pressed picture with a white caption; otherwise a blue caption.
     void Paint(MyGraphics& g, bool isSelect);
+    using Command::Paint;
 };

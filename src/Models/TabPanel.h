@@ -20,6 +20,7 @@ public:
 
     // Draws the button; isSelect for the highlighted tab (white caption, 2 pixels lower).
     void Paint(MyGraphics& g, bool isSelect);
+    using Command::Paint;
 
     std::u16string name;
     int type = 0;

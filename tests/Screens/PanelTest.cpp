@@ -302,7 +302,9 @@ TEST_F(PanelInputTest, ATapPerformsUnder40PixelsOfTravelAndAnythingLongerOnlyScr
         const int y0 = RowY(2) - c.dy / 2;
         Drag(RowX(), y0, RowX() + c.dx, y0 + c.dy);
         ASSERT_EQ(listener.calls.size(), c.performs ? 1u : 0u) << c.dx << "," << c.dy;
-        if (c.performs) EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 2);
+        if (c.performs) {
+            EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 2);
+        }
     }
 }
 
