@@ -129,7 +129,9 @@ TEST_F(PanelLayoutTest, TheSheetsLimitFollowsItsLineCount) {
         EXPECT_EQ(panel->cmyInfoLim, std::max(0, 10 + c.lines * lineH - c.viewH)) << c.lines << " " << c.viewH;
         const auto texts = Texts();
         ASSERT_EQ(static_cast<int>(texts.size()), c.lines);
-        if (c.lines > 1) EXPECT_EQ(texts[1].dst.y - texts[0].dst.y, lineH);
+        if (c.lines > 1) {
+            EXPECT_EQ(texts[1].dst.y - texts[0].dst.y, lineH);
+        }
     }
 }
 
