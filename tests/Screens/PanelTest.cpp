@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "Commands/CmdBag.h"
+#include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdTeamMember.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/ClientInput.h"
@@ -23,6 +26,7 @@
 #include "Items/ItemTemplate.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
+#include "Models/Team.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"
 
@@ -443,6 +447,123 @@ TEST_F(PanelInputTest, TheWheelMovesTheTargets20PixelsAUnitWithinTheLimits) {
     GameCanvas::PointerScroll(-1);
     EXPECT_EQ(panel->cmyTo, 50);
     EXPECT_EQ(panel->tabInfo->cmyTo, 20);
+}
+
+// Which list of each type takes its input, and how the point is moved for it: not at all for
+// fixed buttons, by the vertical offset for list rows, by the horizontal offsets for the skill
+// row and the partner strip.
+TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
+    enum Shift { Screen, List, SkillRow, Strip, None };
+    using Place = std::function<std::shared_ptr<Command>(Panel&)>;
+    const auto add = [](auto& list, auto row) {
+        list.push_back(row);
+        return std::shared_ptr<Command>(row);
+    };
+    const auto cmd = [] { return std::make_shared<Command>(); };
+    const auto item = [] { return std::make_shared<Item>(); };
+    const auto cell = [] { return std::make_shared<ItemPanel>(); };
+    const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };
+    const auto message = [] { return std::make_shared<CmdMessage>(nullptr, 0, nullptr, u"x"); };
+    struct Case {
+        int type;
+        const char* what;
+        Place place;
+        Shift shift;
+    };
+    const std::vector<Case> cases = {
+        {0, "bag sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdBox); }, Screen},
+        {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
+        {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
+        {1, "skill", [&](Panel& p) { return add(p.skills, cmd()); }, SkillRow},
+        {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
+        {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
+        {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
+        {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
+        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, cmd()); }, None},
+        {6, "area", [&](Panel& p) { return add(p.areas, cmd()); }, List},
+        {7, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
+        {7, "friend", [&](Panel& p) { return add(p.friends, cmd()); }, List},
+        {8, "enemy", [&](Panel& p) { return add(p.enemys, cmd()); }, List},
+        {9, "ranking", [&](Panel& p) { return add(p.tops, cmd()); }, List},
+        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, cmd()); }, List},
+        {11, "achievement", [&](Panel& p) { return add(p.achievements, cmd()); }, List},
+        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, cmd()); }, None},
+        {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
+        {13, "team found", [&](Panel& p) { return add(p.teams, cmd()); }, List},
+        {13, "own team's member",
+         [&](Panel&) {
+             Player::me->team = std::make_shared<Team>();
+             return add(Player::me->team->members, std::make_shared<CmdTeamMember>());
+         },
+         List},
+        {14, "world chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, List},
+        {15, "clan chat", [&](Panel& p) { return add(p.cmdChatClans, message()); }, List},
+        {16, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
+        {16, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
+        {17, "partner", [&](Panel& p) {
+             auto chat = std::make_shared<Panel::PlayerChat>();
+             chat->row = cmd();
+             p.cmdChatPlayers = {chat};
+             return chat->row;
+         }, Strip},
+        {17, "private message", [&](Panel& p) {
+             auto chat = std::make_shared<Panel::PlayerChat>();
+             p.cmdChatPlayers = {chat};
+             p.indexSelect = 0;
+             return add(chat->messages, message());
+         }, List},
+        {18, "own offer", [&](Panel& p) { return add(p.itemsTrade, item()); }, List},
+        {18, "partner's offer", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); }, List},
+        {18, "coin button", [](Panel& p) { return p.cmdAddCoin; }, Screen},
+        {19, "clan button", [&](Panel& p) { return add(p.cmdClans, mini()); }, Screen},
+        {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
+        {22, "setting", [&](Panel& p) { return add(p.cmdSettings, cmd()); }, List},
+        {23, "flag", [&](Panel& p) { return add(p.cmdFlags, cmd()); }, Screen},
+        {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
+        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
+        {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
+        {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
+        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, cmd()); }, SkillRow},
+        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, cmd()); }, None},
+        {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
+        {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
+        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},
+        {30, "target filter", [&](Panel& p) { return add(p.cmdSettingFocus, cmd()); }, List},
+        {31, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
+    };
+    for (const Case& c : cases) {
+        Player::me = std::make_shared<Player>();
+        Panel fresh(ScreenManager::instance);
+        ScreenManager::instance->panel = std::shared_ptr<Panel>(&fresh, [](Panel*) {});
+        fresh.itemsShop = {{u"page", {}}};
+        fresh.SetType(c.type);
+        fresh.Show();
+        fresh.indexTabDisciple = 0;
+        const std::shared_ptr<Command> target = c.place(fresh);
+        target->x = 500;
+        target->y = 400;
+        target->w = target->h = 40;
+        target->isShow = true;
+        target->actionListener = &listener;
+        target->actionId = 99;
+        fresh.cmy = fresh.cmyTo = 100;
+        fresh.cmx = fresh.cmxTo = 70;
+        fresh.cmxInfo = fresh.cmxInfoTo = 80;
+        int px = 510, py = 410;
+        if (c.shift == List) py -= 100;
+        if (c.shift == SkillRow) px -= 70;
+        if (c.shift == Strip) px -= 80;
+        listener.calls.clear();
+        Tap(px, py);
+        EXPECT_EQ(listener.calls.size(), c.shift == None ? 0u : 1u) << "type " << c.type << ": " << c.what;
+        // Unshifted, a moved row is missed.
+        if (c.shift == List || c.shift == SkillRow || c.shift == Strip) {
+            listener.calls.clear();
+            Tap(510, 410);
+            EXPECT_TRUE(listener.calls.empty()) << "type " << c.type << ": " << c.what << " unshifted";
+        }
+        ScreenManager::instance->panel = panel;
+    }
 }
 
 TEST_F(PanelTest, OnTheBagACellTakesOnlyAPressThatBeganInsideTheGrid) {
