@@ -22,6 +22,16 @@ constexpr std::array<const char*, MenuBar::kButtonCount> kImages = {"img_player"
 // The chat button carries the new-message light.
 constexpr int kChatButton = 4;
 
+// The game screen's own actions for its "other" menu, its option menu and leaving the game.
+constexpr int kGameMenuOther = 7;
+constexpr int kGameMenuOption = 8;
+constexpr int kGameLogout = 10;
+
+void GameScreenAction(int action) {
+    if (ScreenManager::instance && ScreenManager::instance->gameScreen)
+        ScreenManager::instance->gameScreen->Perform(action, std::any());
+}
+
 void OpenPanel(int type) {
     if (!ScreenManager::instance || !ScreenManager::instance->panel) return;
     Panel& panel = *ScreenManager::instance->panel;
@@ -115,10 +125,7 @@ void MenuBar::PointerMove(int px, int py) {
 }
 
 void MenuBar::Perform(int actionId, const std::any& p) {
-    if (actionId == ACTION_LOGOUT) {
-        // Leaving the game comes with the game screen's logout.
-        return;
-    }
+    if (actionId == ACTION_LOGOUT) return GameScreenAction(kGameLogout);
     if (actionId < 1 || actionId > kButtonCount) return;
     const int* index = std::any_cast<int>(&p);
     if (!index) return;
@@ -129,8 +136,10 @@ void MenuBar::Perform(int actionId, const std::any& p) {
             OpenPanel(TabPanel::tabInventory->type);
             break;
         case 2:
+            GameScreenAction(kGameMenuOther);
+            break;
         case 3:
-            // The game screen's "other" and option menus open from here once the screen has them.
+            GameScreenAction(kGameMenuOption);
             break;
         case 4:
             InfoDlg::ShowWait();

@@ -14,6 +14,14 @@ namespace {
 
 using namespace panelpics;
 
+// A game screen that records the actions it is asked for.
+class GameActions : public GameScreen {
+public:
+    using GameScreen::GameScreen;
+    void Perform(int action, const std::any&) override { actions.push_back(action); }
+    std::vector<int> actions;
+};
+
 class MenuBarTest : public PanelFixture {
 protected:
     void SetUp() override {
@@ -135,6 +143,20 @@ TEST_F(MenuBarTest, EachButtonClosesTheBarMarksItselfAndOpensItsTarget) {
         EXPECT_EQ(bar->indexSelect, c.button);
         c.check();
     }
+    // The two menus and leaving the game are the game screen's own actions.
+    auto game = std::make_shared<GameActions>(ScreenManager::instance);
+    ScreenManager::instance->gameScreen = game;
+    DisplayManager::instance().dialog->Close();
+    for (int button : {1, 2}) {
+        bar->Show();
+        Settle();
+        TapButton(button);
+        EXPECT_FALSE(bar->isShow);
+        EXPECT_EQ(bar->indexSelect, button);
+    }
+    bar->Perform(MenuBar::ACTION_LOGOUT, {});
+    EXPECT_EQ(game->actions, (std::vector<int>{7, 8, 10}));
+
     // Without its boxed index a button's id does nothing.
     bar->Show();
     bar->Perform(1, {});
