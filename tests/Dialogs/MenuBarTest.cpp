@@ -26,9 +26,7 @@ class MenuBarTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        ScreenManager::Instance();
-        panel = std::make_shared<Panel>(ScreenManager::instance);
-        ScreenManager::instance->panel = panel;
+        panel = InstallPanel();
         bar = std::make_shared<MenuBar>();
         GameCanvas::menuBar = bar;
     }

@@ -21,9 +21,7 @@ TEST_F(PanelFixture, ThePanelOpenOnAnEmptyBag) {
     engine::SoftwareRenderer screen(1336, 768);
     engine::Renderer::SetCurrent(&screen);
     screen.Clear({10, 12, 16, 255});
-    ScreenManager::Instance();
-    auto panel = std::make_shared<Panel>(ScreenManager::instance);
-    ScreenManager::instance->panel = panel;
+    auto panel = InstallPanel();
     Player::me = std::make_shared<Player>();
     Player::me->itemsBag.assign(20, nullptr);
     panel->SetType(TabPanel::tabInventory->type);

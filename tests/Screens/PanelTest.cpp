@@ -43,9 +43,7 @@ class PanelTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        ScreenManager::Instance();
-        panel = std::make_shared<Panel>(ScreenManager::instance);
-        ScreenManager::instance->panel = panel;
+        panel = InstallPanel();
     }
 
     // A press, an optional move, then a release, through the canvas (past both debounces).

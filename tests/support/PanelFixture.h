@@ -13,6 +13,7 @@
 #include "Engine/Resources.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
 #include "WidgetFixture.h"
 
 namespace panelpics {
@@ -103,6 +104,14 @@ protected:
         for (const char* name : {"img_player", "img_general", "img_setting", "img_clan", "img_message", "img_exit"})
             WriteButton(m + name, kMenuButtonW, kMenuButtonH, 0x4060A0FFu);
         WritePicture("MainImages/GameScrs/img_light", kLightW, kLightW, 0xFFFF80FFu);
+    }
+
+    // A new panel, made the screen manager's.
+    std::shared_ptr<Panel> InstallPanel() {
+        ScreenManager::Instance();
+        auto panel = std::make_shared<Panel>(ScreenManager::instance);
+        ScreenManager::instance->panel = panel;
+        return panel;
     }
 
     // Recorded picture draws of that width (each picture has its own).
