@@ -39,7 +39,7 @@ void PutUtf(std::vector<int8_t>& out, const std::string& text) {
     for (char c : text) out.push_back(static_cast<int8_t>(c));
 }
 
-class LoginRoadTest : public ScreenFixture {
+class ScreenSessionTest : public ScreenFixture {
 protected:
     void TearDown() override {
         if (ServerManager::instance) ServerManager::instance->session->Close();
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(LoginRoadTest, ATypedLoginLeavesAsOneRequestOnceEveryTableIsCurrent) {
+TEST_F(ScreenSessionTest, ATypedLoginLeavesAsOneRequestOnceEveryTableIsCurrent) {
     ScriptedServer server;
     server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-124));
     StartScreens();
@@ -93,7 +93,7 @@ TEST_F(LoginRoadTest, ATypedLoginLeavesAsOneRequestOnceEveryTableIsCurrent) {
     EXPECT_EQ(log.find("matkhau9"), std::string::npos) << log;
 }
 
-TEST_F(LoginRoadTest, APickedServerIsRememberedAndConnectedAfterTheOldConnectionIsDropped) {
+TEST_F(ScreenSessionTest, APickedServerIsRememberedAndConnectedAfterTheOldConnectionIsDropped) {
     ScriptedServer first;
     ScriptedServer second;
     first.Push(Script().ExpectKeyRequest().SendKey(kKey));
