@@ -37,6 +37,7 @@ std::string Settings::DefaultServerHost() { return Get("GAME_DEFAULT_SERVER_HOST
 std::string Settings::LinkWeb() { return Get("GAME_LINK_WEB", "https://example.com/"); }
 std::string Settings::LinkTopUp() { return Get("GAME_LINK_TOPUP", "https://example.com/nap-tien"); }
 std::string Settings::LinkPassword() { return Get("GAME_LINK_PASSWORD", "https://example.com/doi-mat-khau"); }
+std::string Settings::LinkRegister() { return Get("GAME_LINK_REGISTER", "https://example.com/dang-ky"); }
 std::string Settings::ExampleMailFirst() { return Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
 std::string Settings::ExampleMailSecond() { return Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com"); }
 std::string Settings::BrowserCommand() { return Get("GAME_BROWSER", "xdg-open"); }
