@@ -1,0 +1,130 @@
+// The first screens as a player sees them with the pack, painted headless on the software
+// backend and written as PNGs under the build folder (frames/) for a person to look at: the
+// splash screen, the server list and the login screen each show their pictures, not a black
+// window.
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/PictureEncoder.h"
+#include "Engine/Platform.h"
+#include "Engine/SoftwareRenderer.h"
+#include "Games/Main.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "PackFixture.h"
+#include "Screens/LoginScreen.h"
+#include "Screens/SplashScreen.h"
+#include "Screens/ScreenManager.h"
+#include "Screens/ServerListScreen.h"
+
+namespace {
+
+constexpr int kW = 1336, kH = 768;
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb ColourOf(uint32_t p) { return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)}; }
+bool IsBlack(uint32_t p) {
+    const Rgb c = ColourOf(p);
+    return c.r < 8 && c.g < 8 && c.b < 8;
+}
+bool IsCloudWhite(uint32_t p) {
+    const Rgb c = ColourOf(p);
+    return c.r > 225 && c.g > 225 && c.b > 225;
+}
+bool IsPale(uint32_t p) {
+    const Rgb c = ColourOf(p);
+    return c.r > 170 && c.g > 180 && c.b > 200;
+}
+bool IsSkyBlue(uint32_t p) {
+    const Rgb c = ColourOf(p);
+    return c.b > 150 && c.b > c.r + 40;
+}
+
+// How many pixels of a rectangle of the frame pass a test.
+int Count(const engine::Texture& frame, int x0, int y0, int x1, int y1, bool (*test)(uint32_t)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += test(frame.GetPixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+class PackScreens : public PackFixture {
+protected:
+    void SetUp() override {
+        PackFixture::SetUp();
+        engine::Platform::SetResolution(kW, kH, false);
+        engine::Renderer::SetCurrent(&backend);
+        for (int i = 0; i < 10; ++i) main.OnFixedTick();
+        ASSERT_NE(ScreenManager::instance, nullptr);
+    }
+    void TearDown() override {
+        engine::Renderer::SetCurrent(nullptr);
+        PackFixture::TearDown();
+    }
+
+    // One repaint of the frame, read back, and written as frames/<name>.png.
+    engine::Texture Frame(const std::string& name) {
+        backend.Clear(engine::Color{0, 0, 0, 255});
+        main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+        return Capture(name);
+    }
+    engine::Texture Capture(const std::string& name) {
+        engine::Texture frame(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) frame.SetPixel(x, y, backend.ReadPixel(x, y));
+        const auto png = engine::PictureEncoder::EncodePng(frame);
+        EXPECT_FALSE(png.empty());
+        const std::filesystem::path folder = GAME_FRAME_DIR;
+        std::filesystem::create_directories(folder);
+        std::ofstream out(folder / ("pack_" + name + ".png"), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        EXPECT_TRUE(out.good()) << name;
+        return frame;
+    }
+
+    // The shared background: the sky over the whole screen, the lower clouds along the bottom,
+    // the upper clouds along the top, and the web site and version in the top-right corner.
+    void ExpectBackground(const engine::Texture& frame) {
+        EXPECT_EQ(Count(frame, 0, 0, kW, kH, IsBlack), 0) << "black left uncovered";
+        EXPECT_GT(Count(frame, 0, 250, kW, 520, IsSkyBlue), kW * 270 / 2) << "no sky";
+        EXPECT_GT(Count(frame, 0, kH - 120, kW, kH, IsCloudWhite), kW * 120 / 10) << "no lower clouds";
+        EXPECT_GT(Count(frame, 0, 0, kW, 140, IsPale), kW * 140 / 20) << "no upper clouds";
+    }
+
+    engine::SoftwareRenderer backend{kW, kH};
+    Main main;
+};
+
+TEST_F(PackScreens, SplashScreenShowsTheWaitBoxAndTheLoadingAnimation) {
+    ASSERT_EQ(ScreenManager::instance->currentScreen, static_cast<MyScreen*>(ScreenManager::instance->splashScreen.get()));
+    const engine::Texture frame = Frame("splash");
+    // Black around a box in the middle of the screen, the box filled, a gold dot turning in it.
+    const Size wait = SizeOf("MainImages/ScreenManagers/img_wait");
+    const int x0 = kW / 2 - wait.w / 2, y0 = kH / 2 - wait.h / 2;
+    EXPECT_TRUE(IsBlack(frame.GetPixel(5, 5)));
+    EXPECT_TRUE(IsBlack(frame.GetPixel(x0 - 5, kH / 2)));
+    const int box = wait.w * wait.h;
+    EXPECT_GT(box - Count(frame, x0, y0, x0 + wait.w, y0 + wait.h, IsBlack), box * 3 / 4);
+    auto gold = [](uint32_t p) {
+        const Rgb c = ColourOf(p);
+        return c.r > 200 && c.g > 150 && c.b < 140;
+    };
+    EXPECT_GT(Count(frame, x0, y0, x0 + wait.w, y0 + wait.h, gold), 100);
+}
+
+TEST_F(PackScreens, ServerListScreenShowsTheSkyAndTheClouds) {
+    ScreenManager::instance->GetServerListScreen()->SwitchToMe();
+    const engine::Texture frame = Frame("server_list");
+    ExpectBackground(frame);
+    // The texts top right are drawn in the white face over the sky.
+    EXPECT_GT(Count(frame, kW - 300, 0, kW, 60, IsCloudWhite), 100);
+}
+
+TEST_F(PackScreens, LoginScreenShowsTheSkyAndTheClouds) {
+    ScreenManager::instance->loginScreen->SwitchToMe();
+    const engine::Texture frame = Frame("login");
+    ExpectBackground(frame);
+}
+
+}  // namespace
