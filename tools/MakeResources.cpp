@@ -692,12 +692,11 @@ const Scenery kScenery[10] = {
 // the width, so copies placed side by side join without a seam.
 Shape Skyline(int width, float base, float amplitude, int waves, float phase) {
     return {[=](float x, float y) {
-                float top = base;
-                for (int k = 1; k <= 3; ++k) {
-                    const float a = amplitude / k;
-                    top -= a * (1 + std::sin(2 * kPi * (waves * k) * x / width + phase * k)) / 2;
-                }
-                return top - y;
+                // Three octaves that together rise at most `amplitude` above the base.
+                float rise = 0;
+                for (int k = 1; k <= 3; ++k)
+                    rise += (1 + std::sin(2 * kPi * (waves * k) * x / width + phase * k)) / (2 * k);
+                return base - amplitude * rise / (1 + 1 / 2.0f + 1 / 3.0f) - y;
             },
             0, base - amplitude * 2, static_cast<float>(width), 1e4f};
 }
@@ -712,7 +711,7 @@ void MapPictures() {
             float amplitude;
             int waves;
         };
-        const Layer layers[3] = {{800, 260, s.far, 170, 2}, {900, 220, s.mid, 120, 3}, {1000, 180, s.near, 70, 5}};
+        const Layer layers[3] = {{800, 300, s.far, 250, 2}, {900, 260, s.mid, 190, 3}, {1000, 240, s.near, 150, 5}};
         for (int l = 0; l < 3; ++l) {
             const Layer& layer = layers[l];
             Painter p(layer.w, layer.h);
@@ -729,7 +728,7 @@ void MapPictures() {
             Save("Maps/Backgrounds/" + std::to_string(id * 3 + l), p);
         }
         // The ground picture: open above, a grassy earth bank along the bottom two tiles.
-        constexpr int kTile = 72, kColumns = 30, kRows = 10;
+        constexpr int kTile = 72, kColumns = 30, kRows = 20;
         Painter p(kTile * kColumns, kTile * kRows);
         const float groundTop = kTile * (kRows - 2);
         p.FillVertical(RoundRect(0, groundTop, kTile * kColumns, 2 * kTile, 0), s.ground, Mix(s.ground, colour::Ink, 0.35f));

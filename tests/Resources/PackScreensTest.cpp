@@ -10,6 +10,10 @@
 #include "Engine/SoftwareRenderer.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "IOs/MyReader.h"
+#include "IOs/MyWriter.h"
+#include "Models/Map.h"
+#include "Screens/GameScreen.h"
 #include "PackFixture.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/SplashScreen.h"
@@ -125,6 +129,54 @@ TEST_F(PackScreens, LoginScreenShowsTheSkyAndTheClouds) {
     ScreenManager::instance->loginScreen->SwitchToMe();
     const engine::Texture frame = Frame("login");
     ExpectBackground(frame);
+}
+
+// A map of every look as the game screen draws it behind the world, with the camera at the
+// bottom of a map 20 tiles high: the server's sky colour on top, three layers of hills in
+// front of it, the ground picture along the bottom.
+TEST_F(PackScreens, MapsShowTheSkyLayeredHillsAndTheGround) {
+    constexpr Rgb kSky{90, 150, 230};
+    for (int bgr = 0; bgr < 10; ++bgr) {
+        SCOPED_TRACE("background " + std::to_string(bgr));
+        MyWriter w;
+        w.WriteShort(200 + bgr);
+        w.WriteShort(bgr);
+        w.WriteUTF(u"Đồi cỏ");
+        w.WriteShort(20);
+        w.WriteShort(30);
+        std::u16string tiles(600, u'0');
+        for (int i = 540; i < 600; ++i) tiles[static_cast<size_t>(i)] = u'1';
+        w.WriteUTF(tiles);
+        for (int layer = 0; layer < 3; ++layer) w.WriteShort(bgr * 3 + layer);
+        // The sky, then the colour under each layer: the layers' own colours would hide them.
+        for (const Rgb& c : {kSky, Rgb{0, 0, 0}, Rgb{0, 0, 0}, Rgb{0, 0, 0}}) {
+            w.WriteShort(c.r);
+            w.WriteShort(c.g);
+            w.WriteShort(c.b);
+        }
+        MyReader reader(w.GetData());
+        Map::LoadMap(reader);
+        GameScreen& screen = *ScreenManager::instance->gameScreen;
+        screen.cmx = 0;
+        screen.cmy = Map::height - kH;
+        backend.Clear(engine::Color{0, 0, 0, 255});
+        Map::paint(*Main::myGraphic);
+        const engine::Texture frame = Capture("map_" + std::to_string(bgr));
+        auto sky = [](uint32_t p) {
+            const Rgb c = ColourOf(p);
+            return std::abs(c.r - 90) < 4 && std::abs(c.g - 150) < 4 && std::abs(c.b - 230) < 4;
+        };
+        auto land = [](uint32_t p) {
+            const Rgb c = ColourOf(p);
+            return !(std::abs(c.r - 90) < 4 && std::abs(c.g - 150) < 4 && std::abs(c.b - 230) < 4) && !IsBlack(p);
+        };
+        // Sky above the far ridges; below them hills and ground cover what the colour bands
+        // would show, down to the bottom edge.
+        EXPECT_GT(Count(frame, 0, 0, kW, 300, sky), kW * 300 * 9 / 10);
+        EXPECT_GT(Count(frame, 0, 450, kW, 612, land), kW * 162 / 3) << "no far ridges or hills";
+        EXPECT_GT(Count(frame, 0, 650, kW, kH, land), kW * 118 * 9 / 10) << "no hills or ground in front";
+    }
+    Map::ResetForTests();
 }
 
 }  // namespace
