@@ -529,7 +529,14 @@ void PanelPictures() {
     Save(dir + "img_icon_hp", IconPicture(30, 30, icon::Heart, colour::Red));
     Save(dir + "img_icon_mp", IconPicture(30, 30, icon::Drop, colour::Sky));
     Save(dir + "img_icon_dmg", IconPicture(30, 30, icon::Sword, colour::Gold));
-    Save(dir + "img_bgr_skill", Box(850, 110, 170, 14));
+    {
+        // Drawn over the skill row: a frame, open in the middle so the slots show through.
+        Painter p(840, 124);
+        const Shape frame = RoundRect(1, 1, 838, 122, 16);
+        p.Fill(Outline(frame, 4), colour::Edge);
+        p.Fill(Outline(RoundRect(7, 7, 826, 110, 11), 1.5f), WithAlpha(colour::Gold, 200));
+        Save(dir + "img_bgr_skill", p);
+    }
     Save(dir + "img_hint_way", IconPicture(60, 40, icon::ArrowRight, colour::Gold, 1.0f));
     {
         Painter p(60, 60);
@@ -543,8 +550,8 @@ void PanelPictures() {
         p.Fill(Outline(RoundRect(1, 1, 68, 68, 10), 4), colour::Gold);
         Save(dir + "img_click_item", p);
     }
-    Save(dir + "img_bgr_potential", Row(200, 90, State::Plain));
-    Save(dir + "img_bgr_potential_focus", Row(200, 90, State::Focus));
+    Save(dir + "img_bgr_potential", Row(400, 90, State::Plain));
+    Save(dir + "img_bgr_potential_focus", Row(400, 90, State::Focus));
     Rows(dir + "btn_item_shop", 414, 90);
     Rows(dir + "btn_item_trade", 400, 80);
     Rows(dir + "btn_clan_member", 414, 90);

@@ -257,6 +257,39 @@ TEST_F(PackLayout, PanelFrameTabsAndBagGridFitOnEveryScreen) {
     EXPECT_LE(2 * shop.w + 3 * 7, w - 70);
 }
 
+TEST_F(PackLayout, SkillAndUpgradeTabsFitInThePanel) {
+    const std::string dir = "MainImages/Panels/";
+    const Size frame = SizeOf(dir + "img_bgr"), cell = SizeOf(dir + "img_bgr_item");
+    const Size slot = SizeOf("MainImages/GameScrs/Skills/img_skill_bgr");
+    const Size potential = SizeOf(dir + "img_bgr_potential"), row = SizeOf(dir + "img_bgr_skill");
+    const Size guide = SizeOf(dir + "img_bgr_info_upgrade");
+    const Box frameBox{0, 0, frame.w, frame.h};
+    // The skill row over the list box, then two rows of two potential buttons below it.
+    const Box list{40, 80, frame.w - 80, slot.w + 40};
+    EXPECT_EQ(row, (Size{list.w, list.h}));
+    const int y0 = list.y + list.h + 100, y2 = list.y + list.h + potential.h + 110;
+    const Box left{list.x, y0, potential.w, potential.h};
+    const Box right{list.x + list.w - potential.w, y0, potential.w, potential.h};
+    EXPECT_FALSE(left.Overlaps(right));
+    EXPECT_TRUE((Box{list.x, y2, potential.w, potential.h}).Within(frameBox));
+    EXPECT_EQ(SizeOf(dir + "img_bgr_potential_focus"), potential);
+    // The upgrade tab: the guide box bottom left under its heading, the material grid right.
+    const Box guideBox{35, frame.h - guide.h - 35, guide.w, guide.h};
+    const Box grid{frame.w - 6 * cell.w - 84, 0, 6 * cell.w + 49, 0};
+    EXPECT_GE(guideBox.y - 35, 10);
+    EXPECT_LT(guideBox.x + guideBox.w, grid.x);
+}
+
+TEST_F(PackLayout, DetailPopupFitsAboveTheMiddleOfEveryScreen) {
+    const Size box = SizeOf("MainImages/Panels/TabInfos/img_tab_info_item");
+    for (const Screen& s : kScreens) {
+        EXPECT_GE((s.h - box.h) / 2 - 30, 0);
+        EXPECT_LE(box.w, s.w);
+    }
+    // Its text rectangle, inset 20 at the sides and 60 at the top and bottom, holds lines.
+    EXPECT_GE(box.h - 120, 200);
+}
+
 TEST_F(PackLayout, DialogsAndPopupsFitOnEveryScreen) {
     const Size dialog = SizeOf("MainImages/Displays/Dialogs/img_bgr_dialog");
     const Size chatBox = SizeOf("MainImages/GameScrs/img_bgr_popup_chat");
