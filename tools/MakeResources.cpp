@@ -620,6 +620,11 @@ void WorldPictures() {
         Save("imgBong", p);
     }
     {
+        Painter p(120, 36);
+        p.FillRadial(Ellipse(60, 18, 58, 16), 60, 18, 58, WithAlpha(colour::Ink, 150), WithAlpha(colour::Ink, 40));
+        Save("shadowBig", p);
+    }
+    {
         Painter p(120, 40);
         p.FillRadial(Ellipse(60, 20, 58, 18), 60, 20, 58, Rgba{20, 14, 10, 235}, Rgba{90, 60, 36, 200});
         p.Fill(Outline(Ellipse(60, 20, 58, 18), 3), Rgba{120, 84, 50});

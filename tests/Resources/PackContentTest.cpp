@@ -131,6 +131,7 @@ std::vector<Named> NamedPictures() {
         {panels + "TabInfos/img_", {"tab_info_item", "star", "star_use"}},
         {panels + "TabInfos/btn_close", kStates},
         // The world: shadow, ships, marks, banners, map pictures and weather.
+        {"shadowBig", {""}},
         {"img", {"Bong", "Hole", "Light", "Quesion", "Spaceship", "SpaceshipOpen", "SpaceshipVip", "SpaceshipVipOpen",
                  "LevelUp1", "LevelUp2", "CompleteTask1", "CompleteTask2"}},
         {"Maps/", Numbered(0, 9)},
