@@ -15,6 +15,7 @@
 #include "Displays/ChatInfo.h"
 #include "Engine/Audio.h"
 #include "Engine/RecordingRenderer.h"
+#include "Entites/BigMonster.h"
 #include "Entites/ItemMap.h"
 #include "Entites/Npc.h"
 #include "Entites/Player.h"
@@ -170,6 +171,7 @@ TEST_F(PackContent, EverythingTheClientLoadsOnTheWayToTheGameIsInThePack) {
         Map::LoadMap(reader);
     }
     for (int kind : {1, 2, 5, 6, 7, 11, 12}) BackgroudEffect::addEffect(kind);
+    BigMonster::LoadStaticImages();
     Npc::LoadImages();
     ItemMap::LoadImages();
     Spaceship::LoadImages();
