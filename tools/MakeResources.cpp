@@ -70,11 +70,12 @@ Painter Button(int w, int h, State state, const Icon& pictogram, Form form = For
         return RoundRect(1 + inset, 1 + inset + dy, w - 2 - 2 * inset, h - 4 - 2 * inset, std::min(h / 3.0f, 14.0f));
     };
     if (state != State::Pressed) p.Fill(body(0, 3), WithAlpha(colour::Ink, 140));
-    const Rgba light = Mix(face, colour::Paper, 0.25f);
+    // The faces stay dark enough for the white captions the client draws over them.
+    const Rgba light = Mix(face, colour::Paper, 0.18f);
     const Rgba dark = Mix(face, colour::Ink, 0.35f);
     switch (state) {
         case State::Plain: p.FillVertical(body(0, sink), light, face); break;
-        case State::Focus: p.FillVertical(body(0, sink), Mix(light, colour::Paper, 0.2f), light); break;
+        case State::Focus: p.FillVertical(body(0, sink), Mix(face, colour::Paper, 0.3f), Mix(face, colour::Paper, 0.08f)); break;
         case State::Pressed: p.FillVertical(body(0, sink), dark, Mix(face, colour::Ink, 0.15f)); break;
     }
     if (state != State::Pressed) {
