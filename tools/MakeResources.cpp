@@ -167,7 +167,7 @@ void CloudSea(Painter& p, int period, uint32_t seed) {
     const float h = static_cast<float>(p.Height());
     for (int row = 0; row < 2; ++row) {
         Scatter scatter(seed + row);
-        Shape sea = RoundRect(-period, h - 40 + row * 10, 3.0f * period, 60, 0);
+        Shape sea = RoundRect(-period, h - 55 + row * 10, 3.0f * period, 75, 0);
         for (float x = 0; x < period;) {
             const float r = scatter.Next(40, row == 0 ? 85 : 75);
             const float cy = h - 30 - r * (row == 0 ? 1.0f : 0.55f);
