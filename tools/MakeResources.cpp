@@ -97,7 +97,7 @@ void Buttons(const std::string& path, int w, int h, const Icon& pictogram, Form 
 }
 
 // A framed box: a dark translucent body, a light rim and a thin gold line inside it.
-Painter Box(int w, int h, int alpha = 235, float radius = 18) {
+Painter Box(int w, int h, int alpha = 248, float radius = 18) {
     Painter p(w, h);
     const Shape body = RoundRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius);
     p.FillVertical(body, WithAlpha(colour::Face, alpha), WithAlpha(colour::Frame, alpha));

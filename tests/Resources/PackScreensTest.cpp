@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Commands/Command.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
 #include "Engine/PictureEncoder.h"
 #include "Engine/Platform.h"
 #include "Engine/SoftwareRenderer.h"
+#include "Games/GameCanvas.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "IOs/MyReader.h"
@@ -129,6 +133,33 @@ TEST_F(PackScreens, LoginScreenShowsTheSkyAndTheClouds) {
     ScreenManager::instance->loginScreen->SwitchToMe();
     const engine::Texture frame = Frame("login");
     ExpectBackground(frame);
+}
+
+// The login screen with the OK dialog of an empty account name open over it: the dialog's box
+// and its button, with their texts, stand out from the background.
+TEST_F(PackScreens, LoginScreenShowsTheDialogBoxAndItsButton) {
+    ScreenManager::instance->loginScreen->SwitchToMe();
+    GameCanvas::StartDialogOk(u"Bạn chưa nhập tài khoản");
+    const engine::Texture frame = Frame("login_dialog");
+    const Dialog& dialog = *DisplayManager::instance().dialog;
+    ASSERT_TRUE(dialog.isShow);
+    auto navy = [](uint32_t p) {
+        const Rgb c = ColourOf(p);
+        return c.r < 110 && c.g < 140 && c.b < 200 && c.b > c.r;
+    };
+    const int area = dialog.w * dialog.h;
+    EXPECT_GT(Count(frame, dialog.x, dialog.y, dialog.x + dialog.w, dialog.y + dialog.h, navy), area * 6 / 10);
+    // The message in white inside the box, above the button.
+    const Command& ok = *dialog.cmdCenter;
+    EXPECT_GT(Count(frame, dialog.x, dialog.y, dialog.x + dialog.w, ok.y, IsCloudWhite), 200);
+    // The button: its raised face across the box's lower edge, its caption in white on it.
+    auto face = [](uint32_t p) {
+        const Rgb c = ColourOf(p);
+        return c.b > c.r + 40 && c.b > 120 && c.r < 150;
+    };
+    EXPECT_EQ((Size{ok.w, ok.h}), (Size{220, 65}));
+    EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, face), ok.w * ok.h / 2);
+    EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, IsCloudWhite), 40);
 }
 
 // A map of every look as the game screen draws it behind the world, with the camera at the
