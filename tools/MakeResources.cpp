@@ -205,7 +205,11 @@ void Logo(const fs::path& fonts) {
     Painter p(460, 170);
     // A cloud with the name across it.
     Shape cloud = Ellipse(230, 112, 200, 46);
-    for (float x : {90.0f, 170.0f, 260.0f, 350.0f}) cloud = Union(cloud, Circle(x, x == 170 || x == 260 ? 70.0f : 92.0f, x == 170 || x == 260 ? 62.0f : 44.0f));
+    struct Puff {
+        float x, y, r;
+    };
+    for (const Puff& puff : {Puff{90, 92, 44}, Puff{170, 70, 62}, Puff{260, 70, 62}, Puff{350, 92, 44}})
+        cloud = Union(cloud, Circle(puff.x, puff.y, puff.r));
     p.Fill(Union(cloud, Ellipse(230, 150, 150, 16)), WithAlpha(colour::Ink, 90));
     p.FillVertical(cloud, colour::Cloud, Mix(colour::Cloud, colour::Sky, 0.45f));
     p.Fill(Outline(cloud, 3), colour::Edge);
@@ -213,25 +217,19 @@ void Logo(const fs::path& fonts) {
     auto text = face ? face->Render("Mây") : nullptr;
     if (!text) throw std::runtime_error("the logo's face does not open");
     const int ox = (p.Width() - text->Width()) / 2, oy = 112 - text->Height() / 2;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int shadow = pass == 0 ? 4 : 0;
-        const Rgba tint = pass == 0 ? WithAlpha(colour::Ink, 170) : colour::Gold;
-        Shape glyphs{[&](float x, float y) {
-                         const int sx = static_cast<int>(x) - ox - shadow, sy = static_cast<int>(y) - oy - shadow;
-                         const float a = (text->GetPixel(sx, sy) & 0xFF) / 255.0f;
-                         return 0.5f - a;
+    // The rendered glyphs' coverage as a shape, moved by (d, d): a dark shadow, then the name.
+    auto glyphs = [&](int d) {
+        return Shape{[&, d](float x, float y) {
+                         const int sx = static_cast<int>(x) - ox - d, sy = static_cast<int>(y) - oy - d;
+                         return 0.5f - (text->GetPixel(sx, sy) & 0xFF) / 255.0f;
                      },
-                     static_cast<float>(ox + shadow), static_cast<float>(oy + shadow),
-                     static_cast<float>(ox + shadow + text->Width()), static_cast<float>(oy + shadow + text->Height())};
-        if (pass == 0) {
-            p.Fill(glyphs, tint);
-        } else {
-            p.Fill(glyphs, [&](int, int y) {
-                return Mix(colour::GoldLight, Mix(colour::Gold, colour::Red, 0.3f),
-                           static_cast<float>(y - oy) / text->Height());
-            });
-        }
-    }
+                     static_cast<float>(ox + d), static_cast<float>(oy + d), static_cast<float>(ox + d + text->Width()),
+                     static_cast<float>(oy + d + text->Height())};
+    };
+    p.Fill(glyphs(4), WithAlpha(colour::Ink, 170));
+    p.Fill(glyphs(0), [&](int, int y) {
+        return Mix(colour::GoldLight, Mix(colour::Gold, colour::Red, 0.3f), static_cast<float>(y - oy) / text->Height());
+    });
     Save("MainImages/ScreenManagers/img_logo", p);
 }
 
