@@ -33,7 +33,10 @@
 #include "Models/Map.h"
 #include "Models/TextGlobal.h"
 #include "PackFixture.h"
+#include "Dialogs/MenuBar.h"
+#include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
+#include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
 
@@ -164,6 +167,19 @@ TEST_F(PackContent, EverythingTheClientLoadsOnTheWayToTheGameIsInThePack) {
     main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
     ScreenManager::instance->loginScreen->SwitchToMe();
     main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    // The panel open on each of its 32 types, then the menu bar, over the game screen.
+    Player::me = std::make_shared<Player>();
+    Player::me->itemsBag.assign(20, nullptr);
+    ScreenManager::instance->currentScreen = ScreenManager::instance->gameScreen.get();
+    Panel& panel = *ScreenManager::instance->panel;
+    for (int type = 0; type < 32; ++type) {
+        panel.SetType(type);
+        panel.Show();
+        main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    }
+    panel.Close();
+    GameCanvas::menuBar->Show();
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
     // The world model's pictures: every kind of object, every weather, maps of every look.
     Map::Init();
     for (int bgr = 0; bgr < 10; ++bgr) {
@@ -189,6 +205,7 @@ TEST_F(PackContent, EverythingTheClientLoadsOnTheWayToTheGameIsInThePack) {
     EXPECT_THAT(engine::Resources::RememberedMisses(), IsEmpty());
     BackgroudEffect::ResetForTests();
     Map::ResetForTests();
+    Player::me.reset();
 }
 
 TEST_F(PackContent, EveryPictureTheScreensPanelAndHudNameIsInThePackAndDecodes) {

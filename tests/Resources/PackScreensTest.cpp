@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Commands/Command.h"
+#include "Commands/ItemPanel.h"
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
 #include "Engine/PictureEncoder.h"
@@ -19,7 +20,10 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "PackFixture.h"
+#include "Entites/Player.h"
+#include "Models/TabPanel.h"
 #include "Screens/LoginScreen.h"
+#include "Screens/Panel.h"
 #include "Screens/SplashScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
@@ -160,6 +164,39 @@ TEST_F(PackScreens, LoginScreenShowsTheDialogBoxAndItsButton) {
     EXPECT_EQ((Size{ok.w, ok.h}), (Size{220, 65}));
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, face), ok.w * ok.h / 2);
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, IsCloudWhite), 40);
+}
+
+// Whether a pixel of the frame shows the pack picture's pixel there (the picture drawn 1:1,
+// nearly opaque at that point).
+bool Shows(const engine::Texture& frame, int x, int y, const std::string& picture, int px, int py) {
+    auto texture = engine::Resources::LoadTexture(picture);
+    if (!texture) return false;
+    const Rgb a = ColourOf(frame.GetPixel(x, y)), b = ColourOf(texture->GetPixel(px, py));
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+}
+
+// The panel open on the bag of a character with an empty bag: the frame, the tab strip over
+// its top edge, the close button beside it and each cell of the grid.
+TEST_F(PackScreens, PanelOpenOnTheBagShowsFrameTabsCloseButtonAndCells) {
+    Player::me = std::make_shared<Player>();
+    Player::me->itemsBag.assign(20, nullptr);
+    ScreenManager::instance->currentScreen = ScreenManager::instance->gameScreen.get();
+    Panel& panel = *ScreenManager::instance->panel;
+    panel.SetType(TabPanel::tabInventory->type);
+    panel.Show();
+    const engine::Texture frame = Frame("panel_bag");
+    const std::string dir = "MainImages/Panels/";
+    EXPECT_TRUE(Shows(frame, panel.x + panel.w / 2, panel.y + panel.h - 20, dir + "img_bgr", panel.w / 2, panel.h - 20));
+    ASSERT_FALSE(panel.tabs.empty());
+    const TabPanel& first = *panel.tabs[0];
+    EXPECT_TRUE(Shows(frame, first.x + first.w / 2, first.y + 8, dir + "img_title_select", first.w / 2, 8));
+    const Command& close = *panel.cmdClose;
+    EXPECT_TRUE(Shows(frame, close.x + close.w / 2, close.y + 8, dir + "btn_close", close.w / 2, 8));
+    // The bag's cells, as far as the bag tab lays them out.
+    for (const auto& cell : panel.items)
+        EXPECT_TRUE(Shows(frame, cell->x + cell->w / 2, cell->y + cell->h / 2, dir + "img_bgr_item", cell->w / 2, cell->h / 2));
+    panel.Close();
+    Player::me.reset();
 }
 
 // A map of every look as the game screen draws it behind the world, with the camera at the
