@@ -37,6 +37,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
+#include "Screens/RegisterScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
 
@@ -166,6 +167,9 @@ TEST_F(PackContent, EverythingTheClientLoadsOnTheWayToTheGameIsInThePack) {
     ScreenManager::instance->GetServerListScreen()->SwitchToMe();
     main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
     ScreenManager::instance->loginScreen->SwitchToMe();
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    ScreenManager::instance->registerScreen = std::make_shared<RegisterScreen>(ScreenManager::instance);
+    ScreenManager::instance->registerScreen->SwitchToMe();
     main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
     // The panel open on each of its 32 types, then the menu bar, over the game screen.
     Player::me = std::make_shared<Player>();

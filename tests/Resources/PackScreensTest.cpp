@@ -21,7 +21,9 @@
 #include "Screens/GameScreen.h"
 #include "PackFixture.h"
 #include "Entites/Player.h"
+#include "InputCustoms/TextField.h"
 #include "Models/TabPanel.h"
+#include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/SplashScreen.h"
@@ -59,6 +61,15 @@ int Count(const engine::Texture& frame, int x0, int y0, int x1, int y1, bool (*t
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += test(frame.GetPixel(x, y)) ? 1 : 0;
     return n;
+}
+
+// Whether a pixel of the frame shows the pack picture's pixel there (the picture drawn 1:1,
+// nearly opaque at that point).
+bool Shows(const engine::Texture& frame, int x, int y, const std::string& picture, int px, int py) {
+    auto texture = engine::Resources::LoadTexture(picture);
+    if (!texture) return false;
+    const Rgb a = ColourOf(frame.GetPixel(x, y)), b = ColourOf(texture->GetPixel(px, py));
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
 }
 
 class PackScreens : public PackFixture {
@@ -125,18 +136,47 @@ TEST_F(PackScreens, SplashScreenShowsTheWaitBoxAndTheLoadingAnimation) {
     EXPECT_GT(Count(frame, x0, y0, x0 + wait.w, y0 + wait.h, gold), 100);
 }
 
-TEST_F(PackScreens, ServerListScreenShowsTheSkyAndTheClouds) {
-    ScreenManager::instance->GetServerListScreen()->SwitchToMe();
+// The server list with three servers: one row of standard buttons, each with its name.
+TEST_F(PackScreens, ServerListScreenShowsTheSkyTheCloudsAndAButtonPerServer) {
+    ServerManager::instance->servers = {{u"Mây 1", "127.0.0.1", 1707}, {u"Mây 2", "127.0.0.1", 1708},
+                                        {u"Vũ trụ 3", "127.0.0.1", 1709}};
+    ServerListScreen& screen = *ScreenManager::instance->GetServerListScreen();
+    screen.SwitchToMe();
     const engine::Texture frame = Frame("server_list");
     ExpectBackground(frame);
     // The texts top right are drawn in the white face over the sky.
     EXPECT_GT(Count(frame, kW - 300, 0, kW, 60, IsCloudWhite), 100);
+    ASSERT_EQ(screen.servers.size(), 3u);
+    for (const auto& button : screen.servers) {
+        SCOPED_TRACE(button->x);
+        EXPECT_EQ((Size{button->w, button->h}), (Size{220, 65}));
+        EXPECT_TRUE(Shows(frame, button->x + 12, button->y + button->h / 2, "MainImages/GameCanvas/btn_cmd", 12, button->h / 2));
+        EXPECT_GT(Count(frame, button->x, button->y, button->x + button->w, button->y + button->h, IsCloudWhite), 40);
+    }
 }
 
-TEST_F(PackScreens, LoginScreenShowsTheSkyAndTheClouds) {
-    ScreenManager::instance->loginScreen->SwitchToMe();
+// The login screen once the data tables are current: the logo, the box with its two fields,
+// the two buttons below it, the server line and the clear-data button.
+TEST_F(PackScreens, LoginScreenShowsItsBoxFieldsAndButtons) {
+    for (auto& done : ServerManager::instance->isUpdateCompleted) done = true;
+    LoginScreen& screen = *ScreenManager::instance->loginScreen;
+    screen.SwitchToMe();
     const engine::Texture frame = Frame("login");
-    ExpectBackground(frame);
+    const std::string dir = "MainImages/Logins/";
+    const Size popup = SizeOf(dir + "popup_login"), logo = SizeOf("MainImages/ScreenManagers/img_logo");
+    const int boxLeft = kW / 2 - popup.w / 2, boxTop = screen.y - 30;
+    EXPECT_TRUE(Shows(frame, boxLeft + 20, boxTop + popup.h - 20, dir + "popup_login", 20, popup.h - 20));
+    EXPECT_TRUE(Shows(frame, kW / 2, boxTop - logo.h + 60, "MainImages/ScreenManagers/img_logo", logo.w / 2, 60));
+    for (const auto& field : {screen.tfUser, screen.tfPass})
+        EXPECT_TRUE(Shows(frame, field->x + field->w - 60, field->y + field->h / 2, dir + "input_login", field->w - 60, field->h / 2));
+    for (const auto& button : {screen.cmdLogin, screen.cmdRegister}) {
+        EXPECT_TRUE(Shows(frame, button->x + 12, button->y + button->h / 2, dir + "btn_login", 12, button->h / 2));
+        EXPECT_GT(Count(frame, button->x, button->y, button->x + button->w, button->y + button->h, IsCloudWhite), 40);
+    }
+    const Command& clear = *screen.cmdClearData;
+    EXPECT_TRUE(Shows(frame, clear.x + 12, clear.y + clear.h / 2, dir + "btn_clear_data", 12, clear.h / 2));
+    const Command& select = *screen.cmdSelectServer;
+    EXPECT_TRUE(Shows(frame, select.x + 8, select.y + select.h / 2, dir + "btn_select_server", 8, select.h / 2));
 }
 
 // The login screen with the OK dialog of an empty account name open over it: the dialog's box
@@ -164,15 +204,6 @@ TEST_F(PackScreens, LoginScreenShowsTheDialogBoxAndItsButton) {
     EXPECT_EQ((Size{ok.w, ok.h}), (Size{220, 65}));
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, face), ok.w * ok.h / 2);
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, IsCloudWhite), 40);
-}
-
-// Whether a pixel of the frame shows the pack picture's pixel there (the picture drawn 1:1,
-// nearly opaque at that point).
-bool Shows(const engine::Texture& frame, int x, int y, const std::string& picture, int px, int py) {
-    auto texture = engine::Resources::LoadTexture(picture);
-    if (!texture) return false;
-    const Rgb a = ColourOf(frame.GetPixel(x, y)), b = ColourOf(texture->GetPixel(px, py));
-    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
 }
 
 // The panel open on the bag of a character with an empty bag: the frame, the tab strip over
