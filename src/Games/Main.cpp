@@ -113,7 +113,7 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     if (input.pointerUp) GameCanvas::PointerReleased(x, y);
     GameCanvas::PointerMove(x, y);
     if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(event.keyCode)) {
-        const int code = input.shiftHeld ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
+        const int code = event.shift ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
         GameCanvas::KeyPress(code);
     }
     if (event.type == engine::GuiEventType::KeyUp) {
@@ -124,7 +124,8 @@ void Main::CheckInput(const engine::GuiEvent& event) {
             default: break;
         }
     }
-    GameCanvas::PointerScroll(static_cast<int>(std::trunc(input.wheel * 10)));
+    // Every GUI event passes an amount, but a frame's turn of the wheel scrolls once.
+    GameCanvas::PointerScroll(static_cast<int>(std::trunc(engine::Input::TakeWheel() * 10)));
 }
 
 void Main::Quit() {

@@ -38,8 +38,9 @@ protected:
     void Key(engine::GuiEventType type, int code, bool shift = false) {
         engine::Input::Current() = {};
         engine::Input::Current().anyKeyDown = type == engine::GuiEventType::KeyDown;
-        engine::Input::Current().shiftHeld = shift;
-        main.OnGuiEvent({type, code});
+        engine::GuiEvent event{type, code};
+        event.shift = shift;
+        main.OnGuiEvent(event);
     }
 
     Main main;
@@ -161,6 +162,15 @@ TEST_F(MainTest, WheelIsScaledByTenTruncatedAndPassedEvenWhenZero) {
         main.OnGuiEvent({engine::GuiEventType::Other, 0});
     }
     EXPECT_EQ(amounts, (std::vector<int>{0, 3, -12}));
+
+    // A frame of three events turns the wheel once: the key events and the repaint share it.
+    amounts.clear();
+    engine::Input::Current() = {};
+    engine::Input::Current().wheel = 0.5f;
+    main.OnGuiEvent({engine::GuiEventType::KeyDown, 'a'});
+    main.OnGuiEvent({engine::GuiEventType::KeyUp, 'a'});
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    EXPECT_EQ(amounts, (std::vector<int>{5, 0, 0}));
 }
 
 TEST(MainPhone, ResolutionIsWidthTimes720OverHeight) {
