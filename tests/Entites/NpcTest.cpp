@@ -151,6 +151,14 @@ TEST_F(NpcTest, TaskMarkerOnlyOverTheNpcTheCurrentStepNames) {
         npc->Paint(g);
         EXPECT_EQ(PicturesOfWidth(kQuestion).size(), c.marked ? 1u : 0u) << c.what;
     }
+    // The server finishes the task's last step: its NPC loses the marker.
+    recorder.ClearRecord();
+    auto npc = MakeNpc(5, 1);
+    GiveTask(5);
+    Player::me->task->index = static_cast<int>(Player::me->task->subTasks.size()) - 1;
+    Player::me->task->StepDone();
+    npc->Paint(g);
+    EXPECT_TRUE(PicturesOfWidth(kQuestion).empty());
     recorder.ClearRecord();
     Player::me->task = nullptr;
     MakeNpc(5, 1)->Paint(g);
