@@ -76,13 +76,13 @@ TEST(SkillValueTest, CoolDownReduction) {
 
 TEST(SkillTest, NameIconAndDescriptionFollowTheUpgrade) {
     auto skill = MakeSkill(1, 0);
-    skill->template_->name = {u"Kamejoko"};
+    skill->template_->name = {u"Chưởng Lửa"};
     skill->template_->description = {u"a", u"b"};
     skill->template_->iconId = {11, 12, 13};
     EXPECT_EQ(skill->GetIcon(), 11);
     EXPECT_EQ(skill->GetDescription(), u"a");
     skill->upgrade = 1;
-    EXPECT_EQ(skill->GetName(), u"Kamejoko");
+    EXPECT_EQ(skill->GetName(), u"Chưởng Lửa");
     EXPECT_EQ(skill->GetIcon(), 13);
     EXPECT_EQ(skill->GetDescription(), u"b");
 }
