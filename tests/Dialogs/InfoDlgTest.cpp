@@ -58,17 +58,17 @@ TEST_F(InfoDlgTest, TheInformationBoxPaintsBoxAndLines) {
         EXPECT_TRUE(boxFirst) << "the box comes before its lines";
         return lines;
     };
-    InfoDlg::Show(std::u16string(u"Làng Aru"), std::u16string(u"Khu vực: 1"), 30);
+    InfoDlg::Show(std::u16string(u"Làng Sen"), std::u16string(u"Khu vực: 1"), 30);
     auto lines = paint();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, "Làng Aru");
+    EXPECT_EQ(lines[0].text, "Làng Sen");
     EXPECT_EQ(lines[1].text, "Khu vực: 1");
     EXPECT_LT(lines[0].y, lines[1].y);
 
-    InfoDlg::Show(std::u16string(u"Làng Aru"), std::nullopt, 30);
+    InfoDlg::Show(std::u16string(u"Làng Sen"), std::nullopt, 30);
     lines = paint();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "Làng Aru");
+    EXPECT_EQ(lines[0].text, "Làng Sen");
 
     InfoDlg::Hide();
     backend.ClearRecord();

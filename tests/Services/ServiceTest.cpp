@@ -70,7 +70,7 @@ TEST_F(ServiceTest, RequestLayouts) {
         {"UpdateData table", [] { Service::UpdateData(10); }, -125, {10}},
         {"RequestIcon", [] { Service::RequestIcon(300); }, -22, {1, 44}},
         {"Login", [] { Service::Login(u"tài", u"pw"); }, -124, Cat({Utf("0.7.8"), Utf("tài"), Utf("pw"), {1}})},
-        {"CreatePlayer", [] { Service::CreatePlayer(u"Gô", 2); }, -122, Cat({Utf("Gô"), {2}})},
+        {"CreatePlayer", [] { Service::CreatePlayer(u"Tí", 2); }, -122, Cat({Utf("Tí"), {2}})},
         {"Register", [] { Service::Register(u"a@b", u"u", u"p"); }, -118, Cat({Utf("a@b"), Utf("u"), Utf("p")})},
         {"FinishLoadMap", [] { Service::FinishLoadMap(); }, -115, {}},
         {"RequestChangeMap", [] { Service::RequestChangeMap(); }, -113, {}},
