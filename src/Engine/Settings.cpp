@@ -29,7 +29,7 @@ std::string Settings::DataDir() {
     } else {
         base = ".";
     }
-    return Get("GAME_DATA_DIR", base + "/ngocrong-client");
+    return Get("GAME_DATA_DIR", base + "/may-client");
 }
 
 std::string Settings::ServerListUrl() { return Get("GAME_SERVER_LIST_URL", "http://127.0.0.1:8080"); }
@@ -41,8 +41,8 @@ std::string Settings::LinkRegister() { return Get("GAME_LINK_REGISTER", "https:/
 std::string Settings::ExampleMailFirst() { return Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
 std::string Settings::ExampleMailSecond() { return Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com"); }
 std::string Settings::BrowserCommand() { return Get("GAME_BROWSER", "xdg-open"); }
-std::string Settings::RecordNameKey() { return Get("GAME_RECORD_NAME_KEY", "ngocrong-record-name"); }
-std::string Settings::IconCacheKey() { return Get("GAME_ICON_CACHE_KEY", "ngocrong-icon-"); }
+std::string Settings::RecordNameKey() { return Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
+std::string Settings::IconCacheKey() { return Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
 bool Settings::IsPhone() { return Get("GAME_PHONE", "0") == "1"; }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ struct Settings {
     // default "resources/" beside the executable.
     static std::string ResourceDir();
     // Persistent data folder holding only the record store's files: GAME_DATA_DIR,
-    // default "$XDG_DATA_HOME/ngocrong-client" (or "~/.local/share/ngocrong-client").
+    // default "$XDG_DATA_HOME/may-client" (or "~/.local/share/may-client").
     static std::string DataDir();
     // Server-list endpoint; the client appends "/api/admin/get-server": GAME_SERVER_LIST_URL.
     static std::string ServerListUrl();
