@@ -140,9 +140,9 @@ protected:
         return out;
     }
 
-    // Where a font's text lands for a line asked at (0, 0): its recorded position is the asked
-    // one plus this.
-    static std::pair<float, float> TextOffset(const std::shared_ptr<MyFont>& font) {
+    // The draw a font makes of a line asked at (0, 0): its position is the offset every text of
+    // that font lands at from the asked point, its colour the font's.
+    static engine::RecordedDraw TextProbe(const std::shared_ptr<MyFont>& font) {
         engine::RecordingRenderer probe;
         engine::Renderer* current = engine::Renderer::Current();
         engine::Renderer::SetCurrent(&probe);
@@ -150,8 +150,12 @@ protected:
         font->DrawString(probeG, u"Mây", 0, 0, 0);
         engine::Renderer::SetCurrent(current);
         for (const auto& d : probe.Draws())
-            if (d.kind == engine::DrawKind::Text) return {d.dst.x, d.dst.y};
-        return {0, 0};
+            if (d.kind == engine::DrawKind::Text) return d;
+        return {};
+    }
+    static std::pair<float, float> TextOffset(const std::shared_ptr<MyFont>& font) {
+        const auto d = TextProbe(font);
+        return {d.dst.x, d.dst.y};
     }
 
     testenv::TempDir resources;
