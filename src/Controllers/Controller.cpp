@@ -29,7 +29,7 @@ constexpr Controller::Route kRoutes[] = {
     {-114, "PLAYER_MOVE", &C::NotHandledYet},
     {-112, "CHAT_MAP", &C::NotHandledYet},
     {-111, "CHAT_GLOBAL", &C::NotHandledYet},
-    {-109, "INFO_ME", &C::NotHandledYet},
+    {-109, "INFO_ME", &C::MessageInfoPlayer},
     {-107, "PLAYER_ATTACK", &C::NotHandledYet},
     {-106, "MONSTER_HP", &C::NotHandledYet},
     {-105, "MONSTER_REVIVE", &C::NotHandledYet},
