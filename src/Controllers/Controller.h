@@ -57,6 +57,8 @@ public:
     // when either is not digits separated by single dots.
     static std::optional<int> CompareVersions(std::u16string_view a, std::u16string_view b);
 
+    // Character creation starts (ControllerCreatePlayer.cpp): the creation screen, made once.
+    void StartCreatePlayerScreen(Message& msg);
     // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard,
     // which logs a failure's full text and ends only that sub-command.
     void MessageInfoPlayer(Message& msg);
