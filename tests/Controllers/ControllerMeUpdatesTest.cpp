@@ -35,6 +35,7 @@
 #include "TableFixtures.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
+#include "Notices.h"
 #include "WireBuilder.h"
 
 namespace {
@@ -75,13 +76,7 @@ void ItemRecord(wire::Builder& w, int templateId, int quantity, std::vector<std:
     for (auto [id, param] : options) w.s(id).i(param);
 }
 
-std::vector<std::u16string> Notices() {
-    std::vector<std::u16string> texts;
-    if (InfoMe::info) texts.push_back(InfoMe::info->info);
-    for (const auto& item : InfoMe::infoWait)
-        if (item) texts.push_back(item->info);
-    return texts;
-}
+using testenv::Notices;
 
 bool Noticed(const std::u16string& text) {
     for (const auto& t : Notices())

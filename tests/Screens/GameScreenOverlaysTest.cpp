@@ -21,19 +21,14 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Notices.h"
 #include "WidgetFixture.h"
 
 namespace {
 
 constexpr int64_t kStart = 1'800'000'000'000;
 
-std::vector<std::u16string> Notices() {
-    std::vector<std::u16string> texts;
-    if (InfoMe::info) texts.push_back(InfoMe::info->info);
-    for (const auto& item : InfoMe::infoWait)
-        if (item) texts.push_back(item->info);
-    return texts;
-}
+using testenv::Notices;
 
 std::shared_ptr<Item> Reward(const std::u16string& name, int type, int quantity) {
     auto item = std::make_shared<Item>();
