@@ -161,8 +161,8 @@ std::shared_ptr<EffectTime> OwnTimedEffect(Player& me, int templateId) {
 
 void Power(Update& u) {
     const int64_t amount = u.in.ReadLong();
-    u.me.power += amount;
-    u.me.potential += amount;
+    u.me.power = Utils::Clamp64(static_cast<__int128>(u.me.power) + amount);
+    u.me.potential = Utils::Clamp64(static_cast<__int128>(u.me.potential) + amount);
     FlyOver(u, MyFont::text_fly_green, u"+" + Utils::GetMoneys(amount), u.me.y - u.me.h);
 }
 
@@ -403,7 +403,7 @@ void Revived(Update& u) {
     Player::isLockKey = false;
     u.me.isLockMove = false;
     u.me.isDie = false;
-    u.me.diamond -= 1;
+    if (u.me.diamond > INT32_MIN) u.me.diamond -= 1;
 }
 
 // ---- team ----
@@ -604,11 +604,8 @@ void ShowChange(Update& u, int64_t& field, const std::shared_ptr<MyFont>& font) 
     const int64_t old = field;
     field = u.in.ReadLong();
     if (field == old) return;
-    // The difference of two 64-bit values is taken without overflow.
     const bool rise = field > old;
-    const uint64_t change = rise ? static_cast<uint64_t>(field) - static_cast<uint64_t>(old)
-                                 : static_cast<uint64_t>(old) - static_cast<uint64_t>(field);
-    const int64_t shown = change > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(change);
+    const int64_t shown = Utils::Clamp64(rise ? static_cast<__int128>(field) - old : static_cast<__int128>(old) - field);
     FlyOver(u, font, (rise ? u"+" : u"-") + Utils::GetMoneys(shown), u.me.y - u.me.h);
 }
 
@@ -619,7 +616,7 @@ void EffectRenewed(Update& u) {
     const auto effect = OwnTimedEffect(u.me, u.in.ReadShort());
     if (!effect) return;
     effect->time = u.in.ReadLong();
-    effect->endTime = Utils::CurrentTimeMillis() + effect->time;
+    effect->endTime = Utils::Clamp64(static_cast<__int128>(Utils::CurrentTimeMillis()) + effect->time);
 }
 
 void LightBag(Update& u) {

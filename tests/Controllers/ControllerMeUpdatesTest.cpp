@@ -2,6 +2,7 @@
 // applied, each cut short failing inside the own-character guard, and the bag and box moves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "Engine/Clock.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
+#include "Commons/Utils.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/InfoItem.h"
@@ -175,6 +177,12 @@ std::vector<Case> Cases() {
              EXPECT_EQ(s.me.potential, 9500);
              EXPECT_EQ(FlyTexts(), std::vector<std::u16string>{u"+9.500"});
          }},
+        {"power near the top saturates", 1, [](B& w) { w.l(100); },
+         [](World& s) {
+             EXPECT_EQ(s.me.power, INT64_MAX);
+             EXPECT_EQ(s.me.potential, 100);
+         },
+         -1, [](World& s) { s.me.power = INT64_MAX - 5; }},
         {"hp and mp", 2, [](B& w) { w.l(1234).l(567); },
          [](World& s) {
              EXPECT_EQ(s.me.hp, 1234);
@@ -544,6 +552,12 @@ std::vector<Case> Cases() {
              EXPECT_EQ(s.me.hp, 1100);
              EXPECT_EQ(FlyTexts(), std::vector<std::u16string>{u"+1.000"});
          }},
+        {"hp across the whole range shows the saturated change", 51, [](B& w) { w.l(INT64_MAX); },
+         [](World& s) {
+             EXPECT_EQ(s.me.hp, INT64_MAX);
+             EXPECT_EQ(FlyTexts(), std::vector<std::u16string>{u"+" + Utils::GetMoneys(INT64_MAX)});
+         },
+         -1, [](World& s) { s.me.hp = INT64_MIN; }},
         {"hp unchanged shows nothing", 51, [](B& w) { w.l(100); },
          [](World&) { EXPECT_TRUE(FlyTexts().empty()); }},
         {"mp fall shown", 52, [](B& w) { w.l(50); },
