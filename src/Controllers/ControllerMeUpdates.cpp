@@ -474,6 +474,8 @@ void TeamUpdate(Update& u) {
         default:
             break;
     }
+    // Whatever changed, the team tab when shown is laid out again over the new rows.
+    if (u.panel.isShow && u.panel.type == TabPanel::tabTeam->type) u.panel.SetTab(u.panel.type);
 }
 
 void TypePk(Update& u) { u.me.typePk = u.in.ReadSByte(); }

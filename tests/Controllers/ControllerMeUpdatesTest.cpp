@@ -734,6 +734,23 @@ TEST_F(ControllerMeUpdatesTest, TeamMembersJoinLeaveAndChangeMode) {
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(ControllerMeUpdatesTest, TheTeamTabShownIsLaidOutAgainOverTheNewRows) {
+    Panel& panel = ThePanel();
+    panel.SetType(TabPanel::tabTeam->type);
+    panel.Show();
+    panel.indexSelect = 2;
+    std::vector<std::string> failures;
+    Run(wire::Builder().b(31).b(6).b(1).i(900).i(15).u(u"Minh").b(1).l(10).boolean(true).b(3).Bytes(), &failures);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(panel.teams.size(), 1u);
+    EXPECT_EQ(panel.indexSelect, -1);
+    // Shown on another tab, the panel is left as it is.
+    panel.SetType(TabPanel::tabFriend->type);
+    panel.indexSelect = 2;
+    Run(wire::Builder().b(31).b(3).Bytes(), &failures);
+    EXPECT_EQ(panel.indexSelect, 2);
+}
+
 TEST_F(ControllerMeUpdatesTest, BagGrowsByEightEachTime) {
     Run(wire::Builder().b(42).Bytes());
     Run(wire::Builder().b(42).Bytes());
