@@ -474,8 +474,8 @@ void TeamUpdate(Update& u) {
         default:
             break;
     }
-    // Whatever changed, the team tab when shown is laid out again over the new rows.
-    if (u.panel.isShow && u.panel.type == TabPanel::tabTeam->type) u.panel.SetTab(u.panel.type);
+    // Whatever changed, the team tab when shown is laid out again for the new team.
+    if (u.panel.isShow && u.panel.type == TabPanel::tabTeam->type) u.panel.SetTabTeam();
 }
 
 void TypePk(Update& u) { u.me.typePk = u.in.ReadSByte(); }

@@ -734,21 +734,29 @@ TEST_F(ControllerMeUpdatesTest, TeamMembersJoinLeaveAndChangeMode) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(ControllerMeUpdatesTest, TheTeamTabShownIsLaidOutAgainOverTheNewRows) {
+// The team tab's buttons follow the own team: find and create without one; leave, change mode
+// and refresh for its leader.
+TEST_F(ControllerMeUpdatesTest, TheTeamTabShownIsLaidOutAgainForTheNewTeam) {
     Panel& panel = ThePanel();
     panel.SetType(TabPanel::tabTeam->type);
     panel.Show();
-    panel.indexSelect = 2;
+    const auto captions = [&] {
+        std::vector<std::u16string> texts;
+        for (const auto& button : panel.cmdTeams) texts.push_back(button->caption);
+        return texts;
+    };
+    ASSERT_EQ(captions(), (std::vector<std::u16string>{u"Tìm", u"Tạo"}));
     std::vector<std::string> failures;
-    Run(wire::Builder().b(31).b(6).b(1).i(900).i(15).u(u"Minh").b(1).l(10).boolean(true).b(3).Bytes(), &failures);
+    Run(wire::Builder().b(31).b(0).b(0).b(1).i(77).u(u"Tôi").l(1).b(0).u(u"").Bytes(), &failures);
     EXPECT_TRUE(failures.empty());
-    EXPECT_EQ(panel.teams.size(), 1u);
-    EXPECT_EQ(panel.indexSelect, -1);
-    // Shown on another tab, the panel is left as it is.
+    EXPECT_EQ(captions(), (std::vector<std::u16string>{u"Rời", u"Đổi trạng thái", u"Làm mới"}));
+    Run(wire::Builder().b(31).b(2).i(77).Bytes(), &failures);
+    EXPECT_EQ(captions(), (std::vector<std::u16string>{u"Tìm", u"Tạo"}));
+    // Shown on another tab, nothing is laid out.
     panel.SetType(TabPanel::tabFriend->type);
-    panel.indexSelect = 2;
-    Run(wire::Builder().b(31).b(3).Bytes(), &failures);
-    EXPECT_EQ(panel.indexSelect, 2);
+    panel.cmdTeams.clear();
+    Run(wire::Builder().b(31).b(0).b(0).b(0).Bytes(), &failures);
+    EXPECT_TRUE(panel.cmdTeams.empty());
 }
 
 TEST_F(ControllerMeUpdatesTest, BagGrowsByEightEachTime) {
