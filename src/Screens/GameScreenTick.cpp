@@ -27,7 +27,6 @@
 #include "Models/Map.h"
 #include "Models/TextGlobal.h"
 #include "Models/Waypoint.h"
-#include "Networks/ServerManager.h"
 #include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
@@ -46,10 +45,8 @@ int64_t EaseToward(int64_t shown, int64_t real) {
     return gap < 0 ? shown - step : shown + step;
 }
 
-Session* CurrentSession() {
-    ServerManager* manager = ServerManager::instance;
-    return manager ? manager->session.get() : nullptr;
-}
+// The server manager's session, through which requests go.
+Session* CurrentSession() { return Service::session.get(); }
 }  // namespace
 
 void GameScreen::Update() {
