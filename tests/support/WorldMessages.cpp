@@ -2,14 +2,7 @@
 
 #include <memory>
 
-#include "Effects/EffectManager.h"
-#include "Effects/EffectTimeTemplate.h"
-#include "Entites/MonsterManager.h"
-#include "Entites/MonsterTemplate.h"
-#include "Entites/NpcManager.h"
-#include "Entites/NpcTemplate.h"
-#include "Items/ItemManager.h"
-#include "Items/ItemTemplate.h"
+#include "TableFixtures.h"
 #include "WireBuilder.h"
 
 namespace world {
@@ -108,28 +101,7 @@ std::vector<int8_t> OwnFullInfo(const CharacterSpec& me) {
 }
 
 void FillTemplates() {
-    auto npc = std::make_shared<NpcTemplate>();
-    npc->id = 5;
-    npc->name = u"Bà Lụa";
-    npc->icons = {7100};
-    npc->w = 40;
-    npc->h = 70;
-    NpcManager::instance().npcTemplates.Add(npc->id, npc);
-    for (int id : {1, 300}) {
-        auto monster = std::make_shared<MonsterTemplate>();
-        monster->id = id;
-        monster->name = id == 1 ? u"Sói xám" : u"Chim lửa";
-        monster->iconsMove = {3000 + id, 3001 + id};
-        monster->w = 50;
-        monster->h = 50;
-        MonsterManager::instance().monsterTemplates.Add(id, monster);
-    }
-    ItemManager::instance().itemTemplates.Add(
-        0, std::make_shared<ItemTemplate>(ItemTemplate{0, u"Áo vải", 0, 1, u"Giáp", 2100, true, 2, false, true, false}));
-    auto effect = std::make_shared<EffectTimeTemplate>();
-    effect->id = 1;
-    effect->iconId = 4100;
-    EffectManager::instance().effectTemplates.Add(effect->id, effect);
+    for (int table : {0, 2, 3, 4}) tablefixtures::Fill(table, 1);
 }
 
 }  // namespace world

@@ -99,7 +99,8 @@ std::vector<int8_t> MapInfo(const MapSpec& map);
 // INFO_ME's payload: sub-command 0 and the full information.
 std::vector<int8_t> OwnFullInfo(const CharacterSpec& me);
 
-// Puts the templates the test world names into the data managers (for tests without a server).
+// Puts the table fixtures the test world names (items, NPCs, effects, monsters) into the data
+// managers, for tests without a server.
 void FillTemplates();
 
 }  // namespace world
