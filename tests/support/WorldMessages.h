@@ -89,7 +89,8 @@ struct CharacterSpec {
     std::vector<SkillSpec> skills{SkillSpec{}};
     std::vector<int> keySkills{2, -1};
     int selectedSkill = 2;
-    std::vector<std::pair<int, int64_t>> effects{{1, 60000}};
+    // Timed effects: template id and duration (none by default: the fixtures' kinds stun or blind).
+    std::vector<std::pair<int, int64_t>> effects;
 };
 
 CharacterSpec TestCharacter();
