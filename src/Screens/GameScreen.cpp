@@ -16,6 +16,7 @@
 #include "InputCustoms/TextField.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
+#include "Models/TabPanel.h"
 #include "Models/TextGlobal.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
@@ -62,12 +63,12 @@ void LeftOf(Command& b, const Command& other) {
     b.y = other.y;
 }
 
-// Opens the panel on the tab of that type.
-void OpenPanel(int type) {
+// Opens the panel on the type of that shared tab.
+void OpenPanel(const std::shared_ptr<TabPanel>& tab) {
     ScreenManager* manager = ScreenManager::instance;
-    if (!manager || !manager->panel) return;
-    (void)type;  // PANEL-TYPE: the panel frame chooses the tab here once it has its types
-    manager->panel->isShow = true;
+    if (!manager || !manager->panel || !tab) return;
+    manager->panel->SetType(tab->type);
+    manager->panel->Show();
 }
 }  // namespace
 
@@ -203,9 +204,9 @@ int GameScreen::GetHpPoint() {
     return count;
 }
 
-void GameScreen::OpenPanelOnBag() { OpenPanel(0); }
+void GameScreen::OpenPanelOnBag() { OpenPanel(TabPanel::tabInventory); }
 
-void GameScreen::OpenPanelOnPlayersInMap() { OpenPanel(29); }
+void GameScreen::OpenPanelOnPlayersInMap() { OpenPanel(TabPanel::tabPlayerInMap); }
 
 void GameScreen::ShowMenu() { OpenPanelOnBag(); }
 
