@@ -129,7 +129,11 @@ void Controller::MessageInfoPlayer(Message& msg) {
             (this->*entry.handler)(msg);
             return;
         }
-        engine::Log::Info("Controller: INFO_ME sub-command " + std::to_string(sub) + " is not handled yet");
+        // Said once per sub-command, as the dispatcher does for its commands still to come.
+        static std::array<bool, 256> reported{};
+        bool& said = reported[static_cast<uint8_t>(static_cast<int8_t>(sub))];
+        if (!said) engine::Log::Info("Controller: INFO_ME sub-command " + std::to_string(sub) + " is not handled yet");
+        said = true;
     } catch (const std::exception& e) {
         engine::Log::Error("Controller: INFO_ME sub-command " + std::to_string(sub) + " failed: " + e.what());
     }

@@ -20,21 +20,18 @@ constexpr uint32_t kSky = 0x78B4F0FFu, kFloor = 0x6B4A2BFFu, kGrass = 0x3FA34DFF
 
 // A picture of one colour with a darker one-pixel border.
 std::shared_ptr<Image> Solid(int w, int h, uint32_t rgba) {
-    auto texture = engine::Texture::Create(w, h);
+    auto image = Image::createImage(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            texture->SetPixel(x, y, (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? (rgba & 0x7F7F7FFFu) : rgba);
-    texture->Commit();
-    auto image = std::make_shared<Image>();
-    image->texture = texture;
-    image->w = w;
-    image->h = h;
+            image->texture->SetPixel(x, y, (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? (rgba & 0x7F7F7FFFu) : rgba);
+    image->texture->Commit();
     return image;
 }
 
 // The map's picture from its tile grid: solid tiles earth with a grass top, open tiles sky.
 std::shared_ptr<Image> MapPicture() {
-    auto texture = engine::Texture::Create(Map::width, Map::height);
+    auto image = Image::createImage(Map::width, Map::height);
+    engine::Texture* texture = image->texture.get();
     for (int y = 0; y < Map::height; ++y)
         for (int x = 0; x < Map::width; ++x) {
             if (!Map::IsWall(x, y))
@@ -43,10 +40,6 @@ std::shared_ptr<Image> MapPicture() {
                 texture->SetPixel(x, y, Map::IsWall(x, y - 8) ? kFloor : kGrass);
         }
     texture->Commit();
-    auto image = std::make_shared<Image>();
-    image->texture = texture;
-    image->w = Map::width;
-    image->h = Map::height;
     return image;
 }
 
