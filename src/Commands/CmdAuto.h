@@ -9,7 +9,9 @@ class CmdAuto : public Command {
 public:
     CmdAuto(IActionListener* listener, int action, std::any p = {});
 
-    // Draws the on or the off picture for the pressed, hovered or plain state; no caption.
+    // Draws the on or the off picture for the pressed, hovered or plain state; no caption. The
+    // game screen always says which; the inherited paint stays that of a plain button.
+    using Command::Paint;
     void Paint(MyGraphics& g, bool isOn);
 
     static void LoadImages();
