@@ -21,7 +21,7 @@ constexpr Controller::Route kRoutes[] = {
     {MessageName::DIALOG_OK, "DIALOG_OK", &C::NotHandledYet},
     {MessageName::UPDATE_DATA, "UPDATE_DATA", &C::UpdateData},
     {MessageName::START_CREATE_PLAYER_SCREEN, "START_CREATE_PLAYER_SCREEN", &C::StartCreatePlayerScreen},
-    {MessageName::MAP_INFO, "MAP_INFO", &C::NotHandledYet},
+    {MessageName::MAP_INFO, "MAP_INFO", &C::MapInfo},
     {MessageName::ADD_MONSTER, "ADD_MONSTER", &C::NotHandledYet},
     {MessageName::REMOVE_MONSTER, "REMOVE_MONSTER", &C::NotHandledYet},
     {MessageName::INFO_PLAYER, "INFO_PLAYER", &C::NotHandledYet},

@@ -77,6 +77,14 @@ public:
     // Forgets which commands have said that they are not handled yet (tests).
     static void ResetForTests();
 
+    // Map family (ControllerMap.cpp): the map information, which loads the map and enters the
+    // game screen; a map that cannot be entered closes the session as a broken connection.
+    void MapInfo(Message& msg);
+    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard, and
+    // sub-command 0, the own character's full information after a login.
+    void MessageInfoPlayer(Message& msg);
+    void InfoMeFull(Message& msg);
+
     // While set, the session holds back the main queue (data-table and icon messages go on).
     static std::atomic<bool> isStopReadMessage;
 

@@ -247,7 +247,9 @@ TEST_F(GameScreenPaintTest, ShadowsOfAllCharactersLieUnderEveryBody) {
     screen->Paint(g);
     std::vector<int> widths;
     for (const auto& d : backend.Draws())
-        if (d.kind == engine::DrawKind::Texture && d.textureHeight == 1) widths.push_back(d.textureWidth);
+        // The HUD's fills (one-pixel textures) are drawn over the world too.
+        if (d.kind == engine::DrawKind::Texture && d.textureHeight == 1 && d.textureWidth > 1)
+            widths.push_back(d.textureWidth);
     EXPECT_EQ(widths, (std::vector<int>{7, 7, 12, 11}));
     engine::Renderer::SetCurrent(nullptr);
     GraphicManager::ResetForTests();
