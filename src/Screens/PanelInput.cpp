@@ -6,6 +6,8 @@
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"

@@ -11,6 +11,8 @@
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
@@ -109,11 +111,14 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->y, kFrameY);
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
-        // Every type's tab family still to come shows an empty list in the frame inset by 35.
-        EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
-        EXPECT_EQ(panel->yScroll, kFrameY + 35);
-        EXPECT_EQ(panel->wScroll, kFrameW - 70);
-        EXPECT_EQ(panel->hScroll, kFrameH - 70);
+        // Every type's tab family still to come shows an empty list in the frame inset by 35;
+        // the skill tab lays out its own row.
+        if (type != 1) {
+            EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
+            EXPECT_EQ(panel->yScroll, kFrameY + 35);
+            EXPECT_EQ(panel->wScroll, kFrameW - 70);
+            EXPECT_EQ(panel->hScroll, kFrameH - 70);
+        }
         EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
@@ -462,6 +467,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     const auto cell = [] { return std::make_shared<ItemPanel>(); };
     const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };
     const auto message = [] { return std::make_shared<CmdMessage>(nullptr, 0, nullptr, u"x"); };
+    const auto slot = [] { return std::make_shared<CmdSkill>(); };
     struct Case {
         int type;
         const char* what;
@@ -472,7 +478,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {0, "bag sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdBox); }, Screen},
         {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
         {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
-        {1, "skill", [&](Panel& p) { return add(p.skills, cmd()); }, SkillRow},
+        {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
         {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
@@ -521,8 +527,8 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
-        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, cmd()); }, SkillRow},
-        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, cmd()); }, None},
+        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
+        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
         {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
         {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},

@@ -1,0 +1,14 @@
+#pragma once
+// A row of the friend or the enemy list: the character it names and whether that one is online.
+// The panel's actions read the row's character; the list tab paints the row.
+#include <memory>
+
+#include "Commands/Command.h"
+
+class Player;
+
+class CmdFriend : public Command {
+public:
+    std::shared_ptr<Player> player;
+    bool isOnline = false;
+};
