@@ -23,6 +23,8 @@ void Panel::SetTabSkill() {
         for (size_t i = 0; i < Player::me->skills.size(); ++i)
             skills.push_back(std::make_shared<CmdSkill>(this, 11, static_cast<int>(i), Player::me->skills[i]));
 
+    // The slot picture sizes the row even while there is no slot yet.
+    CmdSkill::LoadImages();
     const int s = Image::getImageWidth(CmdSkill::imgBgr);
     xScroll = x + 40;
     yScroll = y + 80;
