@@ -16,6 +16,9 @@ struct GuiEvent {
     // symbols by their character, control keys 8, 9, 13, 271..283, 303, 304); 0 when the
     // key has no code there.
     int keyCode = 0;
+    // For KeyDown and KeyUp: Shift or Ctrl (left or right) held when this key went down or up.
+    bool shift = false;
+    bool ctrl = false;
 };
 
 class AppCallbacks {

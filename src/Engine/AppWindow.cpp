@@ -81,7 +81,7 @@ bool AppWindow::Open() {
     } else {
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (s.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        s.window = SDL_CreateWindow("Ngọc Rồng", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+        s.window = SDL_CreateWindow("Mây", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                     flags);
         if (!s.window) {
             Log::Error(std::string("cannot open the game window: ") + SDL_GetError());

@@ -10,16 +10,18 @@ struct Settings {
     // default "resources/" beside the executable.
     static std::string ResourceDir();
     // Persistent data folder holding only the record store's files: GAME_DATA_DIR,
-    // default "$XDG_DATA_HOME/ngocrong-client" (or "~/.local/share/ngocrong-client").
+    // default "$XDG_DATA_HOME/may-client" (or "~/.local/share/may-client").
     static std::string DataDir();
     // Server-list endpoint; the client appends "/api/admin/get-server": GAME_SERVER_LIST_URL.
     static std::string ServerListUrl();
     // Host of the one default server used when the list cannot be read: GAME_DEFAULT_SERVER_HOST.
     static std::string DefaultServerHost();
-    // Web links the client opens: GAME_LINK_WEB, GAME_LINK_TOPUP, GAME_LINK_PASSWORD.
+    // Web links the client opens: GAME_LINK_WEB, GAME_LINK_TOPUP, GAME_LINK_PASSWORD,
+    // GAME_LINK_REGISTER (the account registration page).
     static std::string LinkWeb();
     static std::string LinkTopUp();
     static std::string LinkPassword();
+    static std::string LinkRegister();
     // The two example mail addresses of the registration screen's hint:
     // GAME_EXAMPLE_MAIL_1, GAME_EXAMPLE_MAIL_2.
     static std::string ExampleMailFirst();

@@ -62,8 +62,7 @@ int64_t Clamp64(__int128 value) {
 
 int PoseIcon(const std::shared_ptr<Frame>& frame, int key, int fallback) {
     if (!frame || !frame->template_) return fallback;
-    auto it = frame->template_->action.find(key);
-    return it == frame->template_->action.end() ? fallback : it->second;
+    return frame->template_->ActionIcon(key).value_or(fallback);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
@@ -83,15 +84,37 @@ void Main::Init() {
     engine::Platform::SetTargetFrameRate(60);
     engine::Platform::SetRunInBackground(true);
     if (isPC) engine::Platform::SetFullScreen(false);
-    // The fonts are ready before anything that measures text is built.
-    MyFont::Init();
-    GameCanvas::Initialize();
-    ScreenManager::Instance().Init();
-    ServerManager::Create(ScreenManager::instance);
-    GameCanvas::LoadData();
-    SoundMn::Load();
-    myGraphic = std::make_shared<MyGraphics>();
-    myGraphic->CreateLineMaterial();
+    // Each step runs even when an earlier one failed: a failure is logged with its step and costs
+    // only what that step builds, never the window (the graphics context always exists).
+    struct InitStep {
+        const char* name;
+        void (*run)();
+    };
+    static constexpr InitStep steps[] = {
+        // The fonts are ready before anything that measures text is built.
+        {"fonts", [] { MyFont::Init(); }},
+        {"canvas", [] { GameCanvas::Initialize(); }},
+        {"screens", [] { ScreenManager::Instance().Init(); }},
+        {"servers", [] { ServerManager::Create(ScreenManager::instance); }},
+        {"data", [] { GameCanvas::LoadData(); }},
+        {"sounds", [] { SoundMn::Load(); }},
+        {"graphics",
+         [] {
+             myGraphic = std::make_shared<MyGraphics>();
+             myGraphic->CreateLineMaterial();
+         }},
+    };
+    for (const InitStep& step : steps) {
+        try {
+            Step(std::string("init ") + step.name);
+            step.run();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("start-up step ") + step.name + " failed: " + e.what());
+        } catch (...) {
+            engine::Log::Error(std::string("start-up step ") + step.name + " failed");
+        }
+    }
+    if (!myGraphic) myGraphic = std::make_shared<MyGraphics>();
     main = this;
 }
 
@@ -113,7 +136,7 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     if (input.pointerUp) GameCanvas::PointerReleased(x, y);
     GameCanvas::PointerMove(x, y);
     if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(event.keyCode)) {
-        const int code = input.shiftHeld ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
+        const int code = event.shift ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
         GameCanvas::KeyPress(code);
     }
     if (event.type == engine::GuiEventType::KeyUp) {
@@ -124,7 +147,8 @@ void Main::CheckInput(const engine::GuiEvent& event) {
             default: break;
         }
     }
-    GameCanvas::PointerScroll(static_cast<int>(std::trunc(input.wheel * 10)));
+    // Every GUI event passes an amount, but a frame's turn of the wheel scrolls once.
+    GameCanvas::PointerScroll(static_cast<int>(std::trunc(engine::Input::TakeWheel() * 10)));
 }
 
 void Main::Quit() {

@@ -15,6 +15,10 @@
 #include "Items/Item.h"
 #include "Models/Map.h"
 #include "Models/Waypoint.h"
+#include "Dialogs/InfoDlg.h"
+#include "Networks/Message.h"
+#include "Networks/Session.h"
+#include "Services/Service.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -175,6 +179,7 @@ TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown
 }
 
 TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {
+    Service::session = std::make_shared<Session>(nullptr);
     Map::waypoints.clear();
     Map::waypoints.push_back(std::make_shared<Waypoint>(300, kFloorY, Waypoint::TYPE_MIDDLE, u"mid"));
     me->x = 300;
@@ -184,13 +189,23 @@ TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {
     EXPECT_FALSE(Player::isChangingMap);
     ASSERT_TRUE(me->GetWaypoint());
 
+    EXPECT_TRUE(Service::session->PendingSends().empty());
+
     Map::waypoints.clear();
     Map::waypoints.push_back(std::make_shared<Waypoint>(300, kFloorY, Waypoint::TYPE_RIGHT, u"right"));
-    me->Update();
+    me->xSend = me->ySend = 0;
+    for (int t = 0; t < 5; ++t) me->Update();
     EXPECT_TRUE(Player::isChangingMap);
     EXPECT_TRUE(Player::isLockKey);
+    EXPECT_TRUE(InfoDlg::isShow);
+    // The position, then the map change, each once however long the change takes.
+    std::vector<int> commands;
+    for (const auto& m : Service::session->PendingSends()) commands.push_back(m->id);
+    EXPECT_EQ(commands, (std::vector<int>{-114, -113}));
     me->isSpaceship = true;
     EXPECT_FALSE(me->GetWaypoint());
+    Service::Reset();
+    InfoDlg::Hide();
 }
 
 TEST_F(PlayerStatusTest, GetLevelFindsTheBandOfAPower) {
