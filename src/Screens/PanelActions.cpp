@@ -199,20 +199,31 @@ const std::map<int, Panel::Action>& Panel::Actions() {
          }},
         {27, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) InfoDlg::ShowWait(), Service::ConsignmentAction(1, -1, item->id, -1, -1);
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::ConsignmentAction(1, -1, item->id, -1, -1);
+             }
          }},
         {28, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) InfoDlg::ShowWait(), Service::ConsignmentAction(2, -1, item->id, -1, -1);
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::ConsignmentAction(2, -1, item->id, -1, -1);
+             }
          }},
         {29, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) InfoDlg::ShowWait(), Service::BuyItem(s.tabIndex, item->id);
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::BuyItem(s.tabIndex, item->id);
+             }
          }},
         {30, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p))
-                 InfoDlg::ShowWait(), Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI);
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI);
+             }
          }},
         {31, [](P& s, A p) {
              s.tabInfo->Close();
@@ -246,10 +257,16 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              if (const auto who = PlayerOf(p)) s.OpenChat(who);
          }},
         {36, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) InfoDlg::ShowWait(), Service::FriendActions(2, who->id, u"");
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::FriendActions(2, who->id, u"");
+             }
          }},
         {37, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) InfoDlg::ShowWait(), Service::EnemyActions(2, who->id);
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::EnemyActions(2, who->id);
+             }
          }},
         {38, [](P& s, A p) {
              size_t i = 0;
@@ -284,8 +301,8 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              OpenMenu({ViewEntry(s, row->player->id), MessageEntry(s, row->player),
                        std::make_shared<CmdMenu>(u"Xin vào\n" + row->player->name, &s, 44, s.indexSelect)});
          }},
-        {42, [](P&, A) { InfoDlg::ShowWait(), Service::TeamAction(6, -1); }},
-        {43, [](P&, A) { InfoDlg::ShowWait(), Service::TeamAction(0, -1); }},
+        {42, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(6, -1); }},
+        {43, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(0, -1); }},
         {44, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdTeam>(s.teams, p, i);
@@ -294,14 +311,20 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              Service::TeamAction(7, row->teamId);
          }},
         {45, [](P& s, A p) { s.ActTeamMember(p); }},
-        {46, [](P&, A) { InfoDlg::ShowWait(), Service::TeamAction(2, -1); }},
-        {47, [](P&, A) { InfoDlg::ShowWait(), Service::TeamAction(3, -1); }},
-        {48, [](P&, A) { InfoDlg::ShowWait(), Service::TeamAction(8, -1); }},
+        {46, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(2, -1); }},
+        {47, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(3, -1); }},
+        {48, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(8, -1); }},
         {49, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) InfoDlg::ShowWait(), Service::TeamAction(5, who->id);
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::TeamAction(5, who->id);
+             }
          }},
         {50, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) InfoDlg::ShowWait(), Service::TeamAction(4, who->id);
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::TeamAction(4, who->id);
+             }
          }},
         // Chat.
         {51, [](P& s, A) { s.ActSendChat(); }},
@@ -358,9 +381,9 @@ const std::map<int, Panel::Action>& Panel::Actions() {
         {66, [](P& s, A) { DigitsInput(s, PlayerText::input_xu_clan, 9); }},
         {67, [](P& s, A) { DigitsInput(s, PlayerText::input_diamond_clan, 9); }},
         {68, [](P& s, A p) { s.ActClanMember(p); }},
-        {69, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(), Service::ClanAction(7, id, nullptr); }); }},
-        {70, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(), Service::ClanAction(5, id, nullptr); }); }},
-        {71, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(), Service::ClanAction(6, id, nullptr); }); }},
+        {69, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(7, id, nullptr); }); }},
+        {70, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(5, id, nullptr); }); }},
+        {71, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(6, id, nullptr); }); }},
         {72, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
         // Settings, flags and the rest.
         {73, [](P& s, A p) { s.ActSetting(p); }},
@@ -372,11 +395,15 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              s.Close();
          }},
         {75, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
-        {76, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(), Service::ClanAction(9, id, nullptr); }); }},
+        {76, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(9, id, nullptr); }); }},
         {77, [](P& s, A p) {
              const int* which = BoxedInt(p);
              if (!which || *which < 0 || *which > 2) return;
-             if (*which == 2) return InfoDlg::ShowWait(), Service::DiscipleStatus();
+             if (*which == 2) {
+                 InfoDlg::ShowWait();
+                 Service::DiscipleStatus();
+                 return;
+             }
              s.indexTabDisciple = *which;
              s.SetTab(TabPanel::tabDisciple->type);
          }},
@@ -384,7 +411,10 @@ const std::map<int, Panel::Action>& Panel::Actions() {
         {79, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
         {80, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) InfoDlg::ShowWait(), Service::Reward(item->indexUI);
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::Reward(item->indexUI);
+             }
          }},
         {81, [](P& s, A p) {
              size_t i = 0;
@@ -661,11 +691,11 @@ void Panel::ActSetting(const std::any& p) {
             break;
         }
         case 2: flip(&GameScreen::isShowSpin); break;
-        case 3: InfoDlg::ShowWait(), Service::SetShowMark(); break;
+        case 3: InfoDlg::ShowWait(); Service::SetShowMark(); break;
         case 4: flip(&GameScreen::isShowEffectPower); break;
-        case 5: InfoDlg::ShowWait(), Service::LockAction(); break;
+        case 5: InfoDlg::ShowWait(); Service::LockAction(); break;
         case 6: flip(&GameScreen::isAutoFindMob); break;
-        case 7: InfoDlg::ShowWait(), Service::SaveArea(); break;
+        case 7: InfoDlg::ShowWait(); Service::SaveArea(); break;
         case 8: flip(&GameScreen::isAutoPick); break;
         case 9: flip(&GameScreen::isAttackTinhAnh); break;
         case 10: flip(&GameScreen::isAttackThuLinh); break;

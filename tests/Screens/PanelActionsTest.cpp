@@ -389,7 +389,7 @@ std::vector<Case> Cases() {
         {19, "empty upgrade cell", None, nullptr, false, u"", NothingOpens},
         {20, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return std::any(); }, nullptr,
          false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
-        {21, "mode 2", [](T& t) { t.panel->typeUpgrade = 2, t.panel->indexsUpgrade = {3, 4}; return std::any(); },
+        {21, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return std::any(); },
          [] {
              const std::vector<int> chosen = {3, 4};
              Service::Upgrade(&chosen);
@@ -397,7 +397,7 @@ std::vector<Case> Cases() {
          true},
         {21, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return std::any(); },
          nullptr, false},
-        {21, "mode 1", [](T& t) { t.panel->typeUpgrade = 1, t.panel->indexsUpgrade = {5}; return std::any(); },
+        {21, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return std::any(); },
          [] {
              const std::vector<int> chosen = {5};
              Service::StoneUpgrade(&chosen);
@@ -431,7 +431,7 @@ std::vector<Case> Cases() {
              return std::any();
          },
          nullptr, false, u"Vui lòng chọn vật phẩm"},
-        {21, "another mode", [](T& t) { t.panel->typeUpgrade = 3, t.panel->indexsUpgrade = {1}; return std::any(); },
+        {21, "another mode", [](T& t) { t.panel->typeUpgrade = 3; t.panel->indexsUpgrade = {1}; return std::any(); },
          nullptr},
         {22, "take the item out", WithPopUp([](T& t) { t.panel->indexUpgrade = 4; return std::any(MakeItem(4)); }),
          nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, -1); }},
@@ -892,7 +892,7 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 80); }},
         {81, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
         {82, "revenge", Boxed(41), [] { Service::EnemyActions(3, 41); }},
-        {83, "gift", [](T& t) { t.panel->giftType = 2, t.panel->gifts = {MakeRow<Command>(), MakeRow<Command>()}; return std::any(1); },
+        {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<Command>(), MakeRow<Command>()}; return std::any(1); },
          [] { Service::MissionAction(2, 1); }, true},
         {83, "gift past the list", Boxed(0), nullptr, false},
         {84, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
