@@ -1,5 +1,6 @@
 #pragma once
-// A row of a team search: the team's id and its leader.
+// A row of the list of teams looking for members: the team, its leader and how full it is.
+#include <any>
 #include <memory>
 #include <string>
 
@@ -9,9 +10,16 @@ class Player;
 
 class CmdTeam : public Command {
 public:
+    // A row on the shop-row pictures, sized from them.
+    CmdTeam();
+    CmdTeam(IActionListener* listener, int action, std::any p);
+
+    // The row's background; with a player, the gender picture, "name (lvN)" and the second line.
+    void Paint(MyGraphics& g) override;
+
     int teamId = 0;
     std::shared_ptr<Player> player;
     std::u16string name;
-    bool isOnline = false;
     std::u16string description;
+    bool isOnline = false;
 };
