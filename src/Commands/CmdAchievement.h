@@ -1,5 +1,6 @@
 #pragma once
-// A row of the achievements: its progress and whether its reward was taken.
+// A row of the achievement list: its texts, its diamond reward, the progress and whether the
+// reward was taken.
 #include <string>
 
 #include "Commands/Command.h"
@@ -10,7 +11,7 @@ public:
     std::u16string name;
     std::u16string description;
     int diamond = 0;
-    int param = 0;
     int maxParam = 0;
+    int param = 0;
     bool isReceive = false;
 };

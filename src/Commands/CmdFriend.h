@@ -1,6 +1,5 @@
 #pragma once
-// A row of the friend or the enemy list: the character it names and whether that one is online.
-// The panel's actions read the row's character; the list tab paints the row.
+// A row of the friend or enemy list: the character it names and whether it is online.
 #include <memory>
 
 #include "Commands/Command.h"

@@ -88,15 +88,6 @@ void AddValue(std::vector<std::u16string>& lines, const Value& value) {
 }
 }  // namespace
 
-std::u16string Panel::UpPointInfo(const std::u16string& amount) const {
-    std::u16string text;
-    for (char16_t c : upPointPotentialInfo) {
-        if (c == u'#') text += amount;
-        else text += c;
-    }
-    return text;
-}
-
 // ---- Items. ----
 
 std::u16string Panel::ItemText(const Item& item, int action) const {
