@@ -6,6 +6,7 @@
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
+#include "Commons/TableRecord.h"
 #include "Commons/Utils.h"
 #include "Dialogs/ClientInput.h"
 #include "Dialogs/Dialog.h"
@@ -403,6 +404,25 @@ void GameCanvas::LoadLevel() {
         versionLevel = -1;
         levels.clear();
     }
+}
+
+void GameCanvas::ReplaceLevels(MyReader& body) {
+    std::lock_guard<std::recursive_mutex> lock(levelLock);
+    const int version = body.ReadSByte();
+    const int count = TableRecord::ReadCount(body, true, 12);
+    std::vector<Level> loaded;
+    for (int i = 0; i < count; ++i) {
+        Level level;
+        level.id = body.ReadShort();
+        level.name = body.ReadUTF();
+        level.power = body.ReadLong();
+        for (const Level& other : loaded)
+            if (other.id == level.id) throw std::runtime_error("level table repeats a level id");
+        loaded.push_back(std::move(level));
+    }
+    levels = std::move(loaded);
+    versionLevel = version;
+    SaveLevel();
 }
 
 void GameCanvas::SaveLevel() {

@@ -20,6 +20,7 @@ class Image;
 class Menu;
 class MenuBar;
 class MyGraphics;
+class MyReader;
 
 class GameCanvas : public IActionListener, public IChatable {
 public:
@@ -55,6 +56,9 @@ public:
     static void LoadData();
     static void LoadLevel();
     static void SaveLevel();
+    // A level table sent by the server (from its version byte); read whole before it replaces the
+    // old one, which stays as it was when the body fails.
+    static void ReplaceLevels(MyReader& body);
     static void StartDialogOk(const std::u16string& info);
     static void StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command);
     static void StartOKDlgOpenUrl(const std::u16string& info);
