@@ -24,48 +24,27 @@ struct Table {
 
 // Every table by its index, in one place.
 const std::array<Table, COUNT> kTables{{
-    {[](MyReader& b) { ItemManager::instance().ReplaceItemTemplates(b.ReadSByte(), b); },
-     [] { return ItemManager::instance().versionItemTemplate; }},
-    {[](MyReader& b) { ItemManager::instance().ReplaceItemOptionTemplates(b.ReadSByte(), b); },
-     [] { return ItemManager::instance().versionItemOptionTemplate; }},
-    {[](MyReader& b) { NpcManager::instance().ReplaceNpcTemplates(b.ReadSByte(), b); },
-     [] { return NpcManager::instance().versionNpcTemplate; }},
-    {[](MyReader& b) {
-         const int version = b.ReadSByte();
-         EffectManager::instance().SetEffects(version, EffectManager::ReadEffects(b));
-     },
-     [] { return EffectManager::instance().versionEffect; }},
-    {[](MyReader& b) {
-         MonsterManager::instance().ReadMonsterTemplate(b);
-         MonsterManager::instance().SaveMonsterTemplate();
-     },
-     [] { return MonsterManager::instance().versionMonster; }},
-    {[](MyReader& b) {
-         const int version = b.ReadSByte();
-         FrameManager::instance().SetMedals(version, FrameManager::ReadMedals(b, false));
-     },
-     [] { return FrameManager::instance().versionMedal; }},
-    {[](MyReader& b) { GameCanvas::ReplaceLevels(b); }, [] { return GameCanvas::versionLevel; }},
-    {[](MyReader& b) {
-         const int version = b.ReadSByte();
-         FrameManager::instance().SetFrames(version, FrameManager::ReadFrames(b));
-     },
-     [] { return FrameManager::instance().versionFrame; }},
-    {[](MyReader& b) {
-         const int version = b.ReadSByte();
-         FrameManager::instance().SetMounts(version, FrameManager::ReadMounts(b, false));
-     },
-     [] { return FrameManager::instance().versionMount; }},
-    {[](MyReader& b) {
-         const int version = b.ReadSByte();
-         FrameManager::instance().SetBags(version, FrameManager::ReadBags(b, false));
-     },
-     [] { return FrameManager::instance().versionBag; }},
-    {[](MyReader& b) {
-         SkillManager::instance().ReadPaint(b);
-         SkillManager::instance().SavePaint();
-     },
-     [] { return SkillManager::instance().versionSkillPaint; }},
+    {[](MyReader& b) { ItemManager::instance().ReplaceItemTemplates(b); },
+     [] { return ItemManager::instance().VersionItemTemplate(); }},
+    {[](MyReader& b) { ItemManager::instance().ReplaceItemOptionTemplates(b); },
+     [] { return ItemManager::instance().VersionItemOptionTemplate(); }},
+    {[](MyReader& b) { NpcManager::instance().ReplaceNpcTemplates(b); },
+     [] { return NpcManager::instance().VersionNpcTemplate(); }},
+    {[](MyReader& b) { EffectManager::instance().ReplaceEffects(b); },
+     [] { return EffectManager::instance().VersionEffect(); }},
+    {[](MyReader& b) { MonsterManager::instance().ReplaceMonsterTemplates(b); },
+     [] { return MonsterManager::instance().VersionMonster(); }},
+    {[](MyReader& b) { FrameManager::instance().ReplaceMedals(b); },
+     [] { return FrameManager::instance().VersionMedal(); }},
+    {[](MyReader& b) { GameCanvas::ReplaceLevels(b); }, [] { return GameCanvas::VersionLevel(); }},
+    {[](MyReader& b) { FrameManager::instance().ReplaceFrames(b); },
+     [] { return FrameManager::instance().VersionFrame(); }},
+    {[](MyReader& b) { FrameManager::instance().ReplaceMounts(b); },
+     [] { return FrameManager::instance().VersionMount(); }},
+    {[](MyReader& b) { FrameManager::instance().ReplaceBags(b); },
+     [] { return FrameManager::instance().VersionBag(); }},
+    {[](MyReader& b) { SkillManager::instance().ReplacePaints(b); },
+     [] { return SkillManager::instance().VersionSkillPaint(); }},
 }};
 
 const Table& At(int index) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "Commands/Command.h"
+#include "Commons/CachedTable.h"
+#include "Commons/OrderedTable.h"
 #include "Commons/PlayerText.h"
 #include "Commons/TableRecord.h"
 #include "Commons/Utils.h"
@@ -55,9 +57,6 @@ int GameCanvas::PointerClickX = 0;
 int GameCanvas::PointerClickY = 0;
 int GameCanvas::PointerReleaseX = 0;
 int GameCanvas::PointerReleaseY = 0;
-std::vector<Level> GameCanvas::levels;
-int GameCanvas::versionLevel = -1;
-std::recursive_mutex GameCanvas::levelLock;
 
 namespace {
 // Packaged pictures already loaded, by resolved path: while one is in use, every caller shares it
@@ -88,6 +87,45 @@ GamePad* CurrentGamePad() {
     return game->gamePad.get();
 }
 
+// The level table: its rows in table order, read and written in the record's layout.
+OrderedTable<Level> ReadLevels(MyReader& reader) {
+    OrderedTable<Level> table;
+    const int count = TableRecord::ReadCount(reader, true, 12);
+    for (int i = 0; i < count; ++i) {
+        auto level = std::make_shared<Level>();
+        level->id = reader.ReadShort();
+        level->name = reader.ReadUTF();
+        level->power = reader.ReadLong();
+        table.AddUnique(level->id, level, "level");
+    }
+    return table;
+}
+
+void WriteLevels(MyWriter& writer, const OrderedTable<Level>& table) {
+    TableRecord::WriteCount(writer, table.size(), true);
+    for (const auto& [id, level] : table) {
+        writer.WriteShort(level->id);
+        writer.WriteUTF(level->name);
+        writer.WriteLong(level->power);
+    }
+}
+
+// Guards the level table; recursive so that a replacement may save under it.
+std::recursive_mutex& LevelLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+CachedTable<OrderedTable<Level>>& LevelTable() {
+    static CachedTable<OrderedTable<Level>> table("level", ReadLevels, WriteLevels);
+    return table;
+}
+
+void ClearLevels() {
+    std::lock_guard lock(LevelLock());
+    LevelTable().Clear();
+}
+
 // Runs one tick's or one frame's work; whatever it throws costs only that tick or frame.
 template <class Work>
 void Dropping(const char* where, Work&& work) {
@@ -107,11 +145,7 @@ void GameCanvas::Initialize() {
     h = engine::Platform::ScreenHeight();
     OwnedCanvas() = std::make_unique<GameCanvas>();
     instance = OwnedCanvas().get();
-    {
-        std::lock_guard<std::recursive_mutex> lock(levelLock);
-        versionLevel = -1;
-        levels.clear();
-    }
+    ClearLevels();
     menu = std::make_shared<Menu>();
     menuBar = std::make_shared<MenuBar>();
     clientInput = std::make_shared<ClientInput>();
@@ -134,9 +168,7 @@ void GameCanvas::ResetForTests() {
     gameTick = 0;
     lastPointerClicked = lastPointerReleased = 0;
     PointerClickX = PointerClickY = PointerReleaseX = PointerReleaseY = 0;
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    levels.clear();
-    versionLevel = -1;
+    ClearLevels();
 }
 
 void GameCanvas::LoadData() {
@@ -373,67 +405,41 @@ bool GameCanvas::IsPaint(int x, int y) {
 }
 
 std::optional<Level> GameCanvas::FindLevel(int id) {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    for (const Level& level : levels)
-        if (level.id == id) return level;
+    std::lock_guard lock(LevelLock());
+    if (auto level = LevelTable().Find(id)) return *level;
     return std::nullopt;
 }
 
 void GameCanvas::LoadLevel() {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    try {
-        auto bytes = Rms::Load("level");
-        if (!bytes) throw std::runtime_error("record \"level\" is missing");
-        MyReader reader(*bytes);
-        const int version = reader.ReadSByte();
-        const int count = reader.ReadShort();
-        std::vector<Level> loaded;
-        for (int i = 0; i < count; ++i) {
-            Level level;
-            level.id = reader.ReadShort();
-            level.name = reader.ReadUTF();
-            level.power = reader.ReadLong();
-            for (const Level& other : loaded)
-                if (other.id == level.id) throw std::runtime_error("record \"level\" repeats a level id");
-            loaded.push_back(std::move(level));
-        }
-        levels = std::move(loaded);
-        versionLevel = version;
-    } catch (const std::exception& e) {
-        engine::Log::Info(std::string("level table not loaded: ") + e.what());
-        versionLevel = -1;
-        levels.clear();
-    }
-}
-
-void GameCanvas::ReplaceLevels(MyReader& body) {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    const int version = body.ReadSByte();
-    const int count = TableRecord::ReadCount(body, true, 12);
-    std::vector<Level> loaded;
-    for (int i = 0; i < count; ++i) {
-        Level level;
-        level.id = body.ReadShort();
-        level.name = body.ReadUTF();
-        level.power = body.ReadLong();
-        for (const Level& other : loaded)
-            if (other.id == level.id) throw std::runtime_error("level table repeats a level id");
-        loaded.push_back(std::move(level));
-    }
-    levels = std::move(loaded);
-    versionLevel = version;
-    SaveLevel();
+    std::lock_guard lock(LevelLock());
+    LevelTable().Load();
 }
 
 void GameCanvas::SaveLevel() {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    MyWriter writer;
-    writer.writeByte(versionLevel);
-    writer.WriteShort(static_cast<int>(levels.size()));
-    for (const Level& level : levels) {
-        writer.WriteShort(level.id);
-        writer.WriteUTF(level.name);
-        writer.WriteLong(level.power);
-    }
-    Rms::Save("level", writer.GetData());
+    std::lock_guard lock(LevelLock());
+    LevelTable().Save();
+}
+
+void GameCanvas::ReplaceLevels(MyReader& body) {
+    std::lock_guard lock(LevelLock());
+    LevelTable().Replace(body);
+}
+
+void GameCanvas::SetLevels(int version, const std::vector<Level>& levels) {
+    OrderedTable<Level> table;
+    for (const Level& level : levels) table.AddUnique(level.id, std::make_shared<Level>(level), "level");
+    std::lock_guard lock(LevelLock());
+    LevelTable().Set(version, std::move(table));
+}
+
+int GameCanvas::VersionLevel() {
+    std::lock_guard lock(LevelLock());
+    return LevelTable().Version();
+}
+
+std::vector<Level> GameCanvas::Levels() {
+    std::lock_guard lock(LevelLock());
+    std::vector<Level> levels;
+    for (const auto& [id, level] : LevelTable().Get()) levels.push_back(*level);
+    return levels;
 }

@@ -15,6 +15,7 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ protected:
         GraphicManager::ResetForTests();
         GraphicManager::instance().images[5] = Image::createImage(20, 30);
         auto& m = EffectManager::instance();
-        m.effectImages.Add(1, std::make_shared<EffectImage>(1, 6, 4, 30, std::vector<int>{5}));
+        fill::EffectImage(1, std::make_shared<EffectImage>(1, 6, 4, 30, std::vector<int>{5}));
         auto kind = std::make_shared<EffectTimeTemplate>();
         kind->id = 7;
-        kind->effectImage = m.effectImages.Find(1);
-        m.effectTemplates.Add(7, kind);
+        kind->effectImage = m.FindEffectImage(1);
+        fill::EffectTemplate(7, kind);
         player = std::make_shared<Player>();
         player->x = 500;
         player->y = 400;

@@ -11,6 +11,7 @@
 #include "Engine/Clock.h"
 #include "Entites/Entity.h"
 #include "Models/Map.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -27,16 +28,16 @@ protected:
         Map::ResetForTests();
         engine::Clock::Set(1'000'000);
         auto& m = EffectManager::instance();
-        m.effectImages.Add(1, std::make_shared<EffectImage>(1, 4, 6, 30, std::vector<int>{10, 11, 12}));
-        m.effectImages.Add(2, std::make_shared<EffectImage>(2, 0, 0, 30, std::vector<int>{}));
+        fill::EffectImage(1, std::make_shared<EffectImage>(1, 4, 6, 30, std::vector<int>{10, 11, 12}));
+        fill::EffectImage(2, std::make_shared<EffectImage>(2, 0, 0, 30, std::vector<int>{}));
         auto dieKind = std::make_shared<EffectTimeTemplate>();
         dieKind->id = 3;
-        dieKind->effectImage = m.effectImages.Find(1);
+        dieKind->effectImage = m.FindEffectImage(1);
         dieKind->isClearWhenDie = true;
-        m.effectTemplates.Add(3, dieKind);
+        fill::EffectTemplate(3, dieKind);
         auto lasting = std::make_shared<EffectTimeTemplate>();
         lasting->id = 4;
-        m.effectTemplates.Add(4, lasting);
+        fill::EffectTemplate(4, lasting);
     }
     void TearDown() override {
         engine::Clock::UseRealTime();

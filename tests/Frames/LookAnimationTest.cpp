@@ -6,6 +6,7 @@
 #include "Frames/Bag.h"
 #include "Frames/FrameManager.h"
 #include "Frames/Medal.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -91,9 +92,9 @@ TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     auto bag = std::make_shared<Bag>();
     bag->icons = {5, 6};
     bag->delay = 50;
-    m.medals.Add(1, medal);
-    m.mounts.Add(1, mount);
-    m.bags.Add(1, bag);
+    fill::Medal(1, medal);
+    fill::Mount(1, mount);
+    fill::Bag(1, bag);
     engine::Clock::Set(10'000);
     m.Update();
     EXPECT_EQ(medal->tick, 1);

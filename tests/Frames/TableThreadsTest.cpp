@@ -44,13 +44,10 @@ TEST(TableThreads, ReplacementsAndLookupsDoNotRace) {
         frames.Update();
         if (auto bag = frames.GetBag(1)) EXPECT_EQ(bag->icons.size(), 1u);
         frames.GetMedal(2);
-        try {
-            effects.GetEffectImage(3);
-        } catch (const std::out_of_range&) {
-        }
+        if (auto image = effects.FindEffectImage(3)) EXPECT_EQ(image->icons.size(), 1u);
     }
     collector.join();
-    EXPECT_EQ(frames.versionBag, 29);
+    EXPECT_EQ(frames.VersionBag(), 29);
     EXPECT_EQ(frames.GetBag(1)->icons, std::vector<int>{29});
     FrameManager::ResetForTests();
     EffectManager::ResetForTests();

@@ -10,6 +10,7 @@
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Items/ItemOption.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         entry->id = id;
         entry->name = name;
         entry->type = type;
-        ItemManager::instance().itemOptionTemplates.Add(id, entry);
+        fill::ItemOption(id, entry);
         return entry;
     }
 

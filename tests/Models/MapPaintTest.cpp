@@ -22,6 +22,7 @@
 #include "Models/MapTemplate.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         decor->y = 500;
         decor->icons = {377, 377, 377};
         Map::backGrounds.push_back(decor);
-        EffectManager::instance().effectImages.Add(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
+        fill::EffectImage(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
         screen->effects.push_back(std::make_shared<EffectLoop>(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "Skills/Skill.h"
 #include "Skills/SkillManager.h"
 #include "Skills/SkillOption.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(SkillTest, AnimationIsDrawnFromTheTable) {
     EXPECT_EQ(skill->GetSkillPaint(), nullptr);  // the table has no animation 5
     auto paint = std::make_shared<SkillPaint>();
     paint->id = 5;
-    SkillManager::instance().paints.Add(5, paint);
+    fill::SkillPaint(5, paint);
     EXPECT_EQ(skill->GetSkillPaint(), paint);
     SkillManager::ResetForTests();
 }
