@@ -66,16 +66,20 @@ protected:
 };
 
 TEST_F(EffectPaintTest, AFreeLoopWithNoPlaysLeftIsNotPaintedButAnAttachedOneIs) {
-    EffectLoop free(1, 0, 100, 100, StaticObj::VCENTER_HCENTER, 0);
-    free.Paint(g);
+    auto free = EffectLoop::At(1, 0, 100, 100, StaticObj::VCENTER_HCENTER, 0);
+    ASSERT_TRUE(free);
+    free->Paint(g);
     EXPECT_TRUE(Drawn().empty());
-    EffectLoop attached(player.get(), 1, 0, 0, 0, StaticObj::VCENTER_HCENTER, 0);
-    attached.Paint(g);
+    auto attached = EffectLoop::Attached(player.get(), 1, 0, 0, 0, StaticObj::VCENTER_HCENTER, 0);
+    ASSERT_TRUE(attached);
+    attached->Paint(g);
     EXPECT_EQ(Drawn().size(), 1u);
 }
 
 TEST_F(EffectPaintTest, AnAttachedLoopMirrorsAndAnchorsByTheEntitysCurrentFacing) {
-    EffectLoop loop(player.get(), 1, 1, 10, 5, -1);
+    auto made = EffectLoop::Attached(player.get(), 1, 1, 10, 5, -1);
+    ASSERT_TRUE(made);
+    EffectLoop& loop = *made;
     loop.Paint(g);
     // Facing right: at (x − dx, y − dy), anchored bottom-right, not mirrored.
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"470,365"}));

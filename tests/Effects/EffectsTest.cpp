@@ -48,7 +48,9 @@ protected:
 };
 
 TEST_F(EffectTest, ALoopShowsEachFrameForMoreThanItsDelayAndClearsAfterTheLast) {
-    EffectLoop loop(1, 1, 100, 200, 0, 0);
+    auto made = EffectLoop::At(1, 1, 100, 200, 0, 0);
+    ASSERT_TRUE(made);
+    EffectLoop& loop = *made;
     struct Step {
         int64_t advance;
         int tick;
@@ -68,9 +70,10 @@ TEST_F(EffectTest, ALoopWithNothingToShowIsClearAtItsFirstUpdate) {
     // Otherwise a projectile kind whose explosion has no frames would leave one effect more on its
     // target at every hit, for as long as the fight lasts.
     Dummy owner;
-    EffectLoop empty(2, 3, 0, 0, 0, 0);
+    auto empty = EffectLoop::At(2, 3, 0, 0, 0, 0);
+    ASSERT_TRUE(empty);
     EffectLoop none(&owner, std::shared_ptr<EffectImage>(), 3, 0, 0, 0, 0);
-    for (EffectLoop* loop : {&empty, &none}) {
+    for (EffectLoop* loop : {empty.get(), &none}) {
         EXPECT_FALSE(loop->IsClear());
         loop->Update();
         EXPECT_TRUE(loop->IsClear());
@@ -81,19 +84,36 @@ TEST_F(EffectTest, AnAttachedLoopStaysWhereItsEntityStoodWhenMade) {
     Dummy owner;
     owner.x = 300;
     owner.y = 400;
-    EffectLoop loop(&owner, 1, 2, 5, 7, -1);
+    auto loop = EffectLoop::Attached(&owner, 1, 2, 5, 7, -1);
+    ASSERT_TRUE(loop);
     owner.x = 900;
-    EXPECT_EQ(loop.x, 300);
-    EXPECT_EQ(loop.y, 400);
-    EXPECT_EQ(loop.transform, -1);
-    EXPECT_EQ(loop.entity, &owner);
+    EXPECT_EQ(loop->x, 300);
+    EXPECT_EQ(loop->y, 400);
+    EXPECT_EQ(loop->transform, -1);
+    EXPECT_EQ(loop->entity, &owner);
+    EXPECT_EQ(loop->effectImage, EffectManager::instance().FindEffectImage(1));
 }
 
 TEST_F(EffectTest, AnUnknownFrameSetOrKindMakesNoEffect) {
     Dummy owner;
-    EXPECT_THROW(EffectLoop(99, 1, 0, 0, 0, 0), std::out_of_range);
     EXPECT_THROW(EffectFly(99, 0, 0, 1, 1), std::out_of_range);
     EXPECT_THROW(EffectTime(&owner, 99, 1000), std::out_of_range);
+}
+
+TEST_F(EffectTest, AnUnknownFrameSetMakesNoLoopAndIsLoggedOnce) {
+    Dummy owner;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EffectLoop::At(4099, 1, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(EffectLoop::Attached(&owner, 4099, 1, 0, 0, 0), nullptr);
+    EXPECT_EQ(EffectLoop::Attached(&owner, 4098, 1, 0, 0, 0), nullptr);
+    const std::string log = testing::internal::GetCapturedStderr();
+    auto count = [&log](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("missing frame set 4099"), 1u) << log;
+    EXPECT_EQ(count("missing frame set 4098"), 1u) << log;
 }
 
 TEST_F(EffectTest, ADriftingEffectMovesAtMostOncePerUpdateAndOnlyAfterTenMilliseconds) {

@@ -74,7 +74,7 @@ protected:
         decor->icons = {377, 377, 377};
         Map::backGrounds.push_back(decor);
         fill::EffectImage(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
-        screen->effects.push_back(std::make_shared<EffectLoop>(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
+        screen->effects.push_back(EffectLoop::At(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
     }
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
