@@ -46,7 +46,6 @@
 int GameCanvas::gameTick = 0;
 int GameCanvas::w = 0;
 int GameCanvas::h = 0;
-GameCanvas* GameCanvas::instance = nullptr;
 std::shared_ptr<Menu> GameCanvas::menu;
 std::shared_ptr<MenuBar> GameCanvas::menuBar;
 std::shared_ptr<ClientInput> GameCanvas::clientInput;
@@ -69,11 +68,6 @@ std::unordered_map<std::string, std::weak_ptr<Image>>& Loaded() {
     static std::unordered_map<std::string, std::weak_ptr<Image>> loaded;
     return loaded;
 }
-std::unique_ptr<GameCanvas>& OwnedCanvas() {
-    static std::unique_ptr<GameCanvas> owned;
-    return owned;
-}
-
 // The current screen and the panel, when the screen manager exists.
 MyScreen* CurrentScreen() { return ScreenManager::instance ? ScreenManager::instance->currentScreen : nullptr; }
 Panel* ThePanel() { return ScreenManager::instance ? ScreenManager::instance->panel.get() : nullptr; }
@@ -143,8 +137,7 @@ void GameCanvas::Initialize() {
     if (instance) return;
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
-    OwnedCanvas() = std::make_unique<GameCanvas>();
-    instance = OwnedCanvas().get();
+    SingleInstance::Create();
     ClearLevels();
     menu = std::make_shared<Menu>();
     menuBar = std::make_shared<MenuBar>();
@@ -159,8 +152,7 @@ void GameCanvas::ResetForTests() {
         std::lock_guard<std::mutex> lock(LoadedLock());
         Loaded().clear();
     }
-    OwnedCanvas().reset();
-    instance = nullptr;
+    SingleInstance::ResetForTests();
     menu.reset();
     menuBar.reset();
     clientInput.reset();
@@ -173,7 +165,6 @@ void GameCanvas::ResetForTests() {
 
 void GameCanvas::LoadData() {
     SkillManager::instance().Init();
-    if (ServerManager::instance) ServerManager::instance->Init();
     MonsterManager::instance().Init();
     NpcManager::instance().Init();
     ItemManager::instance().Init();

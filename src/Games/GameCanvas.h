@@ -12,6 +12,7 @@
 
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Commons/SingleInstance.h"
 #include "Models/Level.h"
 
 class ClientInput;
@@ -22,12 +23,13 @@ class MenuBar;
 class MyGraphics;
 class MyReader;
 
-class GameCanvas : public IActionListener, public IChatable {
+class GameCanvas : public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
 public:
     static int gameTick;
     static int w;
     static int h;
-    static GameCanvas* instance;
+    // The canvas object, made by Initialize; null before.
+    static inline GameCanvas* instance = nullptr;
     static std::shared_ptr<Menu> menu;
     static std::shared_ptr<MenuBar> menuBar;
     static std::shared_ptr<ClientInput> clientInput;
@@ -48,6 +50,8 @@ public:
     static void PointerMove(int x, int y);
     static void KeyPress(int keyCode);
     static void PointerScroll(int a);
+    // Start-up: the cached data tables and settings, in their order (the server choice is read by
+    // Main.Init's step that builds the server manager).
     static void LoadData();
     // The level table, cached in the record "level" and guarded by a lock of its own. A record
     // that is missing or damaged leaves it empty with version -1.

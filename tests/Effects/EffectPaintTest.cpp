@@ -16,17 +16,15 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class EffectPaintTest : public ::testing::Test {
+class EffectPaintTest : public FrameFixture {
 protected:
     void SetUp() override {
+        FrameFixture::SetUp();
         engine::Renderer::SetCurrent(&backend);
-        engine::Clock::Set(1'000'000);
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        GraphicManager::ResetForTests();
         GraphicManager::instance().images[5] = Image::createImage(20, 30);
         auto& m = EffectManager::instance();
         fill::EffectImage(1, std::make_shared<EffectImage>(1, 6, 4, 30, std::vector<int>{5}));
@@ -41,11 +39,8 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
-        engine::Clock::UseRealTime();
         player.reset();
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        GraphicManager::ResetForTests();
+        FrameFixture::TearDown();
     }
     std::vector<std::string> Drawn() {
         std::vector<std::string> out;

@@ -12,6 +12,7 @@
 #include "Entites/Entity.h"
 #include "Models/Map.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -20,13 +21,10 @@ public:
     void Paint(MyGraphics&) override {}
 };
 
-class EffectTest : public ::testing::Test {
+class EffectTest : public FrameFixture {
 protected:
     void SetUp() override {
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        Map::ResetForTests();
-        engine::Clock::Set(1'000'000);
+        FrameFixture::SetUp();
         auto& m = EffectManager::instance();
         fill::EffectImage(1, std::make_shared<EffectImage>(1, 4, 6, 30, std::vector<int>{10, 11, 12}));
         fill::EffectImage(2, std::make_shared<EffectImage>(2, 0, 0, 30, std::vector<int>{}));
@@ -39,12 +37,7 @@ protected:
         lasting->id = 4;
         fill::EffectTemplate(4, lasting);
     }
-    void TearDown() override {
-        engine::Clock::UseRealTime();
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        Map::ResetForTests();
-    }
+
 };
 
 TEST_F(EffectTest, ALoopShowsEachFrameForMoreThanItsDelayAndClearsAfterTheLast) {

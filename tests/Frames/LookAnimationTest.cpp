@@ -7,6 +7,7 @@
 #include "Frames/FrameManager.h"
 #include "Frames/Medal.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ TEST(LookAnimation, AFlyingBagRestsThreeSecondsThenFliesFourHundredTicks) {
     EXPECT_TRUE(bag.isFlying);
 }
 
-TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
-    FrameManager::ResetForTests();
+class LookTableTest : public FrameFixture {};
+
+TEST_F(LookTableTest, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     FrameManager& m = FrameManager::instance();
     auto medal = std::make_shared<Medal>();
     medal->icons = {1, 2};
@@ -108,8 +110,6 @@ TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     EXPECT_EQ(medal->tick, 0);
     EXPECT_EQ(mount->tick, 0);
     EXPECT_EQ(bag->tick, 0);
-    engine::Clock::UseRealTime();
-    FrameManager::ResetForTests();
 }
 
 }  // namespace

@@ -11,14 +11,12 @@
 #include "Items/ItemManager.h"
 #include "Items/ItemOption.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public FrameFixture {
 protected:
-    void SetUp() override { ItemManager::ResetForTests(); }
-    void TearDown() override { ItemManager::ResetForTests(); }
-
     static std::shared_ptr<ItemOptionTemplate> AddOption(int id, const std::u16string& name, int type) {
         auto entry = std::make_shared<ItemOptionTemplate>();
         entry->id = id;

@@ -23,6 +23,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -38,14 +39,11 @@ std::string Describe(const engine::RecordedDraw& d) {
 
 // The map with three layers of distinct widths, a 2000-pixel map picture, one decor item and a
 // free effect, seen by a camera at (400, 100) on a 1336 × 768 screen.
-class MapPaintTest : public ::testing::Test {
+class MapPaintTest : public FrameFixture {
 protected:
     void SetUp() override {
+        FrameFixture::SetUp();
         engine::Renderer::SetCurrent(&backend);
-        engine::Clock::Set(1'000'000);
-        Map::ResetForTests();
-        EffectManager::ResetForTests();
-        GraphicManager::ResetForTests();
         Player::isLoadingMap = false;
         Spaceship::tShock = 0;
         GameCanvas::w = 1336;
@@ -78,12 +76,7 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
-        engine::Clock::UseRealTime();
-        ScreenManager::ResetForTests();
-        Map::ResetForTests();
-        EffectManager::ResetForTests();
-        GraphicManager::ResetForTests();
-        Spaceship::tShock = 0;
+        FrameFixture::TearDown();
     }
     std::vector<std::string> Painted() {
         backend.ClearRecord();

@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         SkillManager::ResetForTests();
-        SoundManager::Reset();
+        SoundManager::ResetForTests();
         FrameFixture::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "Skills/SkillManager.h"
 #include "Skills/SkillOption.h"
 #include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -100,8 +101,9 @@ TEST(SkillTest, UpdateShadesTheSkillUntilItsTimeHasCome) {
     engine::Clock::UseRealTime();
 }
 
-TEST(SkillTest, AnimationIsDrawnFromTheTable) {
-    SkillManager::ResetForTests();
+class SkillTableTest : public FrameFixture {};
+
+TEST_F(SkillTableTest, AnimationIsDrawnFromTheTable) {
     auto skill = MakeSkill(1, 0);
     EXPECT_EQ(skill->GetSkillPaint(), nullptr);
     skill->paints.Add(100, 5);
@@ -110,7 +112,6 @@ TEST(SkillTest, AnimationIsDrawnFromTheTable) {
     paint->id = 5;
     fill::SkillPaint(5, paint);
     EXPECT_EQ(skill->GetSkillPaint(), paint);
-    SkillManager::ResetForTests();
 }
 
 TEST(SkillOptionTest, ParameterTextsByLevelAndStep) {

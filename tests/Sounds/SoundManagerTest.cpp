@@ -12,8 +12,8 @@ namespace {
 // Points the record store at a fresh folder for one test.
 class SoundManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SoundManager::Reset(); }
-    void TearDown() override { SoundManager::Reset(); }
+    void SetUp() override { SoundManager::ResetForTests(); }
+    void TearDown() override { SoundManager::ResetForTests(); }
     testenv::TempDir dir;
     ScopedEnv dataDir{"GAME_DATA_DIR", dir.path()};
 };

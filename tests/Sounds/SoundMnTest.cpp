@@ -54,8 +54,8 @@ class SoundMnTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SoundMn::Reset();
-        SoundManager::Reset();
-        SoundManager::instance = std::make_shared<SoundManager>();
+        SoundManager::ResetForTests();
+        SoundManager::Create();
         output = std::make_shared<RecordingOutput>();
         output->missing.insert("Sounds/14");
         SoundMn::SetOutput(output);
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         SoundMn::Reset();
-        SoundManager::Reset();
+        SoundManager::ResetForTests();
     }
     std::shared_ptr<RecordingOutput> output;
 };
@@ -145,7 +145,7 @@ TEST_F(SoundMnTest, SilentWhenOffUnsetOrUnloaded) {
     };
     const Case cases[] = {
         {"setting off", [] { SoundManager::instance->isPlay = false; }},
-        {"no setting yet", [] { SoundManager::Reset(); }},
+        {"no setting yet", [] { SoundManager::ResetForTests(); }},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -51,14 +51,14 @@ protected:
         resourceDir.emplace("GAME_RESOURCE_DIR", dir.path());
         engine::Resources::Reset();
         SoundMn::Reset();
-        SoundManager::Reset();
-        SoundManager::instance = std::make_shared<SoundManager>();
+        SoundManager::ResetForTests();
+        SoundManager::Create();
         SoundMn::Load();
     }
     void TearDown() override {
         SoundMn::stopAll();
         SoundMn::Reset();
-        SoundManager::Reset();
+        SoundManager::ResetForTests();
         resourceDir.reset();
         engine::Resources::Reset();
     }

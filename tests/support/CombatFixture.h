@@ -32,7 +32,6 @@ protected:
 
     void SetUp() override {
         WorldObjectFixture::SetUp();
-        ResetCombat();
         SetFloorMap(40, 12, 10);
         for (int id : {8, 9, 13, 17})
             fill::EffectImage(
@@ -48,17 +47,7 @@ protected:
 
     void TearDown() override {
         if (Service::session) Service::session->Close();
-        Service::Reset();
-        ResetCombat();
         WorldObjectFixture::TearDown();
-    }
-
-    static void ResetCombat() {
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-        EffectManager::ResetForTests();
-        InfoMe::ResetForTests();
-        BigMonster::ResetForTests();
     }
 
     // A monster template with a projectile of its own (light, bullet and explode frame counts).
