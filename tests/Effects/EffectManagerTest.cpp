@@ -8,19 +8,12 @@
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class EffectTableTest : public ::testing::Test {
+class EffectTableTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        Rms::persistentDataPath = dir.path();
-        EffectManager::ResetForTests();
-    }
-    void TearDown() override {
-        EffectManager::ResetForTests();
-        Rms::persistentDataPath.clear();
-    }
     EffectManager& manager() { return EffectManager::instance(); }
 
     static void Fill(EffectManager& m) {
@@ -42,8 +35,6 @@ protected:
         t.effectTemplates.Add(5, stun);
         m.SetEffects(12, std::move(t));
     }
-
-    testenv::TempDir dir;
 };
 
 TEST_F(EffectTableTest, TheRecordSavesAndLoadsBackEqualInOrder) {

@@ -12,14 +12,6 @@ namespace {
 
 class MonsterManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        MonsterManager::ResetForTests();
-    }
-    void TearDown() override {
-        MonsterManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
     static MonsterManager& manager() { return MonsterManager::instance(); }
 
     // Two projectile templates and three monster templates, one without move pictures.

@@ -14,14 +14,6 @@ namespace {
 
 class NpcManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        NpcManager::ResetForTests();
-    }
-    void TearDown() override {
-        NpcManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static NpcManager& manager() { return NpcManager::instance(); }
 

@@ -9,22 +9,13 @@
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class FrameTablesTest : public ::testing::Test {
+class FrameTablesTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        Rms::persistentDataPath = dir.path();
-        FrameManager::ResetForTests();
-    }
-    void TearDown() override {
-        FrameManager::ResetForTests();
-        Rms::persistentDataPath.clear();
-    }
     FrameManager& manager() { return FrameManager::instance(); }
-
-    testenv::TempDir dir;
 };
 
 std::shared_ptr<Medal> MakeMedal(int id, std::vector<int> icons, int delay = 100) {

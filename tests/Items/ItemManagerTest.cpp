@@ -17,14 +17,6 @@ namespace {
 
 class ItemManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        ItemManager::ResetForTests();
-    }
-    void TearDown() override {
-        ItemManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static ItemManager& manager() { return ItemManager::instance(); }
 

@@ -13,15 +13,6 @@ namespace {
 
 class SkillPaintTableTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        SkillManager::ResetForTests();
-    }
-    void TearDown() override {
-        SkillManager::ResetForTests();
-        SoundManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static SkillManager& manager() { return SkillManager::instance(); }
 

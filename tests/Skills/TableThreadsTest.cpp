@@ -14,16 +14,6 @@ namespace {
 
 class SkillTableThreadsTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-    }
-    void TearDown() override {
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 };
 
 // The data-table thread replaces and saves the tables while the main thread looks entries up:

@@ -10,6 +10,7 @@
 #include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
 #include "Sounds/SoundOutput.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ private:
 class SoundMnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundMn::Reset();
-        SoundManager::ResetForTests();
+        GameReset::ResetForTests();
         SoundManager::Create();
         output = std::make_shared<RecordingOutput>();
         output->missing.insert("Sounds/14");
@@ -62,10 +62,7 @@ protected:
         SoundMn::Load();
         output->events.clear();
     }
-    void TearDown() override {
-        SoundMn::Reset();
-        SoundManager::ResetForTests();
-    }
+    void TearDown() override { GameReset::ResetForTests(); }
     std::shared_ptr<RecordingOutput> output;
 };
 
