@@ -30,7 +30,7 @@ std::vector<TableRecord> MakeRecords() {
     std::vector<TableRecord> records;
     records.push_back({"level",
                        [] {
-                           GameCanvas::SetLevels(-1, {});
+                           GameCanvas::ResetForTests();
                            GameCanvas::LoadLevel();
                        },
                        [] { GameCanvas::SaveLevel(); }, [] { return GameCanvas::VersionLevel(); },
