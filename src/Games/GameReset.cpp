@@ -14,7 +14,6 @@
 #include "Entites/Spaceship.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
-#include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/TextCache.h"
@@ -61,7 +60,6 @@ void ResetForTests() {
     TextCache::Clear();
     MyFont::ResetForTests();
     MyGraphics::ResetForTests();
-    Image::ResetForTests();
 }
 
 }  // namespace GameReset

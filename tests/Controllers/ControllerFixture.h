@@ -8,6 +8,7 @@
 #include "Commons/MessageName.h"
 #include "Controllers/Controller.h"
 #include "FrameFixture.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/MyWriter.h"
@@ -28,7 +29,7 @@ protected:
     }
 
     void TearDown() override {
-        Main::ResetForTests();
+        GameReset::ResetForTests();
         GraphicManager::ResetForTests();
         FrameFixture::TearDown();
     }

@@ -277,7 +277,7 @@ TEST_F(ServerManagerTest, TeardownEndsTheSessionThreadsBeforeServiceLetsGo) {
     sm->indexServer = 0;
     sm->Connect();
     ASSERT_TRUE(game.WaitForFrames(2));  // the requests are going out
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     EXPECT_EQ(Service::session, nullptr);
     EXPECT_EQ(ServerManager::instance, nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include "Engine/Input.h"
 #include "Games/DataTables.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/MyWriter.h"
@@ -57,7 +58,7 @@ void ClientFixture::StartClient() {
 
 void ClientFixture::StopClient() {
     if (main) main->OnQuit();
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     ResetTables();
     GraphicManager::ResetForTests();
     main.reset();
