@@ -3,6 +3,7 @@
 #include "Commands/CmdMenu.h"
 #include "Commands/Command.h"
 #include "Commons/SingleInstance.h"
+#include "Controllers/Controller.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/ChatInfo.h"
 #include "Displays/InfoMe.h"
@@ -25,6 +26,7 @@
 #include "Models/TextGlobal.h"
 #include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
+#include "Screens/Panel.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 
@@ -41,6 +43,8 @@ void ResetForTests() {
     InfoDlg::Reset(0);
     Player::ResetStatics();
     GameScreen::ResetStatics();
+    Panel::ResetForTests();
+    Controller::ResetForTests();
     Map::ResetForTests();
     Npc::ResetForTests();
     ItemMap::ResetForTests();

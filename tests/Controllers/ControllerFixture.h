@@ -8,7 +8,6 @@
 #include "Commons/MessageName.h"
 #include "Controllers/Controller.h"
 #include "FrameFixture.h"
-#include "Games/GameReset.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/MyWriter.h"
@@ -22,17 +21,10 @@ class ControllerFixture : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        Controller::ResetForTests();
-        GraphicManager::ResetForTests();
         for (int i = 0; i < 10; ++i) main.OnFixedTick();
         ASSERT_NE(ServerManager::instance, nullptr);
     }
 
-    void TearDown() override {
-        GameReset::ResetForTests();
-        GraphicManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static Controller& TheController() { return *ServerManager::instance->controller; }
     static Session& TheSession() { return *ServerManager::instance->session; }
