@@ -229,7 +229,7 @@ TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
     const auto bytes = FrameRecord({14, 2, -5, 9});
     Rms::Save("frame", bytes);
     manager().LoadFrame();
-    auto frame = manager().frames.Find(40);
+    auto frame = manager().Frames().Find(40);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->action, (std::vector<std::pair<int, int>>{{14, 114}, {2, 102}, {-5, 95}, {9, 109}}));
     EXPECT_EQ(frame->ActionIcon(-5), 95);
@@ -239,11 +239,11 @@ TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
 }
 
 TEST_F(FrameTablesTest, ARepeatedPoseKeyEmptiesTheFrameTable) {
-    Rms::Save("frame", FrameRecord({1, 2, 1}));
     FillTables(manager());
+    Rms::Save("frame", FrameRecord({1, 2, 1}));
     manager().LoadFrame();
-    EXPECT_TRUE(manager().frames.empty());
-    EXPECT_EQ(manager().versionFrame, -1);
+    EXPECT_TRUE(manager().Frames().empty());
+    EXPECT_EQ(manager().VersionFrame(), -1);
 }
 
 TEST_F(FrameTablesTest, AnEmptyBagRecordLoadsItsVersionWithoutFlags) {
