@@ -3,6 +3,7 @@
 // list as it stands now (a message may have replaced it since the control was made).
 #include <map>
 
+#include "Entites/Player.h"
 #include "Items/Item.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
@@ -18,7 +19,12 @@ const std::map<int, Panel::Action>& Panel::Actions() {
         {9, &Panel::ActItemToBox},     // pop-up "Cất rương"
         {10, &Panel::ActItemFromBox},  // pop-up "Lấy ra" of the box and of the bag while shopping
         {15, &Panel::ActClosePopup},   // skill pop-up "OK"
+        {35, &Panel::ActChatOpen},     // a message entry (the Player)
+        {51, &Panel::ActChatSend},     // the chat send button
+        {53, &Panel::SelectPartner},   // a private partner (boxed index)
         {58, &Panel::ActClosePopup},   // pop-up "Đóng" of a partner's or a viewed player's item
+        {73, &Panel::ToggleSetting},   // a settings row (boxed index)
+        {86, &Panel::ActToggleFocus},  // a target-filter row (boxed index)
     };
     return actions;
 }
@@ -63,3 +69,7 @@ void Panel::ActItemToBox(const std::any& p) { SendItemAction(p, Service::ACTION_
 void Panel::ActItemFromBox(const std::any& p) { SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }
 
 void Panel::ActClosePopup(const std::any&) { tabInfo->Close(); }
+
+void Panel::ActChatOpen(const std::any& p) {
+    if (const auto* player = std::any_cast<std::shared_ptr<Player>>(&p)) OpenChat(*player);
+}
