@@ -1,5 +1,7 @@
 #include "Commons/Utils.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -225,4 +227,10 @@ void Utils::Run(std::function<void()> action) {
             // A background task that fails simply ends.
         }
     }).detach();
+}
+
+int64_t Utils::Clamp64(__int128 value) {
+    if (value > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+    if (value < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
 }

@@ -41,6 +41,15 @@ public:
     void UpdateData(Message& msg);
     // An icon's picture bytes.
     void Icon(Message& msg);
+    // Shop, trade and clan family (ControllerShopClan.cpp): the shop's pages, the trade's steps,
+    // the own clan and other players' clans, the stranger-blocking state and two countdowns.
+    void Shop(Message& msg);
+    void Trade(Message& msg);
+    void ClanUpdate(Message& msg);
+    void ClanJoin(Message& msg);
+    void LockAction(Message& msg);
+    void UpdateInt(Message& msg);
+    void UpdateLong(Message& msg);
     // Chat, notices and dialogs (ControllerChat.cpp).
     void DialogOk(Message& msg);
     void ChatMap(Message& msg);
@@ -66,6 +75,17 @@ public:
     // counting as 0: negative when a is older than b, 0 when equal, positive when newer; nothing
     // when either is not digits separated by single dots.
     static std::optional<int> CompareVersions(std::u16string_view a, std::u16string_view b);
+
+    // Character creation starts (ControllerCreatePlayer.cpp): the creation screen, made once.
+    void StartCreatePlayerScreen(Message& msg);
+    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard,
+    // which logs a failure's full text and ends only that sub-command.
+    void MessageInfoPlayer(Message& msg);
+    // The partial updates, sub-commands 1 to 57 (ControllerMeUpdates.cpp): false for any other
+    // sub-command, which reads nothing; a failure is thrown on.
+    bool InfoMeUpdate(int sub, Message& msg);
+    // The name of a partial update (logs, tests), null outside 1 to 57.
+    static const char* InfoMeUpdateName(int sub);
 
     // Forgets which commands have said that they are not handled yet (tests).
     static void ResetForTests();

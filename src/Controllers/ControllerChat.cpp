@@ -68,9 +68,9 @@ std::shared_ptr<Npc> NpcInMap(const GameScreen* game, int templateId) {
 // one goes (the one scrolling now stays).
 constexpr size_t kMaxChatVips = 20;
 
-void AddChatVip(const std::u16string& text) {
+void AddChatVip(GameScreen& game, const std::u16string& text) {
+    game.ChatVip(text);
     auto& texts = GameScreen::chatvips;
-    texts.push_back(text);
     if (texts.size() > kMaxChatVips) texts.erase(texts.begin() + 1);
 }
 
@@ -243,7 +243,7 @@ void Controller::ChatServer(Message& msg) {
     if (!panel || CmdMessage::IsBlank(text)) return;
     const auto row = std::make_shared<CmdMessage>(panel, 52, Sender(0, CmdMessage::kServerName), text);
     panel->cmdChatServers.push_back(row);
-    AddChatVip(row->message);
+    if (GameScreen* game = TheGameScreen(*this)) AddChatVip(*game, row->message);
     Refresh(panel, 24, &Panel::SetTabChatServer);
 }
 

@@ -24,6 +24,7 @@
 #include "InputCustoms/TextField.h"
 #include "Models/TabPanel.h"
 #include "Networks/ServerManager.h"
+#include "Screens/CreatePlayerScreen.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/SplashScreen.h"
@@ -204,6 +205,36 @@ TEST_F(PackScreens, LoginScreenShowsTheDialogBoxAndItsButton) {
     EXPECT_EQ((Size{ok.w, ok.h}), (Size{220, 65}));
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, face), ok.w * ok.h / 2);
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, IsCloudWhite), 40);
+}
+
+// Character creation with the second hero chosen and a name typed: the three hero buttons (the
+// chosen one pressed), the ground under the preview, the name field with its text, OK and the
+// return button.
+TEST_F(PackScreens, CreatePlayerScreenShowsTheHeroesTheGroundAndTheNameField) {
+    auto& manager = *ScreenManager::instance;
+    manager.createPlayerScreen = std::make_shared<CreatePlayerScreen>(&manager);
+    CreatePlayerScreen& screen = *manager.createPlayerScreen;
+    screen.SwitchToMe();
+    screen.ChooseHero(1);
+    screen.textField->SetText(u"Nguyễn An");
+    const engine::Texture frame = Frame("create_player");
+    ExpectBackground(frame);
+    const std::string dir = "MainImages/CreatePlayers/";
+    for (int i = 0; i < CreatePlayerScreen::HEROES; ++i) {
+        const Command& hero = *screen.cmdNames[static_cast<size_t>(i)];
+        const std::string picture = dir + (i == 1 ? "btn_select_player_click" : "btn_select_player");
+        EXPECT_TRUE(Shows(frame, hero.x + 10, hero.y + hero.h / 2, picture, 10, hero.h / 2)) << i;
+        EXPECT_GT(Count(frame, hero.x, hero.y, hero.x + hero.w, hero.y + hero.h, IsCloudWhite), 40) << i;
+    }
+    const Size soil = SizeOf(dir + "img_soil");
+    EXPECT_TRUE(Shows(frame, kW / 2, screen.yPlayer - 35 + soil.h / 2, dir + "img_soil", soil.w / 2, soil.h / 2));
+    const TextField& field = *screen.textField;
+    EXPECT_TRUE(Shows(frame, field.x + field.w - 60, field.y + field.h / 2, dir + "input_name_player", field.w - 60,
+                      field.h / 2));
+    const Command& ok = *screen.cmdOk;
+    EXPECT_TRUE(Shows(frame, ok.x + 8, ok.y + ok.h / 2, dir + "btn_confirm_name", 8, ok.h / 2));
+    const Command& back = *screen.cmdCancel;
+    EXPECT_TRUE(Shows(frame, back.x + back.w / 2, back.y + back.h / 2, dir + "btn_return", back.w / 2, back.h / 2));
 }
 
 // The panel open on the bag of a character with an empty bag: the frame, the tab strip over

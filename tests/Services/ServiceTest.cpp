@@ -318,4 +318,43 @@ TEST_F(OwnCharacterRequestTest, AreaChangesAreSpacedByHalfASecond) {
     EXPECT_EQ(sent[1].bytes, std::vector<int>{6});
 }
 
+// Bag slots go out as signed bytes; a slot past 127 is refused with a notice instead of reaching
+// the server as another slot.
+TEST_F(ServiceTest, ABagSlotPast127IsRefusedWithANotice) {
+    auto item = std::make_shared<Item>();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<int> bytes;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"use 127", [] { Service::ItemAction(0, 127); }, {0, 127}},
+        {"use 128", [] { Service::ItemAction(0, 128); }, {}},
+        {"offer 200", [] { Service::TradeAction(3, -1, 200, 1); }, {}},
+        {"take back 128", [] { Service::TradeAction(4, -1, 128, -1); }, {}},
+        {"take back 127", [] { Service::TradeAction(4, -1, 127, -1); }, {4, 127}},
+        {"upgrade item 130", [item] { item->indexUI = 130; std::vector<int> l{1}; Service::Upgrade(item, &l); }, {}},
+        {"upgrade list with 140", [] { std::vector<int> l{5, 140}; Service::Upgrade(&l); }, {}},
+        {"stones with 128", [] { std::vector<int> l{128}; Service::StoneUpgrade(&l); }, {}},
+        {"market sale of 129", [] { Service::ConsignmentAction(0, 129, -1, 10, 1); }, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InfoMe::ResetForTests();
+        c.call();
+        const auto sent = Take();
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(sent.empty()) << c.name;
+            ASSERT_EQ(InfoMe::infoWait.size(), 1u) << c.name;
+            EXPECT_EQ(InfoMe::infoWait.back()->info, u"Không thể thao tác với ô đồ này") << c.name;
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.name;
+            EXPECT_EQ(sent[0].bytes, c.bytes) << c.name;
+            EXPECT_TRUE(InfoMe::infoWait.empty()) << c.name;
+        }
+        TearDown();
+    }
+    InfoMe::ResetForTests();
+}
+
 }  // namespace
