@@ -50,6 +50,12 @@ public:
     void LockAction(Message& msg);
     void UpdateInt(Message& msg);
     void UpdateLong(Message& msg);
+    // Character-details family (ControllerView.cpp): another player's sheet with that player's
+    // disciple and pet, which opens the panel on them; the own disciple's and pet's sub-commands.
+    // A sub-command for a disciple or pet that does not exist fails the message.
+    void ViewPlayer(Message& msg);
+    void Disciple(Message& msg);
+    void Pet(Message& msg);
     // Chat, notices and dialogs (ControllerChat.cpp).
     void DialogOk(Message& msg);
     void ChatMap(Message& msg);

@@ -10,7 +10,9 @@
 #include "Commands/CmdMini.h"
 #include "Commands/CmdPlayerInMap.h"
 #include "Commands/CmdPlayerMessage.h"
+#include "Commands/CmdPotential.h"
 #include "Commands/CmdSetting.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
@@ -144,6 +146,8 @@ bool Panel::RowsFlag(Pointer op, int px, int py) { return Offer(cmdFlags, op, px
 bool Panel::RowsMiniGame(Pointer op, int px, int py) { return Offer(cmdPlayerMiniGames, op, px, py + cmy); }
 
 bool Panel::RowsDisciple(Pointer op, int px, int py) {
+    // Its buttons and cells would act on a disciple that has gone.
+    if (!Player::disciple) return false;
     if (Offer(cmdTabDisciples, op, px, py)) return true;
     switch (indexTabDisciple) {
         case 0: return Offer(itemsBody, op, px, py);

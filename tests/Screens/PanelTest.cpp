@@ -18,6 +18,8 @@
 #include "Commands/CmdPlayerMessage.h"
 #include "Commands/CmdSetting.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeam.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/ItemPanel.h"
@@ -119,9 +121,9 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
         // Every type's tab family still to come shows an empty list in the frame inset by 35; the
-        // bag, upgrade, team, trade, chat, friend, settings, flag and players-in-map tabs lay out
-        // their own rectangles (their own tests).
-        const std::set<int> laidOut = {0, 2, 7, 8, 13, 14, 15, 16, 17, 18, 22, 23, 24, 29, 30};
+        // bag, skill, upgrade, team, trade, chat, friend, view-player, settings, flag, disciple,
+        // players-in-map and pet tabs lay out their own rectangles (their own tests).
+        const std::set<int> laidOut = {0, 1, 2, 7, 8, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 26, 29, 30, 31};
         if (!laidOut.count(type)) {
             EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
             EXPECT_EQ(panel->yScroll, kFrameY + 35);
@@ -477,6 +479,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     const auto cell = [] { return std::make_shared<ItemPanel>(); };
     const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };
     const auto message = [] { return std::make_shared<CmdMessage>(nullptr, 0, nullptr, u"x"); };
+    const auto slot = [] { return std::make_shared<CmdSkill>(); };
     struct Case {
         int type;
         const char* what;
@@ -487,7 +490,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {0, "bag sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdBox); }, Screen},
         {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
         {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
-        {1, "skill", [&](Panel& p) { return add(p.skills, cmd()); }, SkillRow},
+        {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
         {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
@@ -544,8 +547,8 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
-        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, cmd()); }, SkillRow},
-        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, cmd()); }, None},
+        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
+        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
         {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
         {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
@@ -554,6 +557,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     };
     for (const Case& c : cases) {
         Player::me = std::make_shared<Player>();
+        Player::disciple = c.type == 26 ? std::make_shared<Player>() : nullptr;
         Panel fresh(ScreenManager::instance);
         ScreenManager::instance->panel = std::shared_ptr<Panel>(&fresh, [](Panel*) {});
         fresh.itemsShop = {{u"page", {}}};
