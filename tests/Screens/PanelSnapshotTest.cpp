@@ -74,7 +74,8 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
     engine::Renderer::SetCurrent(&screen);
     WritePicture("MainImages/Panels/input_chat", 600, 60, 0xE8E8E8FFu);
     WriteButton("MainImages/Panels/btn_small", 130, 60, 0x3A8A5AFFu);
-    for (const char* name : {"btn_on", "btn_off"}) WriteButton(std::string("MainImages/Panels/") + name, 70, 36, 0x40C040FFu);
+    WriteButton("MainImages/Panels/btn_on", 70, 36, 0x40C040FFu);
+    WriteButton("MainImages/Panels/btn_off", 70, 36, 0x707070FFu);
     auto panel = InstallPanel();
     ScreenManager::instance->gameScreen = std::make_shared<GameScreen>(ScreenManager::instance);
     Player::me = std::make_shared<Player>();
