@@ -262,24 +262,20 @@ void Panel::SendChat() {
     const std::u16string text = textChat->GetText();
     if (text.empty()) return;
     const std::shared_ptr<Player>& me = Player::me;
+    // A refused text stays in the field, with the reason.
+    const auto refuse = [](const std::u16string& why) { InfoMe::addInfo(why, InfoMe::TYPE_ERROR); };
     switch (chatChannel) {
         case ChatChannel::World:
-            if (!me || me->diamond < 2)
-                InfoMe::addInfo(u"Cần ít nhất 2 kim cương để chat thế giới", InfoMe::TYPE_ERROR);
-            else
-                Service::ChatGlobal(text);
+            if (!me || me->diamond < 2) return refuse(u"Cần ít nhất 2 kim cương để chat thế giới");
+            Service::ChatGlobal(text);
             break;
         case ChatChannel::Clan:
-            if (!me || !me->clan)
-                InfoMe::addInfo(u"Hiện tại bạn chưa có bang hội", InfoMe::TYPE_ERROR);
-            else
-                Service::ChatClan(text);
+            if (!me || !me->clan) return refuse(u"Hiện tại bạn chưa có bang hội");
+            Service::ChatClan(text);
             break;
         case ChatChannel::Team:
-            if (!me || !me->team)
-                InfoMe::addInfo(u"Hiện tại bạn chưa có tổ đội", InfoMe::TYPE_ERROR);
-            else
-                Service::ChatTeam(text);
+            if (!me || !me->team) return refuse(u"Hiện tại bạn chưa có tổ đội");
+            Service::ChatTeam(text);
             break;
         case ChatChannel::Private:
             // A blank text makes no row, so nothing is sent for it either.

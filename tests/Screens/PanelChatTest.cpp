@@ -398,7 +398,7 @@ TEST_F(PanelChatTest, AConversationKeepsItsNewestHundredMessages) {
     EXPECT_EQ(messages.back()->x, panel->xScroll + panel->wScroll - messages.back()->w - 7);
 }
 
-// The send button on each channel: the request's bytes, or the refusal's notice; every text
+// The send button on each channel: the request's bytes, or the refusal's notice; a text sent
 // leaves the field empty. A partner named so that the hint reads like the world chat's still gets
 // a private message, and no diamonds go.
 TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
@@ -448,7 +448,9 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
             ASSERT_EQ(InfoMe::infoWait.size(), 1u);
             EXPECT_EQ(InfoMe::infoWait[0]->info, c.notice);
         }
-        EXPECT_EQ(panel->textChat->GetText(), u"");
+        // A refused text stays for the player to send once it can go.
+        EXPECT_EQ(panel->textChat->GetText(), c.notice.empty() ? u"" : c.text);
+        panel->textChat->ClearAllText();
     }
     // The colliding partner's hint is the world chat's, and the text went to it privately.
     EXPECT_EQ(panel->textChat->name, PlayerText::input_chat_global);
