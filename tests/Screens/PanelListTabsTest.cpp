@@ -46,14 +46,14 @@ protected:
         panel = InstallPanel();
         Player::me = std::make_shared<Player>();
         Player::me->id = 100;
-        SoundManager::Reset();
+        SoundManager::ResetForTests();
         SoundManager::Init();
         GraphicManager::instance().Init();
     }
     void TearDown() override {
         Player::me.reset();
         TextCache::SetEnabled(true);
-        SoundManager::Reset();
+        SoundManager::ResetForTests();
         CmdSetting::ResetForTests();
         ScreenManager::instance->gameScreen.reset();
         PanelFixture::TearDown();
@@ -252,7 +252,7 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
     panel->Perform(73, 0);
     EXPECT_EQ(Rms::LoadInt("isPlaySound"), 0);
     // A restart reads both back from the record store: sound off, low graphics on.
-    SoundManager::Reset();
+    SoundManager::ResetForTests();
     GraphicManager::ResetForTests();
     SoundManager::Init();
     GraphicManager::instance().Init();
