@@ -3,7 +3,13 @@
 // scrolled by; presses inside a scrolling rectangle start a drag that Update applies.
 #include <algorithm>
 
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdBag.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
+#include "Commands/CmdPlayerMiniGame.h"
+#include "Commands/CmdTop.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
 #include "Commands/CmdTeamMember.h"
