@@ -44,6 +44,9 @@ constexpr int kHintW = 30, kHintH = 20;                     // Panels/img_hint_w
 constexpr int kTradeW = 360, kTradeH = 80;                  // Panels/btn_item_trade (focus 361, click 362)
 constexpr int kClanRowW = 800, kClanRowH = 90;              // Panels/btn_clan_member (focus 801, click 802)
 constexpr int kAddW = 46, kAddH = 36;                       // Panels/btn_add (focus 47, click 48)
+constexpr int kAreaW = 130, kAreaH = 70;                    // Panels/img_area
+constexpr int kPlateW = 700, kPlateH = 100;                 // Panels/img_bgr_achivement
+constexpr int kSmallW = 150, kSmallH = 50;                  // Panels/btn_small (focus 151, click 152)
 }  // namespace panelpics
 
 class PanelFixture : public WidgetFixture {
@@ -110,6 +113,9 @@ protected:
         WriteButton(p + "btn_item_trade", kTradeW, kTradeH, 0x34465FFFu);
         WriteButton(p + "btn_clan_member", kClanRowW, kClanRowH, 0x34465FFFu);
         WriteButton(p + "btn_add", kAddW, kAddH, 0x3A7A3AFFu);
+        WritePicture(p + "img_area", kAreaW, kAreaH, 0x4A6A8AFFu);
+        WritePicture(p + "img_bgr_achivement", kPlateW, kPlateH, 0x34465FFFu);
+        WriteButton(p + "btn_small", kSmallW, kSmallH, 0x3A7A3AFFu);
         for (int i = 0; i < 4; ++i) WritePicture(p + "img_gender_" + std::to_string(i), 40 + i, 40, 0x70A070FFu);
         const std::string t = p + "TabInfos/";
         WritePicture(t + "img_tab_info_item", kInfoW, kInfoH, 0x22304AFFu);
