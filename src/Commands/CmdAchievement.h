@@ -8,7 +8,7 @@
 
 class CmdAchievement : public Command {
 public:
-    // A row with no listener yet, or a row on the achievement picture, both sized from it.
+    // A row on the achievement picture, sized from it; the first has no listener yet.
     CmdAchievement();
     CmdAchievement(IActionListener* listener, int action, std::any p);
 

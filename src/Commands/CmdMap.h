@@ -9,7 +9,7 @@ class MapTemplate;
 
 class CmdMap : public Command {
 public:
-    // A row with no listener yet, or a row on the shop-row pictures, both sized from them.
+    // A row on the shop-row pictures, sized from them; the first has no listener yet.
     CmdMap();
     CmdMap(IActionListener* listener, int action, std::any p);
 

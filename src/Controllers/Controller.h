@@ -50,14 +50,16 @@ public:
     void UpdateInt(Message& msg);
     void UpdateLong(Message& msg);
     // Lists family (ControllerLists.cpp): the panel's server lists (areas, ranking, mini-game
-    // hosts, rewards, missions), a panel type opened or closed on the server's order, and two
-    // game-screen settings.
+    // hosts, rewards, missions), a panel type opened or closed on the server's order, the item
+    // spin and the wish-dragon call, and two game-screen settings.
     void AreaList(Message& msg);
     void TopList(Message& msg);
     void MiniGame(Message& msg);
     void Reward(Message& msg);
     void Mission(Message& msg);
     void PanelGeneric(Message& msg);
+    void ItemSpin(Message& msg);
+    void CallDragon(Message& msg);
     void Empty34(Message& msg);
     void ShowMark(Message& msg);
     void SaveArea(Message& msg);

@@ -1,7 +1,7 @@
 // The lists family: the panel's lists that the server fills (areas, ranking, mini-game hosts,
 // rewards, missions), each cleared, refilled in wire order and opened on its tab; a panel type
-// opened or the panel closed on the server's order, with the upgrade tab's texts; and the
-// confirmed states of two settings. Fields are read strictly in order; a failure ends the handler
+// opened or the panel closed on the server's order, with the upgrade tab's texts; the item spin
+// and the wish-dragon call; and the confirmed states of two settings. Fields are read strictly in order; a failure ends the handler
 // in the dispatcher's guard with the rows read so far kept and the tab left unopened.
 #include <exception>
 #include <stdexcept>
@@ -159,6 +159,34 @@ void Controller::PanelGeneric(Message& msg) {
         }
     }
     Open(panel, type);
+}
+
+void Controller::ItemSpin(Message& msg) {
+    GameScreen& screen = GameScreenOf(screenManager);
+    screen.itemSpins.clear();
+    for (int n = msg.ReadSByte(); n > 0; --n) {
+        auto item = std::make_shared<Item>();
+        item->template_ = ItemManager::instance().GetItemTemplate(msg.ReadShort());
+        item->quantity = msg.ReadInt();
+        screen.itemSpins.push_back(std::move(item));
+    }
+    screen.StartItemSpin();
+}
+
+void Controller::CallDragon(Message& msg) {
+    GameScreen& screen = GameScreenOf(screenManager);
+    switch (msg.ReadSByte()) {
+        case 0: {
+            screen.mapDragon = msg.ReadShort();
+            screen.areaDragon = msg.ReadShort();
+            const int x = msg.ReadShort();
+            const int y = msg.ReadShort();
+            screen.StartCallDragon(x, y);
+            return;
+        }
+        case 1: return screen.CloseDragon();
+        default: return;
+    }
 }
 
 void Controller::Empty34(Message&) {}

@@ -60,6 +60,7 @@ struct WireCase {
     std::function<void(wire::Builder&)> build;
     std::function<void()> check;
     int openType;  // the tab a well-formed message opens and a cut one never does; -1 for none
+    std::function<void()> checkCut = nullptr;  // what a cut copy leaves, beyond the tab
 };
 
 TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
@@ -153,6 +154,36 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(panel.infosUpgrade, (std::vector<std::u16string>{u"dòng 1", u"dòng 2"}));
          },
          2},
+        {"ITEM_SPIN", -51, [](wire::Builder& b) { b.b(2).s(7).i(5).s(7).i(9); },
+         [&] {
+             // The show repeats the list behind itself; the items read lead it.
+             ASSERT_GE(Screen().itemSpins.size(), 2u);
+             EXPECT_EQ(Screen().itemSpins[0]->template_->id, 7);
+             EXPECT_EQ(Screen().itemSpins[1]->quantity, 9);
+             EXPECT_TRUE(Screen().isPaintItemSpin) << "the show started";
+         },
+         -1, [&] { EXPECT_FALSE(Screen().isPaintItemSpin); }},
+        {"CALL_DRAGON 0, the call", -30, [](wire::Builder& b) { b.b(0).s(21).s(3).s(400).s(300); },
+         [&] {
+             EXPECT_EQ(Screen().mapDragon, 21);
+             EXPECT_EQ(Screen().areaDragon, 3);
+             EXPECT_EQ(Screen().xS, 400);
+             EXPECT_EQ(Screen().yS, 100);
+             EXPECT_TRUE(Screen().isPaintCombine);
+         },
+         -1, [&] { EXPECT_FALSE(Screen().isPaintCombine); }},
+        {"CALL_DRAGON 1, the end", -30, [](wire::Builder& b) { b.b(1); },
+         [&] {
+             EXPECT_EQ(Screen().mapDragon, -1);
+             EXPECT_FALSE(Screen().isShowDragon);
+         },
+         -1},
+        {"CALL_DRAGON 2 reads nothing more and changes nothing", -30, [](wire::Builder& b) { b.b(2); },
+         [&] {
+             EXPECT_EQ(Screen().mapDragon, 8);
+             EXPECT_FALSE(Screen().isPaintCombine);
+         },
+         -1},
         {"SHOW_MARK", -21, [](wire::Builder& b) { b.boolean(true); }, [&] { EXPECT_TRUE(Screen().isHideMark); }, -1},
         {"SAVE_AREA", -20, [](wire::Builder& b) { b.boolean(true); },
          [&] { EXPECT_TRUE(Screen().isSaveMapAutoPlay); }, -1},
@@ -163,8 +194,15 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
         wire::Builder b;
         c.build(b);
         const auto payload = b.Bytes();
-        panel.Close();
-        panel.SetType(0);
+        const auto fresh = [&] {
+            panel.Close();
+            panel.SetType(0);
+            Screen().isHideMark = Screen().isSaveMapAutoPlay = false;
+            Screen().isPaintItemSpin = Screen().isPaintCombine = false;
+            Screen().itemSpins.clear();
+            Screen().mapDragon = 8;
+        };
+        fresh();
         EXPECT_EQ(Handle(c.command, payload), 0) << "read to its end";
         c.check();
         if (c.openType >= 0) {
@@ -173,11 +211,10 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
         }
         const bool alwaysOpens = c.command == -27 && c.openType == 2;
         for (const auto& cut : wire::Truncations(payload)) {
-            panel.Close();
-            panel.SetType(0);
-            Screen().isHideMark = Screen().isSaveMapAutoPlay = false;
+            fresh();
             LogLines([&] { Handle(c.command, cut); });
             if (c.openType >= 0 && !alwaysOpens) EXPECT_FALSE(panel.isShow) << "cut at " << cut.size();
+            if (c.checkCut) c.checkCut();
         }
     }
     TabPanel::tabUpgrade->name = upgradeName;
@@ -281,6 +318,11 @@ TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
         {-23, [](wire::Builder& b) { b.b(0).b(1).u(u"a").u(u"b").b(0); }},
         {-21, [](wire::Builder& b) { b.boolean(false); }},
         {-20, [](wire::Builder& b) { b.boolean(false); }},
+        {-51, [](wire::Builder& b) { b.b(1).s(7).i(1); }},
+        {-30, [](wire::Builder& b) { b.b(1); }},
+        {-109, [](wire::Builder& b) { b.b(2).l(100).l(50); }},
+        // Last: it leaves the game screen for character creation.
+        {MessageName::START_CREATE_PLAYER_SCREEN, [](wire::Builder&) {}},
     };
     // Handled in main without a row here yet: the version, data-table and icon messages need a
     // data set of their own.

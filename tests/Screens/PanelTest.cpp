@@ -8,12 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdBag.h"
 #include "Commands/CmdClanMember.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPlayerMiniGame.h"
 #include "Commands/CmdTeam.h"
 #include "Commands/CmdTeamMember.h"
+#include "Commands/CmdTop.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/ClientInput.h"
@@ -113,8 +119,8 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
         // Every type's tab family still to come shows an empty list in the frame inset by 35; the
-        // bag, upgrade, team and trade tabs lay out their own rectangles (their own tests).
-        if (type != 0 && type != 2 && type != 13 && type != 18) {
+        // bag, upgrade, area, team and trade tabs lay out their own rectangles (their own tests).
+        if (type != 0 && type != 2 && type != 6 && type != 13 && type != 18) {
             EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
             EXPECT_EQ(panel->yScroll, kFrameY + 35);
             EXPECT_EQ(panel->wScroll, kFrameW - 70);
@@ -287,11 +293,11 @@ class PanelInputTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        panel->SetType(6);
+        panel->SetType(8);
         panel->Show();
-        // Ten area rows 80 high in one column: content 870, view 530, so the list scrolls 347.
-        for (int i = 0; i < 10; ++i) panel->areas.push_back(Row(32, i));
-        panel->LayoutColumn(panel->areas, 300, 80);
+        // Ten enemy rows 80 high in one column: content 870, view 530, so the list scrolls 347.
+        for (int i = 0; i < 10; ++i) panel->enemys.push_back(Row(32, i));
+        panel->LayoutColumn(panel->enemys, 300, 80);
     }
     int RowY(int i) const { return panel->yScroll + 7 + i * 87 + 40; }
     int RowX() const { return panel->xScroll + 100; }
@@ -453,6 +459,12 @@ TEST_F(PanelInputTest, TheWheelMovesTheTargets20PixelsAUnitWithinTheLimits) {
     EXPECT_EQ(panel->tabInfo->cmyTo, 20);
 }
 
+// A row of a list that holds its own row class.
+template <class Row>
+std::shared_ptr<Row> ListRow() {
+    return std::make_shared<Row>(nullptr, 0, 0);
+}
+
 // Which list of each type takes its input, and how the point is moved for it: not at all for
 // fixed buttons, by the vertical offset for list rows, by the horizontal offsets for the skill
 // row and the partner strip.
@@ -483,14 +495,14 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
         {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
-        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, cmd()); }, None},
-        {6, "area", [&](Panel& p) { return add(p.areas, cmd()); }, List},
+        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
+        {6, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
         {7, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
         {7, "friend", [&](Panel& p) { return add(p.friends, cmd()); }, List},
         {8, "enemy", [&](Panel& p) { return add(p.enemys, cmd()); }, List},
-        {9, "ranking", [&](Panel& p) { return add(p.tops, cmd()); }, List},
-        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, cmd()); }, List},
-        {11, "achievement", [&](Panel& p) { return add(p.achievements, cmd()); }, List},
+        {9, "ranking", [&](Panel& p) { return add(p.tops, ListRow<CmdTop>()); }, List},
+        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, ListRow<CmdMap>()); }, List},
+        {11, "achievement", [&](Panel& p) { return add(p.achievements, ListRow<CmdAchievement>()); }, List},
         {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, cmd()); }, None},
         {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
         {13, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
@@ -533,13 +545,13 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {22, "setting", [&](Panel& p) { return add(p.cmdSettings, cmd()); }, List},
         {23, "flag", [&](Panel& p) { return add(p.cmdFlags, cmd()); }, Screen},
         {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
-        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
+        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
         {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, cmd()); }, SkillRow},
         {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, cmd()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
-        {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
+        {28, "gift", [&](Panel& p) { return add(p.gifts, ListRow<CmdGift>()); }, List},
         {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},
         {30, "target filter", [&](Panel& p) { return add(p.cmdSettingFocus, cmd()); }, List},
         {31, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
