@@ -321,12 +321,14 @@ TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
         {-51, [](wire::Builder& b) { b.b(1).s(7).i(1); }},
         {-30, [](wire::Builder& b) { b.b(1); }},
         {-109, [](wire::Builder& b) { b.b(2).l(100).l(50); }},
+        {-26, [](wire::Builder& b) { b.b(0).boolean(true).i(9).u(u"Đệ tử").b(1); }},
+        {-16, [](wire::Builder& b) { b.b(0).boolean(false); }},
         // Last: it leaves the game screen for character creation.
         {MessageName::START_CREATE_PLAYER_SCREEN, [](wire::Builder&) {}},
     };
-    // Handled in main without a row here yet: the version, data-table and icon messages need a
-    // data set of their own.
-    const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22};
+    // Handled without a row here yet: the version, data-table and icon messages need a data set
+    // of their own, and a viewed player's sheet the look frames of a loaded world.
+    const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22, -50};
     std::set<int> covered;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
@@ -346,6 +348,7 @@ TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
         if (route.handler == &Controller::NotHandledYet) continue;
         if (!covered.count(route.command) && !awaitingRows.count(route.command)) missing.push_back(route.name);
     }
+    Player::disciple.reset();
     EXPECT_TRUE(missing.empty()) << "handled commands without a row: " << missing.size() << " first "
                                  << (missing.empty() ? "" : missing.front());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands/CmdSkill.h"
 #include "Engine/PictureEncoder.h"
 #include "Engine/Resources.h"
 #include "Screens/GameScreen.h"
@@ -47,6 +48,10 @@ constexpr int kAddW = 46, kAddH = 36;                       // Panels/btn_add (f
 constexpr int kAreaW = 130, kAreaH = 70;                    // Panels/img_area
 constexpr int kPlateW = 700, kPlateH = 100;                 // Panels/img_bgr_achivement
 constexpr int kSmallW = 150, kSmallH = 50;                  // Panels/btn_small (focus 151, click 152)
+constexpr int kSkillBgrW = 700;                             // Panels/img_bgr_skill
+constexpr int kSlotW = 84;                                  // GameScrs/Skills/img_skill_bgr (click 86)
+constexpr int kPotentialW = 400, kPotentialH = 90;          // Panels/img_bgr_potential (focus 401)
+constexpr int kPotentialIconW = 60;                         // Panels/img_potential_0 … 3
 }  // namespace panelpics
 
 class PanelFixture : public WidgetFixture {
@@ -62,6 +67,7 @@ protected:
     }
     void TearDown() override {
         GameScreen::imgLight.reset();
+        CmdSkill::ResetForTests();
         Panel::ResetForTests();
         setenv("GAME_RESOURCE_DIR", savedResources.c_str(), 1);
         engine::Resources::Reset();
@@ -116,6 +122,13 @@ protected:
         WritePicture(p + "img_area", kAreaW, kAreaH, 0x4A6A8AFFu);
         WritePicture(p + "img_bgr_achivement", kPlateW, kPlateH, 0x34465FFFu);
         WriteButton(p + "btn_small", kSmallW, kSmallH, 0x3A7A3AFFu);
+        WritePicture(p + "img_bgr_skill", kSkillBgrW, 124, 0x30486880u);
+        WritePicture("MainImages/GameScrs/Skills/img_skill_bgr", kSlotW, kSlotW, 0x3A5A8AFFu);
+        WritePicture("MainImages/GameScrs/Skills/img_skill_bgr_click", kSlotW + 2, kSlotW, 0x2A4A7AFFu);
+        WritePicture(p + "img_bgr_potential", kPotentialW, kPotentialH, 0x34465FFFu);
+        WritePicture(p + "img_bgr_potential_focus", kPotentialW + 1, kPotentialH, 0x40587AFFu);
+        for (int i = 0; i < 4; ++i)
+            WritePicture(p + "img_potential_" + std::to_string(i), kPotentialIconW, kPotentialIconW, 0x80C0E0FFu);
         for (int i = 0; i < 4; ++i) WritePicture(p + "img_gender_" + std::to_string(i), 40 + i, 40, 0x70A070FFu);
         const std::string t = p + "TabInfos/";
         WritePicture(t + "img_tab_info_item", kInfoW, kInfoH, 0x22304AFFu);
