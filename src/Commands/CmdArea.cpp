@@ -9,6 +9,8 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/Panel.h"
 
+CmdArea::CmdArea() : CmdArea(nullptr, 0, {}) {}
+
 CmdArea::CmdArea(IActionListener* listener, int action, std::any p) {
     Panel::DressListRow(*this, listener, action, std::move(p));
 }

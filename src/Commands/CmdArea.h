@@ -6,7 +6,8 @@
 
 class CmdArea : public Command {
 public:
-    // A row on the shop-row pictures, sized from them.
+    // A row on the shop-row pictures, sized from them; the first has no listener yet.
+    CmdArea();
     CmdArea(IActionListener* listener, int action, std::any p);
 
     // The background, the area square with its number, then the population and team lines.

@@ -5,6 +5,8 @@
 #include "Commons/Utils.h"
 #include "Screens/Panel.h"
 
+CmdGift::CmdGift() : CmdGift(nullptr, 0, {}) {}
+
 CmdGift::CmdGift(IActionListener* listener, int action, std::any p) {
     Panel::DressListRow(*this, listener, action, std::move(p), Panel::AchievementRowPictures());
 }

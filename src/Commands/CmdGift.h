@@ -7,7 +7,8 @@
 
 class CmdGift : public Command {
 public:
-    // A row on the achievement picture, sized from it.
+    // A row on the achievement picture, sized from it; the first has no listener yet.
+    CmdGift();
     CmdGift(IActionListener* listener, int action, std::any p);
 
     // The texts, then the button: "Đã nhận" (2), "Nhận" (1) or "Xem".

@@ -6,6 +6,8 @@
 #include "Entites/Player.h"
 #include "Screens/Panel.h"
 
+CmdPlayerMiniGame::CmdPlayerMiniGame() : CmdPlayerMiniGame(nullptr, 0, {}) {}
+
 CmdPlayerMiniGame::CmdPlayerMiniGame(IActionListener* listener, int action, std::any p) {
     Panel::DressListRow(*this, listener, action, std::move(p));
 }

@@ -10,7 +10,9 @@ class Player;
 
 class CmdPlayerMiniGame : public Command {
 public:
-    // A row on the shop-row pictures, sized from them; its object is the host's player id.
+    // A row on the shop-row pictures, sized from them; the first has no listener yet. The
+    // object is the host's player id.
+    CmdPlayerMiniGame();
     CmdPlayerMiniGame(IActionListener* listener, int action, std::any p);
 
     // The background, then "<place>: <name>" (green when online) over the description.

@@ -6,6 +6,8 @@
 #include "Entites/Player.h"
 #include "Screens/Panel.h"
 
+CmdTop::CmdTop() : CmdTop(nullptr, 0, {}) {}
+
 CmdTop::CmdTop(IActionListener* listener, int action, std::any p) {
     Panel::DressListRow(*this, listener, action, std::move(p));
 }

@@ -10,7 +10,8 @@ class Player;
 
 class CmdTop : public Command {
 public:
-    // A row on the shop-row pictures, sized from them.
+    // A row on the shop-row pictures, sized from them; the first has no listener yet.
+    CmdTop();
     CmdTop(IActionListener* listener, int action, std::any p);
 
     // The background, then "Top <place>: <name>" (green when online) over the description.
