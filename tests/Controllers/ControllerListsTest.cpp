@@ -25,6 +25,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "TableFill.h"
 #include "WireBuilder.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
         auto t = std::make_shared<ItemTemplate>();
         t->id = 7;
         t->name = u"Đậu thần";
-        ItemManager::instance().itemTemplates.Add(7, t);
+        fill::ItemTemplate(7, t);
         Player::me = std::make_shared<Player>();
         Player::me->id = 1;
     }
