@@ -74,6 +74,20 @@ public:
     void PlayerName(Message& msg);
     // A link to open: only http and https, and only once the player agrees.
     void OpenUrl(Message& msg);
+    // Lists family (ControllerLists.cpp): the panel's server lists (areas, ranking, mini-game
+    // hosts, rewards, missions), a panel type opened or closed on the server's order, the item
+    // spin and the wish-dragon call, and two game-screen settings.
+    void AreaList(Message& msg);
+    void TopList(Message& msg);
+    void MiniGame(Message& msg);
+    void Reward(Message& msg);
+    void Mission(Message& msg);
+    void PanelGeneric(Message& msg);
+    void ItemSpin(Message& msg);
+    void CallDragon(Message& msg);
+    void Empty34(Message& msg);
+    void ShowMark(Message& msg);
+    void SaveArea(Message& msg);
     // The entry of a handler still to come: logs once per command that it is not handled yet.
     void NotHandledYet(Message& msg);
 

@@ -23,19 +23,25 @@
 
 class ChatTextField;
 class ClientInput;
+class CmdAchievement;
+class CmdArea;
 class CmdBag;
 class CmdClanMember;
 class CmdFlag;
 class CmdFriend;
+class CmdGift;
+class CmdMap;
 class CmdMessage;
 class CmdMini;
 class CmdPlayerInMap;
 class CmdPlayerMessage;
+class CmdPlayerMiniGame;
 class CmdPotential;
 class CmdSetting;
 class CmdSettingFocus;
 class CmdSkill;
 class CmdTeam;
+class CmdTop;
 class Command;
 class Image;
 class Item;
@@ -256,18 +262,18 @@ public:
     std::u16string UpPointInfo(const std::u16string& amount) const;
 
     // Lists of the other types.
-    std::vector<std::shared_ptr<Command>> areas;
+    std::vector<std::shared_ptr<CmdArea>> areas;
     std::vector<std::shared_ptr<CmdFriend>> friends, enemys;
     std::vector<std::shared_ptr<CmdMini>> cmdFriends;
-    std::vector<std::shared_ptr<Command>> tops;
-    std::vector<std::shared_ptr<Command>> mapsSpaceship;
+    std::vector<std::shared_ptr<CmdTop>> tops;
+    std::vector<std::shared_ptr<CmdMap>> mapsSpaceship;
     int lastMapSpaceshipId = -1;
-    std::vector<std::shared_ptr<Command>> achievements;
+    std::vector<std::shared_ptr<CmdAchievement>> achievements;
     std::vector<std::u16string> notifications;
-    std::vector<std::shared_ptr<Command>> gifts;
+    std::vector<std::shared_ptr<CmdGift>> gifts;
     int giftType = 0;
     std::vector<std::shared_ptr<Item>> itemsReward;
-    std::vector<std::shared_ptr<Command>> cmdPlayerMiniGames;
+    std::vector<std::shared_ptr<CmdPlayerMiniGame>> cmdPlayerMiniGames;
     std::vector<std::shared_ptr<CmdPlayerInMap>> cmdPlayerInMaps;
     std::vector<std::shared_ptr<CmdTeam>> teams;
     std::vector<std::shared_ptr<CmdMini>> cmdTeams;
@@ -402,6 +408,34 @@ public:
     // After the clan was replaced: the shown clan tab laid out again over the new rows.
     void OnClanReplaced();
 
+    // Tasks (PanelTask.cpp): the main task with its steps, and the daily task. Read-only.
+    void SetTabTask();
+    void SetTabTaskOrther();
+    void PaintTask(MyGraphics& g);
+    void PaintTaskOrther(MyGraphics& g);
+
+    // Areas, ranking, destinations and achievements (PanelArea.cpp).
+    void SetTabArea();
+    void SetTabTop();
+    void SetTabMapSpaceship();
+    void SetTabAchivement();
+    void PaintArea(MyGraphics& g);
+    void PaintTop(MyGraphics& g);
+    void PaintMapSpaceship(MyGraphics& g);
+    void PaintAchivement(MyGraphics& g);
+    // The area row of the current area, or null when the list has none at that position.
+    CmdArea* CurrentAreaRow() const;
+
+    // Notifications, mini games, rewards and gifts (PanelNotify.cpp).
+    void SetTabNotification();
+    void SetTabMiniGame();
+    void SetTabReward();
+    void SetTabGift();
+    void PaintNotification(MyGraphics& g);
+    void PaintMiniGame(MyGraphics& g);
+    void PaintReward(MyGraphics& g);
+    void PaintGift(MyGraphics& g);
+
     // A gender picture, null for a gender the panel has no picture for.
     static std::shared_ptr<Image> GenderPicture(int gender);
 
@@ -454,6 +488,23 @@ public:
                              bool isOnline, const std::u16string& second);
     static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
     static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }
+    static RowPictures AchievementRowPictures() { return {imgBgrAchivement, imgBgrAchivement, imgBgrAchivement}; }
+    // A list row made for the panel: its listener, action and object, shown, anchored at its
+    // top-left corner and dressed in the pictures.
+    static void DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+                             const RowPictures& pictures = ShopRowPictures());
+    // Two text lines centred in the row's height at textX, in the small white font while pressed.
+    static void PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,
+                              const std::u16string& second);
+    // The achievement plate: its picture, two white lines, and the small button at its right by
+    // state; returns the button's left edge.
+    static int PaintTextPlate(MyGraphics& g, const Command& row, const std::u16string& first,
+                              const std::u16string& second);
+    // A label centred on the plate's button, in the button's font.
+    static void PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const std::u16string& label);
+    // A list of rows painted in order in the list rectangle, or the empty text; the bar beside it.
+    template <class Row>
+    void PaintRowList(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, const std::u16string& empty);
     // Gives a row its three pictures and the size of the plain one.
     static void DressRow(Command& row, const RowPictures& pictures);
     // Only the row's background by its state; the shift its content takes.
@@ -649,6 +700,20 @@ template <class Row>
 void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH) {
     cmyLim = PlaceGrid(rows, cellW, cellH);
     cmy = cmyTo = 0;
+}
+
+template <class Row>
+void Panel::PaintRowList(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, const std::u16string& empty) {
+    BeginList(g);
+    if (rows.empty()) {
+        PaintEmptyList(g, empty);
+        EndList(g);
+        return;
+    }
+    for (const auto& row : rows)
+        if (row) row->Paint(g);
+    EndList(g);
+    PaintListScroll(g);
 }
 
 template <class Button>

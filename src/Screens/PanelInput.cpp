@@ -4,7 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdBag.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
+#include "Commands/CmdPlayerMiniGame.h"
+#include "Commands/CmdTop.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdFlag.h"
 #include "Commands/CmdFriend.h"

@@ -4,6 +4,7 @@
 // money text.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
@@ -340,4 +341,46 @@ void Panel::PaintPotentials(MyGraphics& g, const Player& p) {
 
 std::u16string Panel::MoneyText(int64_t money) {
     return money < 1'000'000'000'000LL ? Utils::GetMoneys(money) : Utils::FormatNumber(money);
+}
+
+void Panel::DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+                         const RowPictures& pictures) {
+    row.actionListener = listener;
+    row.actionId = action;
+    row._object = std::move(p);
+    row.isShow = true;
+    row.anchor = StaticObj::TOP_LEFT;
+    DressRow(row, pictures);
+}
+
+void Panel::PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,
+                          const std::u16string& second) {
+    const std::shared_ptr<MyFont>& font = row.isClick ? MyFont::text_mini_white : MyFont::text_white;
+    if (!font) return;
+    const int lineH = font->GetHeight();
+    const int top = row.y + (row.h - 2 * lineH - 5) / 2;
+    font->DrawString(g, first, textX, top, 0);
+    font->DrawString(g, second, textX, top + lineH + 5, 0);
+}
+
+int Panel::PaintTextPlate(MyGraphics& g, const Command& row, const std::u16string& first,
+                          const std::u16string& second) {
+    g.DrawImage(imgBgrAchivement, row.x, row.y);
+    if (const std::shared_ptr<MyFont>& white = MyFont::text_white) {
+        const int lineH = white->GetHeight();
+        const int top = row.y + (row.h - 2 * lineH - 5) / 2;
+        white->DrawString(g, first, row.x + 15, top, 0);
+        white->DrawString(g, second, row.x + 15, top + lineH + 5, 0);
+    }
+    const int bx = row.x + row.w - Image::getImageWidth(imgBtnSmall) - 15;
+    const std::shared_ptr<Image>& button = row.isClick ? imgBtnSmallClick : (row.isFocus ? imgBtnSmallFocus : imgBtnSmall);
+    g.DrawImage(button, bx, row.y + (row.h - Image::getImageHeight(button)) / 2);
+    return bx;
+}
+
+void Panel::PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const std::u16string& label) {
+    const std::shared_ptr<MyFont>& font = row.isClick ? MyFont::text_mini_white : MyFont::text_white;
+    if (font)
+        font->DrawString(g, label, bx + Image::getImageWidth(imgBtnSmall) / 2, row.y + row.h / 2 - font->GetHeight() / 2,
+                         2);
 }

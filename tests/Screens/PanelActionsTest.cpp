@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdClanMember.h"
 #include "Commands/CmdFlag.h"
 #include "Commands/CmdFriend.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
 #include "Commands/CmdMenu.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdPlayerMessage.h"
@@ -513,7 +516,7 @@ std::vector<Case> Cases() {
         {31, "market sale of one", AnItem(5), nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->clientInput->textFields.size(), 1u); }},
         // ---- Places and people. ----
-        {32, "area", [](T& t) { t.panel->areas = {MakeRow<Command>(), MakeRow<Command>()}; return std::any(1); },
+        {32, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return std::any(1); },
          [] { Service::RequestChangeArea(1); }, true},
         {32, "area past the list", Boxed(1), nullptr},
         {33, "friend",
@@ -567,14 +570,14 @@ std::vector<Case> Cases() {
         {39, "destination",
          [](T& t) {
              t.panel->Show();
-             t.panel->mapsSpaceship = {MakeRow<Command>(), MakeRow<Command>(), MakeRow<Command>()};
+             t.panel->mapsSpaceship = {MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()};
              return std::any(2);
          },
          [] { Service::RequestMapSpaceship(2); }, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
         {39, "destination while exhausted waits for nothing",
          [](T& t) {
              Player::me->hp = 0;
-             t.panel->mapsSpaceship = {MakeRow<Command>()};
+             t.panel->mapsSpaceship = {MakeRow<CmdMap>()};
              return std::any(0);
          },
          nullptr, false, u"Không thể thực hiện khi đang kiệt sức"},
@@ -893,7 +896,7 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 80); }},
         {81, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
         {82, "revenge", Boxed(41), [] { Service::EnemyActions(3, 41); }},
-        {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<Command>(), MakeRow<Command>()}; return std::any(1); },
+        {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return std::any(1); },
          [] { Service::MissionAction(2, 1); }, true},
         {83, "gift past the list", Boxed(0), nullptr, false},
         {84, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
