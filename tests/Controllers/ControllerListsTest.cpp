@@ -328,8 +328,13 @@ TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
         {MessageName::START_CREATE_PLAYER_SCREEN, [](wire::Builder&) {}},
     };
     // Handled without a row here yet: the version, data-table and icon messages need a data set
-    // of their own, and a viewed player's sheet the look frames of a loaded world.
-    const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22, -50};
+    // of their own, a viewed player's sheet the look frames of a loaded world, and the chat,
+    // notice and dialog messages (read to their end in ControllerChatTest) the map's players, and
+    // the map information (ControllerMapTest) a map that would leave this screen.
+    const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22, -50,
+                                        MessageName::DIALOG_OK, -112, -111, -93, MessageName::NPC_CHAT, -87,
+                                        -63, -62, -61, -57, -53, -52, -46, -33, -31,
+                                        MessageName::MAP_INFO};
     std::set<int> covered;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);

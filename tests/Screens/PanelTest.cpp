@@ -74,8 +74,11 @@ protected:
     void Tap(int x, int y) { Drag(x, y, x, y); }
 
     // A row that reports its action to the test's listener.
-    std::shared_ptr<Command> Row(int action, int index) {
-        auto row = std::make_shared<Command>();
+    std::shared_ptr<Command> Row(int action, int index) { return RowAs<Command>(action, index); }
+    // The same, as the row class a tab's list holds.
+    template <class T>
+    std::shared_ptr<T> RowAs(int action, int index) {
+        auto row = std::make_shared<T>();
         row->actionListener = &listener;
         row->actionId = action;
         row->_object = index;
@@ -308,7 +311,7 @@ protected:
         panel->SetType(8);
         panel->Show();
         // Ten enemy rows 80 high in one column: content 870, view 530, so the list scrolls 347.
-        for (int i = 0; i < 10; ++i) panel->enemys.push_back(Row(32, i));
+        for (int i = 0; i < 10; ++i) panel->enemys.push_back(RowAs<CmdFriend>(32, i));
         panel->LayoutColumn(panel->enemys, 300, 80);
     }
     int RowY(int i) const { return panel->yScroll + 7 + i * 87 + 40; }
