@@ -65,9 +65,6 @@ public:
 
     // Character creation starts (ControllerCreatePlayer.cpp): the creation screen, made once.
     void StartCreatePlayerScreen(Message& msg);
-    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard,
-    // which logs a failure's full text and ends only that sub-command.
-    void MessageInfoPlayer(Message& msg);
     // The partial updates, sub-commands 1 to 57 (ControllerMeUpdates.cpp): false for any other
     // sub-command, which reads nothing; a failure is thrown on.
     bool InfoMeUpdate(int sub, Message& msg);
@@ -80,8 +77,9 @@ public:
     // Map family (ControllerMap.cpp): the map information, which loads the map and enters the
     // game screen; a map that cannot be entered closes the session as a broken connection.
     void MapInfo(Message& msg);
-    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard, and
-    // sub-command 0, the own character's full information after a login.
+    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard (a
+    // failure's full text logged, only that sub-command ended), and sub-command 0, the own
+    // character's full information after a login.
     void MessageInfoPlayer(Message& msg);
     void InfoMeFull(Message& msg);
 
