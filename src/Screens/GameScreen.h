@@ -13,6 +13,7 @@
 #include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
+class BigMonster;
 class ChatTextField;
 class CmdAuto;
 class CmdBean;
@@ -330,6 +331,8 @@ public:
     void ResetChatVip();
 
     std::shared_ptr<Npc> FindNpcInMap(int templateId) const;
+    // The map's boss: its first monster that is a BigMonster, or none.
+    std::shared_ptr<BigMonster> FindBigMonster() const;
 
     // The world's part of one tick (HUD layout, camera, every object of the map, auto-fire): a
     // failure ends it for this tick. False when the tick is to skip its overlays.
