@@ -164,7 +164,7 @@ const std::array<Panel::PanelType, Panel::kTypeCount>& Panel::Types() {
         const std::vector<TabSpec> clan = {{19}, {20}, {-1, u"Tin nhắn", 15}};
         std::array<PanelType, kTypeCount> t;
         t[0] = {{}, &P::AddOwnTabs, &P::SetTabBag, &P::PaintBag, &P::RowsBag};
-        t[1] = {{}, &P::AddOwnTabs, nullptr, nullptr, &P::RowsSkill};
+        t[1] = {{}, &P::AddOwnTabs, &P::SetTabSkill, &P::PaintSkill, &P::RowsSkill};
         t[2] = {{{2}, {0}}, nullptr, &P::SetTabUpgrade, &P::PaintUpgrade, &P::RowsUpgrade};
         t[3] = {{}, &P::AddShopTabs, &P::SetTabShop, &P::PaintShop, &P::RowsShop};
         t[4] = {tasks, nullptr, &P::SetUpList, nullptr, nullptr};
@@ -229,6 +229,10 @@ void Panel::AddViewPlayerTabs() {
 
 void Panel::SetUpList() { SetListRect(); }
 
+void Panel::SetUpAgain() {
+    if (const PanelType* row = TypeOf(type)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
+}
+
 // ---- Opening and closing. ----
 
 void Panel::SetType(int newType) {
@@ -282,7 +286,7 @@ void Panel::SetTab(int newType) {
         tab.actionListener = this;
     }
     // A type whose tab family is still to come shows an empty list, not the last type's scroll.
-    if (const PanelType* row = TypeOf(newType)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
+    SetUpAgain();
 }
 
 void Panel::Close() {

@@ -5,14 +5,15 @@
 //
 // The class is split by concern: Panel.cpp (state, opening, the table of types, update, paint),
 // PanelInput.cpp (input routing and scrolling), PanelActions.cpp (action ids),
-// PanelTextInput.cpp (answers of the inputs), PanelDetails.cpp (the pop-up's buttons),
-// PanelLayout.cpp (the patterns the tabs share), then one file per tab family, each filling its
-// types' rows of the table in Panel.cpp.
+// PanelTextInput.cpp (answers of the inputs and the repeated jobs they start), PanelDetails.cpp
+// (the pop-up's texts and buttons), PanelLayout.cpp (the patterns the tabs share), then one file
+// per tab family (PanelSkill.cpp, ...), each filling its types' rows of the table in Panel.cpp.
 #include <any>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,8 +96,43 @@ public:
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;
 
+    // The detail pop-up of an item in a view kind, of a skill, and of one of the four potential
+    // stats (0 strength … 3 agility) of the own character or the disciple; an index above 3 or a
+    // missing object shows nothing.
+    void ViewItem(const std::shared_ptr<Item>& item, int action);
+    void ViewSkill(const std::shared_ptr<Skill>& skill);
+    void ViewPotential(const std::shared_ptr<Player>& player, int index);
     // The item pop-up's buttons for a view kind (shown in the reverse of the order collected).
     std::vector<std::shared_ptr<Command>> GetCmdActionItems(const std::shared_ptr<Item>& item, int action);
+    std::vector<std::shared_ptr<Command>> GetCmdActionSkills(const std::shared_ptr<Skill>& skill);
+    std::vector<std::shared_ptr<Command>> GetCmdActionPotentials(int index);
+    // The detail texts alone, as the pop-up receives them.
+    std::u16string ItemText(const Item& item, int action) const;
+    std::u16string SkillText(const Skill& skill) const;
+    std::u16string PotentialText(const Player& player, int index) const;
+
+    // The skill tab (PanelSkill.cpp): the skill row rebuilt from the own character and laid out
+    // with the potential buttons; its paint.
+    void SetTabSkill();
+    void PaintSkill(MyGraphics& g);
+
+    // Opens the private conversation with a player, adding the partner when new.
+    void OpenChat(const std::shared_ptr<Player>& player);
+
+    // The repeated jobs, run from the game tick on the main thread whether the panel is shown or
+    // not: the use-many job (one use every kUseManyMillis) and the automatic world chat (one
+    // message every delayChat seconds). Both stop once the connection is gone or the game screen
+    // is no longer current (a logout).
+    static constexpr int64_t kUseManyMillis = 50;
+    static constexpr int kMinChatDelay = 5;
+    void UpdateJobs();
+    void StopJobs();
+    struct UseManyJob {
+        int num = 0;         // uses still to make
+        int index = 0;       // the bag slot
+        int templateID = 0;  // the template the slot held at the start
+        int64_t timeNext = 0;
+    };
 
     // Unread messages: the clan or team chat, or any private conversation.
     bool IsNewMessage() const;
@@ -162,6 +198,8 @@ public:
     int indexTabDisciple = 0;
     std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
     std::u16string upPointPotentialInfo;
+    // upPointPotentialInfo with its mark replaced by the amount.
+    std::u16string UpPointInfo(const std::u16string& amount) const;
 
     // Lists of the other types.
     std::vector<std::shared_ptr<Command>> areas;
@@ -191,6 +229,7 @@ public:
 
     // Chat. A private conversation is a partner row with its own messages.
     struct PlayerChat {
+        std::shared_ptr<Player> player;
         std::shared_ptr<Command> row;
         std::vector<std::shared_ptr<CmdMessage>> messages;
         bool isNewMessage = false;
@@ -204,6 +243,10 @@ public:
     bool isAutoChat = false;
     int delayChat = 0;
     std::u16string contentChat;
+    // When the automatic world chat sends next; a new form keeps the last send's time.
+    std::optional<int64_t> timeLastChat;
+    // The running use-many job, or null.
+    std::shared_ptr<UseManyJob> autoItem;
 
     // Trade.
     std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
@@ -461,21 +504,38 @@ private:
     bool RowsSettingFocus(Pointer op, int px, int py);
     static bool IsChatType(int type);
 
-    // Actions (PanelActions.cpp).
-    using Action = void (Panel::*)(const std::any&);
+    // Actions (PanelActions.cpp): one row per action id.
+    using Action = void (*)(Panel&, const std::any&);
     static const std::map<int, Action>& Actions();
-    void ActClose(const std::any&);
-    void ActTab(const std::any&);
-    void ActItemUse(const std::any&);
-    void ActItemUndress(const std::any&);
-    void ActItemToBox(const std::any&);
-    void ActItemFromBox(const std::any&);
-    void ActClosePopup(const std::any&);
     void SendItemAction(const std::any& p, int actionType);
-    // The item an action's object holds, or null.
+    // The item, skill or player an action's object holds, or null.
     static std::shared_ptr<Item> ItemOf(const std::any& p);
+    static std::shared_ptr<Skill> SkillOf(const std::any& p);
+    static std::shared_ptr<Player> PlayerOf(const std::any& p);
     // A boxed index, when it names an entry of a list of that size.
     static bool IndexIn(const std::any& p, size_t size, size_t& index);
+    // The row at a boxed index of a list, as its row class, or null.
+    template <class Row, class List>
+    static std::shared_ptr<Row> RowAt(const List& list, const std::any& p, size_t& index);
+    // The own character on the skill tab, the disciple elsewhere (null without one).
+    std::shared_ptr<Player> PotentialOwner() const;
+    // Lays the current type out again without changing the selection.
+    void SetUpAgain();
+    // The action bodies longer than one line.
+    void ActBagCell(const std::any& p);
+    void ActBodyCell(const std::any& p);
+    void ActPotentialUp(const std::any& p);
+    void ActUpgrade();
+    void ActChooseUpgrade(const std::shared_ptr<Item>& item);
+    void ActOfferTrade(const std::shared_ptr<Item>& item);
+    void ActSendChat();
+    void ActTeamMember(const std::any& p);
+    void ActClanMember(const std::any& p);
+    void ActSetting(const std::any& p);
+    void ActWalkTo(const std::any& p);
+    void ActSellMarket(const std::shared_ptr<Item>& item);
+    void UpdateUseMany(int64_t now);
+    void UpdateAutoChat(int64_t now);
 
     // Set-ups shared by several types.
     void SetUpList();
@@ -548,4 +608,10 @@ void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW
     }
     cmy = cmyTo = 0;
     cmyLim = ListLimit(static_cast<int>(rows.size()) * (rowH + kGap), hScroll);
+}
+
+template <class Row, class List>
+std::shared_ptr<Row> Panel::RowAt(const List& list, const std::any& p, size_t& index) {
+    if (!IndexIn(p, list.size(), index)) return nullptr;
+    return std::dynamic_pointer_cast<Row>(list[index]);
 }

@@ -212,6 +212,8 @@ std::u16string ReplaceMarks(std::u16string text, const std::u16string& with) {
 }
 }  // namespace
 
+std::u16string Panel::UpPointInfo(const std::u16string& amount) const { return ReplaceMarks(upPointPotentialInfo, amount); }
+
 std::vector<std::u16string> Panel::SheetLines(const Player& p) {
     using U = Utils;
     const std::u16string race = p.gender == 0 ? u"Earth" : p.gender == 1 ? u"Velnari" : u"Kortan";
@@ -277,6 +279,8 @@ void Panel::LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int 
     skills.clear();
     for (size_t i = 0; i < list.size(); ++i)
         skills.push_back(std::make_shared<CmdSkill>(this, 11, static_cast<int>(i), list[i]));
+    // The slot picture sizes the row even while there is no slot yet.
+    CmdSkill::LoadImages();
     const int slotW = Image::getImageWidth(CmdSkill::imgBgr);
     const int gap = 10;
     xScroll = x + 40;
@@ -328,7 +332,7 @@ void Panel::PaintPotentials(MyGraphics& g, const Player& p) {
     for (size_t i = 0; i < stats.size(); ++i) {
         CmdPotential& button = *cmdPotentials[i];
         button.caption = stats[i].label + Utils::GetMoneys(stats[i].value);
-        button.description = ReplaceMarks(upPointPotentialInfo, Utils::FormatNumber(stats[i].cost));
+        button.description = UpPointInfo(Utils::FormatNumber(stats[i].cost));
         button.Paint(g);
     }
 }

@@ -484,7 +484,13 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
         {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
         {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
-        {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
+        {1, "potential",
+         [](Panel& p) {
+             // The laid-out buttons would cover the test's point: only the target stays on screen.
+             for (const auto& button : p.cmdPotentials) button->x = button->y = -1000;
+             return p.cmdPotentials[2];
+         },
+         Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
         {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
