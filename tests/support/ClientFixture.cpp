@@ -5,15 +5,13 @@
 #include <thread>
 
 #include "Engine/Input.h"
-#include "Games/DataTables.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
-#include "GraphicCustoms/GraphicManager.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
-#include "TableFixtures.h"
 
 namespace {
 
@@ -28,21 +26,15 @@ std::vector<uint8_t> ListOf(int port) {
     return {data.begin(), data.end()};
 }
 
-void ResetTables() {
-    for (int i = 0; i < DataTables::COUNT; ++i) tablefixtures::ResetOwner(i);
-}
-
 }  // namespace
 
 void ClientFixture::SetUp() {
     FrameFixture::SetUp();
-    ResetTables();
     engine::Input::Current() = {};
 }
 
 void ClientFixture::TearDown() {
     if (main) StopClient();
-    ResetTables();
     FrameFixture::TearDown();
 }
 
@@ -57,9 +49,7 @@ void ClientFixture::StartClient() {
 
 void ClientFixture::StopClient() {
     if (main) main->OnQuit();
-    Main::ResetForTests();
-    ResetTables();
-    GraphicManager::ResetForTests();
+    GameReset::ResetForTests();
     main.reset();
     http.reset();
 }
