@@ -6,7 +6,6 @@
 #include "Controllers/Controller.h"
 #include "Controllers/ControllerWorld.h"
 #include "Dialogs/InfoDlg.h"
-#include "Engine/Log.h"
 #include "Effects/EffectLoop.h"
 #include "Effects/EffectTime.h"
 #include "Entites/BigMonster.h"
@@ -56,11 +55,7 @@ std::shared_ptr<ItemMap> FindItemInMap(const GameScreen& screen, int id) {
 
 void Vanish(GameScreen& screen, int x, int y, int anchor) {
     // The picture is decoration: without it the entity still leaves and the message goes on.
-    try {
-        screen.effects.push_back(std::make_shared<EffectLoop>(kVanishEffect, 1, x, y, anchor, 0));
-    } catch (const std::out_of_range& e) {
-        engine::Log::Info(std::string("Controller: no vanish picture: ") + e.what());
-    }
+    if (auto loop = EffectLoop::At(kVanishEffect, 1, x, y, anchor, 0)) screen.effects.push_back(loop);
 }
 
 void ReadEffects(Message& msg, Player& player) {

@@ -143,7 +143,7 @@ void GameScreen::TapWorld(int x, int y, int64_t now) {
                            std::abs(y - lastPointerReleasedY) <= kDoubleTapTravel;
     if (!doubleTap) return;
     const auto marker = [&](int effectImageId, int dy, int anchor) {
-        e->effects.push_back(std::make_shared<EffectLoop>(e.get(), effectImageId, 1, 0, dy, anchor));
+        if (auto loop = EffectLoop::Attached(e.get(), effectImageId, 1, 0, dy, anchor)) e->effects.push_back(loop);
     };
     const auto player = std::dynamic_pointer_cast<Player>(e);
     if (std::dynamic_pointer_cast<Monster>(e) || (player && me->IsCanAttack(player))) {

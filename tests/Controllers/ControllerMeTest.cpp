@@ -107,7 +107,10 @@ TEST_F(OwnInfoTest, TheCharacterAndTheHudTakeWhatIsSent) {
 TEST_F(OwnInfoTest, TheAutoTrainingPassEnablesAutoPlay) {
     auto effect = std::make_shared<EffectTimeTemplate>();
     effect->id = 14;
-    EffectManager::instance().effectTemplates.Add(14, effect);
+    auto& effects = EffectManager::instance();
+    auto tables = effects.Effects();
+    tables.effectTemplates.Add(14, effect);
+    effects.SetEffects(effects.VersionEffect(), std::move(tables));
     auto spec = world::TestCharacter();
     spec.effects = {{1, 1000}, {14, 5000}};
     Apply(spec);

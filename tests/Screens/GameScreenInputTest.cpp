@@ -40,7 +40,10 @@ protected:
         EnterWorld();
         screen().Update();
         // The attack marker's frames (the table fixtures hold the walk-to marker, 10).
-        EffectManager::instance().effectImages.Add(11, std::make_shared<EffectImage>(11, 0, 0, 80, std::vector<int>{601}));
+        auto& effects = EffectManager::instance();
+        auto tables = effects.Effects();
+        tables.effectImages.Add(11, std::make_shared<EffectImage>(11, 0, 0, 80, std::vector<int>{601}));
+        effects.SetEffects(effects.VersionEffect(), std::move(tables));
         for (Command* b : Buttons()) b->actionListener = &actions;
     }
     std::vector<Command*> Buttons() {
