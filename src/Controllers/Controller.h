@@ -1,7 +1,8 @@
 #pragma once
 // The server message dispatcher: every received message except the key reply comes here and goes
 // to the handler its command number names in the command table (Controller.cpp). Handlers of one
-// family live in a file of their own (ControllerTables.cpp: version, data tables and icons).
+// family live in a file of their own (ControllerTables.cpp: version, data tables and icons; ControllerChat.cpp:
+// chat, notices and dialogs).
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -55,6 +56,24 @@ public:
     void ViewPlayer(Message& msg);
     void Disciple(Message& msg);
     void Pet(Message& msg);
+    // Chat, notices and dialogs (ControllerChat.cpp).
+    void DialogOk(Message& msg);
+    void ChatMap(Message& msg);
+    void ChatGlobal(Message& msg);
+    void NpcMenu(Message& msg);
+    void NpcChat(Message& msg);
+    void InfoMeText(Message& msg);
+    void ChatClan(Message& msg);
+    void ChatTeam(Message& msg);
+    void ChatPrivate(Message& msg);
+    void Notifications(Message& msg);
+    void ChatServer(Message& msg);
+    void DialogYesNo(Message& msg);
+    // A form of named fields; its OK sends their texts in order.
+    void ClientInputDialog(Message& msg);
+    void PlayerName(Message& msg);
+    // A link to open: only http and https, and only once the player agrees.
+    void OpenUrl(Message& msg);
     // The entry of a handler still to come: logs once per command that it is not handled yet.
     void NotHandledYet(Message& msg);
 
@@ -77,9 +96,9 @@ public:
     // Map family (ControllerMap.cpp): the map information, which loads the map and enters the
     // game screen; a map that cannot be entered closes the session as a broken connection.
     void MapInfo(Message& msg);
-    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard (a
-    // failure's full text logged, only that sub-command ended), and sub-command 0, the own
-    // character's full information after a login.
+    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard, which
+    // logs a failure and ends only that sub-command, and sub-command 0, the own character's full
+    // information after a login.
     void MessageInfoPlayer(Message& msg);
     void InfoMeFull(Message& msg);
 

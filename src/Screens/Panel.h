@@ -25,9 +25,15 @@ class ChatTextField;
 class ClientInput;
 class CmdBag;
 class CmdClanMember;
+class CmdFlag;
+class CmdFriend;
 class CmdMessage;
 class CmdMini;
+class CmdPlayerInMap;
+class CmdPlayerMessage;
 class CmdPotential;
+class CmdSetting;
+class CmdSettingFocus;
 class CmdSkill;
 class CmdTeam;
 class Command;
@@ -116,9 +122,6 @@ public:
     void SetTabSkill();
     void PaintSkill(MyGraphics& g);
 
-    // Opens the private conversation with a player, adding the partner when new.
-    void OpenChat(const std::shared_ptr<Player>& player);
-
     // The repeated jobs, run from the game tick on the main thread whether the panel is shown or
     // not: the use-many job (one use every kUseManyMillis) and the automatic world chat (one
     // message every delayChat seconds). Both stop once the connection is gone or the game screen
@@ -133,6 +136,57 @@ public:
         int templateID = 0;  // the template the slot held at the start
         int64_t timeNext = 0;
     };
+
+    // The chat tabs (PanelChat.cpp): world, clan, team, private and server notices.
+    void SetTabChatGlobal();
+    void SetTabChatClan();
+    void SetTabChatTeam();
+    void SetTabChatPlayer();
+    void SetTabChatServer();
+    void PaintChatGlobal(MyGraphics& g);
+    void PaintChatClan(MyGraphics& g);
+    void PaintChatTeam(MyGraphics& g);
+    void PaintChatPlayer(MyGraphics& g);
+    void PaintChatServer(MyGraphics& g);
+    // Opens the private conversation with a player, adding the partner when new.
+    void OpenChat(const std::shared_ptr<Player>& player);
+    // Stores a private message from (or, echoed, to) a partner and marks it unread.
+    void AddChat(const std::shared_ptr<Player>& player, const std::u16string& message);
+    // Selects the private partner at a boxed index and lays the tab out again (its row's action).
+    void SelectPartner(const std::any& p);
+    // Sends the chat input's text on the channel of the tab that laid the input out; a refusal
+    // leaves a notice and the text in the field, anything else empties it.
+    void SendChat();
+
+    // The friend and enemy tabs (PanelFriend.cpp).
+    void SetTabFriend();
+    void SetTabEnemy();
+    void InitCmdFriend();
+    void PaintFriend(MyGraphics& g);
+    void PaintEnemy(MyGraphics& g);
+
+    // The settings, PK-flag and target-filter tabs (PanelSettings.cpp).
+    void SetTabSetting();
+    void SetTabFlag();
+    void SetTabSettingFocus();
+    void InitCmdSetting();
+    void InitCmdFlag();
+    void InitCmdSettingFocus();
+    void PaintSetting(MyGraphics& g);
+    void PaintFlag(MyGraphics& g);
+    void PaintSettingFocus(MyGraphics& g);
+    // A settings row pressed (boxed 0 … 11): flips its flag, storing sound and low graphics in the
+    // record store, or asks the server for the three the server owns. A filter row pressed
+    // (boxed 0 … 4) flips its target flag. Other values do nothing.
+    void ToggleSetting(const std::any& p);
+    static void ToggleSettingFocus(const std::any& p);
+    // Whether a settings row's or a filter row's switch shows on, read from the live flag.
+    bool IsSettingOn(int index) const;
+    static bool IsSettingFocusOn(int index);
+
+    // The players-in-map tab (PanelPlayersInMap.cpp).
+    void SetTabPlayerInMap();
+    void PaintPlayerInMap(MyGraphics& g);
 
     // Unread messages: the clan or team chat, or any private conversation.
     bool IsNewMessage() const;
@@ -203,7 +257,7 @@ public:
 
     // Lists of the other types.
     std::vector<std::shared_ptr<Command>> areas;
-    std::vector<std::shared_ptr<Command>> friends, enemys;
+    std::vector<std::shared_ptr<CmdFriend>> friends, enemys;
     std::vector<std::shared_ptr<CmdMini>> cmdFriends;
     std::vector<std::shared_ptr<Command>> tops;
     std::vector<std::shared_ptr<Command>> mapsSpaceship;
@@ -214,28 +268,28 @@ public:
     int giftType = 0;
     std::vector<std::shared_ptr<Item>> itemsReward;
     std::vector<std::shared_ptr<Command>> cmdPlayerMiniGames;
-    std::vector<std::shared_ptr<Command>> cmdPlayerInMaps;
+    std::vector<std::shared_ptr<CmdPlayerInMap>> cmdPlayerInMaps;
     std::vector<std::shared_ptr<CmdTeam>> teams;
     std::vector<std::shared_ptr<CmdMini>> cmdTeams;
     std::vector<std::shared_ptr<CmdMini>> cmdClans;
-    std::vector<std::shared_ptr<Command>> cmdSettings;
-    std::vector<std::shared_ptr<Command>> cmdFlags;
-    std::vector<std::shared_ptr<Command>> cmdSettingFocus;
+    std::vector<std::shared_ptr<CmdSetting>> cmdSettings;
+    std::vector<std::shared_ptr<CmdFlag>> cmdFlags;
+    std::vector<std::shared_ptr<CmdSettingFocus>> cmdSettingFocus;
     std::array<std::u16string, 10> strFlags;
     std::array<std::u16string, 10> infoFlags;
     std::vector<std::shared_ptr<Player>> viewers;
     std::shared_ptr<Player> playerMenu;
     std::shared_ptr<MonsterPet> petMenu;
 
-    // Chat. A private conversation is a partner row with its own messages.
-    struct PlayerChat {
-        std::shared_ptr<Player> player;
-        std::shared_ptr<Command> row;
-        std::vector<std::shared_ptr<CmdMessage>> messages;
-        bool isNewMessage = false;
-    };
+    // Chat. A private conversation is a partner row with its own messages. A row of the world
+    // list is shared with the banner's queue, each list dropping its own reference.
     std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
-    std::vector<std::shared_ptr<PlayerChat>> cmdChatPlayers;
+    std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
+    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
+    // input shows, so a partner whose name makes the hint read like another channel's still gets
+    // a private message.
+    enum class ChatChannel { None, World, Clan, Team, Private };
+    ChatChannel chatChannel = ChatChannel::None;
     bool isNewMessageClan = false, isNewMessageTeam = false;
     std::shared_ptr<Command> cmdChat;
     std::shared_ptr<TextField> textChat;
@@ -504,6 +558,17 @@ private:
     bool RowsSettingFocus(Pointer op, int px, int py);
     static bool IsChatType(int type);
 
+    // Chat layout (PanelChat.cpp): the list rectangle with the input under it, a list's cap, its
+    // content height and limit, and the rows stacked from the bottom or the top.
+    void LayoutChatInput(ChatChannel channel, const std::u16string& hint);
+    void LayoutChatList(const std::vector<std::shared_ptr<CmdMessage>>& rows);
+    void PaintChatRows(MyGraphics& g, const std::vector<std::shared_ptr<CmdMessage>>& rows, bool byIdOnly);
+    void PaintChatInput(MyGraphics& g);
+    // Switch rows in the two-column grid (PanelSettings.cpp).
+    template <class Row>
+    void PaintSwitchRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, bool (Panel::*isOn)(int) const);
+    bool IsSettingFocusOnRow(int index) const { return IsSettingFocusOn(index); }
+
     // Actions (PanelActions.cpp): one row per action id.
     using Action = void (*)(Panel&, const std::any&);
     static const std::map<int, Action>& Actions();
@@ -528,10 +593,8 @@ private:
     void ActUpgrade();
     void ActChooseUpgrade(const std::shared_ptr<Item>& item);
     void ActOfferTrade(const std::shared_ptr<Item>& item);
-    void ActSendChat();
     void ActTeamMember(const std::any& p);
     void ActClanMember(const std::any& p);
-    void ActSetting(const std::any& p);
     void ActWalkTo(const std::any& p);
     void ActSellMarket(const std::shared_ptr<Item>& item);
     void UpdateUseMany(int64_t now);

@@ -327,18 +327,13 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              }
          }},
         // Chat.
-        {51, [](P& s, A) { s.ActSendChat(); }},
+        {51, [](P& s, A) { s.SendChat(); }},
         {52, [](P& s, A p) {
              const auto who = PlayerOf(p);
              if (!who || (Player::me && who->id == Player::me->id) || who->name == u"Thông báo Server") return;
              OpenMenu({ViewEntry(s, who->id), MessageEntry(s, who)});
          }},
-        {53, [](P& s, A p) {
-             size_t i = 0;
-             if (!IndexIn(p, s.cmdChatPlayers.size(), i)) return;
-             s.indexSelect = static_cast<int>(i);
-             s.SetUpAgain();
-         }},
+        {53, [](P& s, A p) { s.SelectPartner(p); }},
         // Trade.
         {54, [](P& s, A p) {
              size_t i = 0;
@@ -386,7 +381,7 @@ const std::map<int, Panel::Action>& Panel::Actions() {
         {71, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(6, id, nullptr); }); }},
         {72, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
         // Settings, flags and the rest.
-        {73, [](P& s, A p) { s.ActSetting(p); }},
+        {73, [](P& s, A p) { s.ToggleSetting(p); }},
         {74, [](P& s, A p) {
              size_t r = 0;
              if (!IndexIn(p, s.cmdFlags.size(), r)) return;
@@ -429,13 +424,7 @@ const std::map<int, Panel::Action>& Panel::Actions() {
          }},
         {84, [](P& s, A) { TextInput(s, PlayerText::input_add_friend, 10); }},
         {85, [](P& s, A p) { s.ActWalkTo(p); }},
-        {86, [](P&, A p) {
-             const int* which = BoxedInt(p);
-             if (!which) return;
-             bool* flags[] = {&Player::isSelectItemMap, &Player::isSelectNpc, &Player::isSelectMonster,
-                              &Player::isSelectPlayer, &Player::isSelectEnemy};
-             if (*which >= 0 && *which < 5) *flags[*which] = !*flags[*which];
-         }},
+        {86, [](P&, A p) { ToggleSettingFocus(p); }},
         {87, [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
         {88, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
         {89, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
@@ -598,35 +587,6 @@ void Panel::ActSellMarket(const std::shared_ptr<Item>& item) {
     clientInput->Show(PlayerText::name_sell_market, fields);
 }
 
-void Panel::ActSendChat() {
-    const std::u16string text = textChat->GetText();
-    if (text.empty()) return;
-    const std::u16string& name = textChat->name;
-    const std::shared_ptr<Player> me = Player::me;
-    // A refused text stays in the field, with the reason.
-    if (name == PlayerText::input_chat_global) {
-        if (!me || me->diamond < 2) return Notice(u"Cần ít nhất 2 kim cương để chat thế giới");
-        Service::ChatGlobal(text);
-    } else if (name == PlayerText::input_chat_clan) {
-        if (!me || !me->clan) return Notice(u"Hiện tại bạn chưa có bang hội");
-        Service::ChatClan(text);
-    } else if (name == PlayerText::input_chat_team) {
-        if (!me || !me->team) return Notice(u"Hiện tại bạn chưa có tổ đội");
-        Service::ChatTeam(text);
-    } else if (name.starts_with(PlayerText::input_chat_player)) {
-        const bool blank = text.find_first_not_of(u' ') == std::u16string::npos;
-        if (!blank && indexSelect >= 0 && indexSelect < static_cast<int>(cmdChatPlayers.size())) {
-            const auto chat = cmdChatPlayers[static_cast<size_t>(indexSelect)];
-            if (chat && chat->player && me) {
-                chat->messages.push_back(std::make_shared<CmdMessage>(this, 52, me, text));
-                Service::chatPlayer(text, chat->player->id);
-                SetUpAgain();
-            }
-        }
-    }
-    textChat->ClearAllText();
-}
-
 void Panel::ActTeamMember(const std::any& p) {
     const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
     size_t i = 0;
@@ -671,40 +631,6 @@ void Panel::ActClanMember(const std::any& p) {
     OpenMenu(std::move(entries));
 }
 
-void Panel::ActSetting(const std::any& p) {
-    const int* which = std::any_cast<int>(&p);
-    if (!which) return;
-    GameScreen* game = TheGameScreen(*this);
-    const auto flip = [&](bool GameScreen::*flag) {
-        if (game) game->*flag = !(game->*flag);
-    };
-    switch (*which) {
-        case 0:
-            if (SoundManager::instance) {
-                SoundManager::instance->isPlay = !SoundManager::instance->isPlay;
-                Rms::SaveInt("isPlaySound", SoundManager::instance->isPlay ? 1 : 0);
-            }
-            break;
-        case 1: {
-            bool& low = GraphicManager::instance().isLowGraphic;
-            low = !low;
-            Rms::SaveInt("isLowGraphic", low ? 1 : 0);
-            break;
-        }
-        case 2: flip(&GameScreen::isShowSpin); break;
-        case 3: InfoDlg::ShowWait(); Service::SetShowMark(); break;
-        case 4: flip(&GameScreen::isShowEffectPower); break;
-        case 5: InfoDlg::ShowWait(); Service::LockAction(); break;
-        case 6: flip(&GameScreen::isAutoFindMob); break;
-        case 7: InfoDlg::ShowWait(); Service::SaveArea(); break;
-        case 8: flip(&GameScreen::isAutoPick); break;
-        case 9: flip(&GameScreen::isAttackTinhAnh); break;
-        case 10: flip(&GameScreen::isAttackThuLinh); break;
-        case 11: flip(&GameScreen::isAutoLogin); break;
-        default: break;
-    }
-}
-
 void Panel::ActWalkTo(const std::any& p) {
     const int* id = std::any_cast<int>(&p);
     GameScreen* game = TheGameScreen(*this);
@@ -716,24 +642,3 @@ void Panel::ActWalkTo(const std::any& p) {
     Player::me->currentMovePoint = std::make_shared<MovePoint>(target->x, target->y);
 }
 
-void Panel::OpenChat(const std::shared_ptr<Player>& player) {
-    if (!player) return;
-    size_t index = cmdChatPlayers.size();
-    for (size_t i = 0; i < cmdChatPlayers.size(); ++i)
-        if (cmdChatPlayers[i] && cmdChatPlayers[i]->player && cmdChatPlayers[i]->player->id == player->id) index = i;
-    if (index == cmdChatPlayers.size()) {
-        auto chat = std::make_shared<PlayerChat>();
-        chat->player = player;
-        chat->row = std::make_shared<Command>();
-        chat->row->caption = player->name;
-        chat->row->actionListener = this;
-        chat->row->actionId = 53;
-        chat->row->_object = static_cast<int>(index);
-        chat->isNewMessage = true;
-        cmdChatPlayers.push_back(std::move(chat));
-    }
-    SetType(TabPanel::tabChatPlayer->type);
-    indexSelect = static_cast<int>(index);
-    SetUpAgain();
-    isShow = true;
-}

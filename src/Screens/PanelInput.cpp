@@ -6,8 +6,13 @@
 
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMessage.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPlayerInMap.h"
+#include "Commands/CmdPlayerMessage.h"
 #include "Commands/CmdPotential.h"
+#include "Commands/CmdSetting.h"
 #include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
@@ -128,7 +133,7 @@ bool Panel::RowsChatPlayer(Pointer op, int px, int py) {
     if (OfferOne(cmdChat.get(), op, px, py)) return true;
     const auto held = cmdChatPlayers;
     for (const auto& chat : held)
-        if (chat && OfferOne(chat->row.get(), op, px + cmxInfo, py)) return true;
+        if (OfferOne(chat.get(), op, px + cmxInfo, py)) return true;
     if (indexSelect < 0 || indexSelect >= static_cast<int>(cmdChatPlayers.size()) || !cmdChatPlayers[indexSelect])
         return false;
     return Offer(cmdChatPlayers[indexSelect]->messages, op, px, py + cmy);

@@ -9,9 +9,11 @@
 
 #include "Commands/CmdAchievement.h"
 #include "Commands/CmdClanMember.h"
+#include "Commands/CmdFlag.h"
 #include "Commands/CmdFriend.h"
 #include "Commands/CmdMenu.h"
 #include "Commands/CmdMessage.h"
+#include "Commands/CmdPlayerMessage.h"
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
 #include "Commands/CmdTeam.h"
@@ -666,7 +668,7 @@ std::vector<Case> Cases() {
         {51, "world chat",
          [](T& t) {
              Player::me->diamond = 2;
-             t.panel->textChat->name = u"Nhập để chat thế giới (2 kim cương)";
+             t.panel->SetType(14);  // the world tab routes the input
              t.panel->textChat->SetText(u"chào");
              return std::any();
          },
@@ -674,7 +676,7 @@ std::vector<Case> Cases() {
         {51, "world chat without the diamonds keeps the text",
          [](T& t) {
              Player::me->diamond = 1;
-             t.panel->textChat->name = u"Nhập để chat thế giới (2 kim cương)";
+             t.panel->SetType(14);  // the world tab routes the input
              t.panel->textChat->SetText(u"chào");
              return std::any();
          },
@@ -682,7 +684,7 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"chào"); }},
         {51, "clan chat without a clan keeps the text",
          [](T& t) {
-             t.panel->textChat->name = u"Nhập để chat bang hội";
+             t.panel->SetType(15);
              t.panel->textChat->SetText(u"bang");
              return std::any();
          },
@@ -690,14 +692,14 @@ std::vector<Case> Cases() {
         {51, "clan chat",
          [](T& t) {
              Player::me->clan = std::make_shared<Clan>();
-             t.panel->textChat->name = u"Nhập để chat bang hội";
+             t.panel->SetType(15);
              t.panel->textChat->SetText(u"bang");
              return std::any();
          },
          [] { Service::ChatClan(u"bang"); }},
         {51, "team chat without a team keeps the text",
          [](T& t) {
-             t.panel->textChat->name = u"Nhập để chat tổ đội";
+             t.panel->SetType(16);
              t.panel->textChat->SetText(u"đội");
              return std::any();
          },
@@ -705,7 +707,6 @@ std::vector<Case> Cases() {
         {51, "private chat",
          [](T& t) {
              t.panel->OpenChat(MakePlayer(47, u"Riêng"));
-             t.panel->textChat->name = u"Nhập để chat Riêng";
              t.panel->textChat->SetText(u"nhỏ");
              return std::any();
          },
@@ -717,7 +718,7 @@ std::vector<Case> Cases() {
          }},
         {51, "private chat without a partner clears",
          [](T& t) {
-             t.panel->textChat->name = u"Nhập để chat";
+             t.panel->SetType(17);
              t.panel->textChat->SetText(u"ai");
              return std::any();
          },
@@ -863,16 +864,16 @@ std::vector<Case> Cases() {
         {73, "no such setting", Boxed(12), nullptr},
         {74, "flag row 0",
          [](T& t) {
-             t.panel->cmdFlags.assign(10, MakeRow<Command>());
+             t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0));
              t.panel->Show();
              return std::any(0);
          },
          [] { Service::changePk(0, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {74, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, MakeRow<Command>()); return std::any(2); },
+        {74, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(2); },
          [] { Service::changePk(1, 1); }},
-        {74, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, MakeRow<Command>()); return std::any(9); },
+        {74, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(9); },
          [] { Service::changePk(1, 8); }},
-        {74, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, MakeRow<Command>()); return std::any(10); },
+        {74, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(10); },
          nullptr},
         {75, "mini game", Boxed(54), [] { Service::MiniGame(1, 54); }},
         {76, "hand the clan over", Boxed(51), [] { Service::ClanAction(9, 51, nullptr); }},

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Commands/CmdBag.h"
 #include "Commands/CmdClanMember.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
 #include "Commands/CmdMessage.h"
+#include "Commands/CmdPlayerInMap.h"
+#include "Commands/CmdPlayerMessage.h"
+#include "Commands/CmdSetting.h"
 #include "Commands/CmdMini.h"
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
@@ -116,16 +122,17 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
         // Every type's tab family still to come shows an empty list in the frame inset by 35; the
-        // bag, skill, upgrade, team, trade, view-player, disciple and pet tabs lay out their own
-        // rectangles (their own tests).
-        if (type != 0 && type != 1 && type != 2 && type != 13 && type != 18 && type != 21 && type != 26 &&
-            type != 31) {
+        // bag, skill, upgrade, team, trade, chat, friend, view-player, settings, flag, disciple,
+        // players-in-map and pet tabs lay out their own rectangles (their own tests).
+        const std::set<int> laidOut = {0, 1, 2, 7, 8, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 26, 29, 30, 31};
+        if (!laidOut.count(type)) {
             EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
             EXPECT_EQ(panel->yScroll, kFrameY + 35);
             EXPECT_EQ(panel->wScroll, kFrameW - 70);
             EXPECT_EQ(panel->hScroll, kFrameH - 70);
         }
-        EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
+        // Only the settings' twelve rows overflow their list.
+        if (type != 22) EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
             const bool selected = i == 0;
@@ -205,7 +212,7 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         p.isLock = p.isPlayerLock = p.isAccept = p.isPlayerAccept = true;
         p.indexUpgrade = 4;
         p.isShowBag = p.isShowOutFit = false;
-        p.friends = {std::make_shared<Command>()};
+        p.friends = {std::make_shared<CmdFriend>()};
         p.itemsReward = {item};
         p.indexSelect = 2;
     };
@@ -498,12 +505,12 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, cmd()); }, None},
         {6, "area", [&](Panel& p) { return add(p.areas, cmd()); }, List},
         {7, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
-        {7, "friend", [&](Panel& p) { return add(p.friends, cmd()); }, List},
-        {8, "enemy", [&](Panel& p) { return add(p.enemys, cmd()); }, List},
+        {7, "friend", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, List},
+        {8, "enemy", [&](Panel& p) { return add(p.enemys, std::make_shared<CmdFriend>()); }, List},
         {9, "ranking", [&](Panel& p) { return add(p.tops, cmd()); }, List},
         {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, cmd()); }, List},
         {11, "achievement", [&](Panel& p) { return add(p.achievements, cmd()); }, List},
-        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, cmd()); }, None},
+        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, None},
         {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
         {13, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
         {13, "own team's member",
@@ -517,13 +524,12 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {16, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
         {16, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
         {17, "partner", [&](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
-             chat->row = cmd();
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
-             return chat->row;
+             return std::shared_ptr<Command>(chat);
          }, Strip},
         {17, "private message", [&](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
              p.indexSelect = 0;
              return add(chat->messages, message());
@@ -542,8 +548,8 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
          },
          List},
         {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
-        {22, "setting", [&](Panel& p) { return add(p.cmdSettings, cmd()); }, List},
-        {23, "flag", [&](Panel& p) { return add(p.cmdFlags, cmd()); }, Screen},
+        {22, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
+        {23, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, Screen},
         {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
         {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
@@ -552,8 +558,8 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
         {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
-        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},
-        {30, "target filter", [&](Panel& p) { return add(p.cmdSettingFocus, cmd()); }, List},
+        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
+        {30, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
         {31, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
     };
     for (const Case& c : cases) {
@@ -798,8 +804,8 @@ TEST_F(PanelTest, UnreadTabsBlinkByTheirTypeWithTheGameTick) {
         {14, [](Panel& p) { p.isNewMessageTeam = true; }, 1},
         {14,
          [](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
-             chat->isNewMessage = true;
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
+             chat->isNew = true;
              p.cmdChatPlayers = {chat};
          },
          3},
