@@ -116,6 +116,53 @@ public:
     void MessageInfoPlayer(Message& msg);
     void InfoMeFull(Message& msg);
 
+    // Entities family (ControllerEntities.cpp): monsters, other players, NPCs and map items
+    // entering, leaving and moving, and their look, level and state. A message about an entity
+    // that is not on the map changes nothing.
+    void AddMonster(Message& msg);
+    void RemoveMonsterMsg(Message& msg);
+    void InfoPlayer(Message& msg);
+    void PlayerInfo(Message& msg);
+    void RemovePlayer(Message& msg);
+    void PlayerMove(Message& msg);
+    void SetPositionPlayer(Message& msg);
+    void PlayerLook(Message& msg);
+    void PlayerLevel(Message& msg);
+    void UpdateClanPart(Message& msg);
+    void Fusion(Message& msg);
+    void PlayerEffectTime(Message& msg);
+    void SpaceshipLeave(Message& msg);
+    void AddNpc(Message& msg);
+    void RemoveNpc(Message& msg);
+    void AddItemMap(Message& msg);
+    void RemoveItemMap(Message& msg);
+    void PickItemMsg(Message& msg);
+    void OtherPickItem(Message& msg);
+    void PetMove(Message& msg);
+    // Combat family (ControllerCombat.cpp): attacks, hit points with their fly texts, deaths and
+    // revivals, monster effects, the boss, duels and player-killing states, flying effects.
+    void PlayerAttack(Message& msg);
+    void MonsterSkill(Message& msg);
+    void MonsterHit(Message& msg);
+    void PlayerHitBy(Message& msg);
+    void PlayerInjure(Message& msg);
+    void MonsterHp(Message& msg);
+    void MonsterRevive(Message& msg);
+    void MonsterAttack(Message& msg);
+    void MonsterDie(Message& msg);
+    void MonsterEffect(Message& msg);
+    void MonsterSetHp(Message& msg);
+    void MeDie(Message& msg);
+    void PlayerDie(Message& msg);
+    void Revive(Message& msg);
+    void PlayerHp(Message& msg);
+    void ChargeEnd(Message& msg);
+    void TypePk(Message& msg);
+    void TypeFlag(Message& msg);
+    void Solo(Message& msg);
+    void BigMonsterMsg(Message& msg);
+    void EffectFlyMsg(Message& msg);
+
     // While set, the session holds back the main queue (data-table and icon messages go on).
     static std::atomic<bool> isStopReadMessage;
 

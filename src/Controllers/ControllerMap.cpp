@@ -5,6 +5,7 @@
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
 #include "Controllers/Controller.h"
+#include "Controllers/ControllerWorld.h"
 #include "Dialogs/InfoDlg.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
@@ -33,13 +34,6 @@
 
 namespace {
 std::u16string Ascii(const std::string& text) { return std::u16string(text.begin(), text.end()); }
-
-// The monster class of a kind byte: 1 the boss, 2 a pet, anything else a plain monster.
-std::shared_ptr<Monster> MakeMonster(int kind, int templateId) {
-    if (kind == 1) return std::make_shared<BigMonster>(templateId);
-    if (kind == 2) return std::make_shared<MonsterPet>(templateId);
-    return std::make_shared<Monster>(templateId);
-}
 
 void EmptyTheWorld(GameScreen& screen, Player& me) {
     Map::waypoints.clear();
@@ -77,25 +71,14 @@ void ReadNpcs(MyReader& in, GameScreen& screen) {
     }
 }
 
-void ReadMonsters(MyReader& in, GameScreen& screen) {
-    const int count = in.ReadSByte();
+void ReadMonsters(MyReader& msg, GameScreen& screen) {
+    const int count = msg.ReadSByte();
     for (int i = 0; i < count; ++i) {
-        const int kind = in.ReadSByte();
-        const std::shared_ptr<Monster> monster = MakeMonster(kind, in.ReadShort());
-        if (monster->template_) monster->template_->LoadIcons();
-        monster->id = in.ReadInt();
-        monster->level = in.ReadShort();
-        monster->levelStatus = in.ReadSByte();
-        monster->xFirst = in.ReadShort();
-        monster->yFirst = in.ReadShort();
-        monster->maxHp = in.ReadLong();
-        monster->hp = in.ReadLong();
-        monster->SetStatusServer(in.ReadSByte());
+        const int kind = msg.ReadSByte();
+        const std::shared_ptr<Monster> monster = world_msg::MakeMonster(kind, msg.ReadShort());
+        world_msg::ReadMonsterBody(msg, *monster);
         // Monsters of one spot stand a pixel apart.
         monster->x = monster->xFirst + 30 - i;
-        monster->y = monster->yFirst;
-        monster->dir = monster->id % 2 == 1 ? 1 : -1;
-        monster->hpShow = monster->hp;
         screen.monsters.push_back(monster);
     }
 }

@@ -7,6 +7,7 @@
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
 #include "Dialogs/ChatTextField.h"
+#include "Entites/BigMonster.h"
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
@@ -219,5 +220,11 @@ std::shared_ptr<Player> GameScreen::FindPlayerInMap(int playerId) const {
 std::shared_ptr<Npc> GameScreen::FindNpcInMap(int templateId) const {
     for (const auto& npc : npcs)
         if (npc && npc->template_ && npc->template_->id == templateId) return npc;
+    return nullptr;
+}
+
+std::shared_ptr<BigMonster> GameScreen::FindBigMonster() const {
+    for (const auto& monster : monsters)
+        if (auto boss = std::dynamic_pointer_cast<BigMonster>(monster)) return boss;
     return nullptr;
 }

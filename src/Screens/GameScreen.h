@@ -13,6 +13,7 @@
 #include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
+class BigMonster;
 class ChatTextField;
 class CmdAuto;
 class CmdBean;
@@ -113,10 +114,16 @@ public:
     // ---- targeting and auto-play, overlays: their own files fill these ----
     void AutoPlay() {}
     void DoFire() {}
-    void DoUseBean() {}
+    // Eats the first bean of the bag, at most once every 10 s.
+    void DoUseBean();
     void DoSelectSkill(const std::shared_ptr<Skill>&) {}
-    void SearchItem() {}
-    void PickItem() {}
+    // Focuses the nearest item within 500 px that is free for all or the own character's.
+    void SearchItem();
+    // Picks up the focused item within 50 px, else walks to it.
+    void PickItem();
+    // The next monster of the hunt: a boss or an elite first where the server allows training,
+    // else the nearest in x of the allowed level statuses; never a pet or a dead one.
+    std::shared_ptr<Monster> FindMonster() const;
 
     // Lays the HUD out for the current screen size; runs on every tick.
     void InitButton();
@@ -330,6 +337,8 @@ public:
     void ResetChatVip();
 
     std::shared_ptr<Npc> FindNpcInMap(int templateId) const;
+    // The map's boss: its first monster that is a BigMonster, or none.
+    std::shared_ptr<BigMonster> FindBigMonster() const;
 
     // The world's part of one tick (HUD layout, camera, every object of the map, auto-fire): a
     // failure ends it for this tick. False when the tick is to skip its overlays.
