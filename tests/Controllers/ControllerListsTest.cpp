@@ -330,11 +330,18 @@ TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
     // Handled without a row here yet: the version, data-table and icon messages need a data set
     // of their own, a viewed player's sheet the look frames of a loaded world, and the chat,
     // notice and dialog messages (read to their end in ControllerChatTest) the map's players, and
-    // the map information (ControllerMapTest) a map that would leave this screen.
+    // the map information (ControllerMapTest) a map that would leave this screen; the living
+    // map's messages are read to their end in ControllerLivingMapTest.
     const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22, -50,
                                         MessageName::DIALOG_OK, -112, -111, -93, MessageName::NPC_CHAT, -87,
                                         -63, -62, -61, -57, -53, -52, -46, -33, -31,
-                                        MessageName::MAP_INFO};
+                                        MessageName::MAP_INFO,
+                                        MessageName::ADD_MONSTER, MessageName::REMOVE_MONSTER, MessageName::INFO_PLAYER,
+                                        -116, -114, -107, -106, -105, -104, -101, -100, -99, -98, -96, -95, -94, -83,
+                                        MessageName::ADD_ITEM_MAP, MessageName::REMOVE_ITEM_MAP, -79, -77, -73, -70,
+                                        -69, -68, -67, -66, -65, -64, -60, -54, MessageName::ADD_NPC,
+                                        MessageName::REMOVE_NPC, -45, -35, MessageName::UPDATE_CLAN_PART,
+                                        MessageName::SET_POSITION_PLAYER, -25, -18, -17, -15};
     std::set<int> covered;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
