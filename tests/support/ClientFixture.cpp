@@ -8,25 +8,14 @@
 #include "Games/DataTables.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
-#include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
+#include "ScriptedWorld.h"
 #include "TableFixtures.h"
 
 namespace {
-
-// A list of one server: the scripted game server.
-std::vector<uint8_t> ListOf(int port) {
-    MyWriter w;
-    w.writeByte(1);
-    w.WriteUTF(u"Sao Mai 1");
-    w.WriteUTF(u"127.0.0.1");
-    w.WriteShort(port);
-    auto data = w.GetData();
-    return {data.begin(), data.end()};
-}
 
 void ResetTables() {
     for (int i = 0; i < DataTables::COUNT; ++i) tablefixtures::ResetOwner(i);
@@ -48,7 +37,7 @@ void ClientFixture::TearDown() {
 
 void ClientFixture::StartClient() {
     Rms::SaveInt("index_server", 0);
-    http = std::make_unique<testserver::HttpResponder>(200, ListOf(game.port()));
+    http = std::make_unique<testserver::HttpResponder>(200, testserver::ServerListOf(game.port()));
     setenv("GAME_SERVER_LIST_URL", http->Url().c_str(), 1);
     game.Push(server.Build());
     main = std::make_unique<Main>();
