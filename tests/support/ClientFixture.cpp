@@ -73,6 +73,14 @@ void ClientFixture::PressKeys(const std::vector<int>& codes) {
     engine::Input::Current() = {};
 }
 
+void ClientFixture::TypeLogin(const std::string& user, const std::string& password) {
+    PressKeys({9});
+    PressKeys(Keys(user));
+    PressKeys({9});
+    PressKeys(Keys(password));
+    PressKeys({13});
+}
+
 bool ClientFixture::TablesCurrent() { return ServerManager::instance && ServerManager::instance->IsUpdateCompleted(); }
 
 bool ClientFixture::AtLogin() const {
