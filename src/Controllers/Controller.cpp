@@ -69,7 +69,7 @@ constexpr Controller::Route kRoutes[] = {
     {-53, "CHAT_SERVER", &C::NotHandledYet},
     {-52, "DIALOG_YES_NO", &C::NotHandledYet},
     {-51, "ITEM_SPIN", &C::NotHandledYet},
-    {-50, "VIEW_PLAYER", &C::NotHandledYet},
+    {-50, "VIEW_PLAYER", &C::ViewPlayer},
     {MessageName::ADD_NPC, "ADD_NPC", &C::NotHandledYet},
     {MessageName::REMOVE_NPC, "REMOVE_NPC", &C::NotHandledYet},
     {-46, "CLIENT_INPUT", &C::NotHandledYet},
@@ -89,7 +89,7 @@ constexpr Controller::Route kRoutes[] = {
     {-29, "MINI_GAME", &C::NotHandledYet},
     {MessageName::SET_POSITION_PLAYER, "SET_POSITION_PLAYER", &C::NotHandledYet},
     {-27, "PANEL_GENERIC", &C::NotHandledYet},
-    {-26, "DISCIPLE", &C::NotHandledYet},
+    {-26, "DISCIPLE", &C::Disciple},
     {-25, "FUSION", &C::NotHandledYet},
     {-24, "REWARD", &C::NotHandledYet},
     {-23, "MISSION", &C::NotHandledYet},
@@ -98,7 +98,7 @@ constexpr Controller::Route kRoutes[] = {
     {-20, "SAVE_AREA", &C::NotHandledYet},
     {-18, "EFFECT_FLY", &C::NotHandledYet},
     {-17, "PET_MOVE", &C::NotHandledYet},
-    {-16, "PET", &C::NotHandledYet},
+    {-16, "PET", &C::Pet},
     {-15, "MONSTER_SET_HP", &C::NotHandledYet},
 };
 

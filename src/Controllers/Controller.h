@@ -49,6 +49,12 @@ public:
     void LockAction(Message& msg);
     void UpdateInt(Message& msg);
     void UpdateLong(Message& msg);
+    // Character-details family (ControllerView.cpp): another player's sheet with that player's
+    // disciple and pet, which opens the panel on them; the own disciple's and pet's sub-commands.
+    // A sub-command for a disciple or pet that does not exist fails the message.
+    void ViewPlayer(Message& msg);
+    void Disciple(Message& msg);
+    void Pet(Message& msg);
     // The entry of a handler still to come: logs once per command that it is not handled yet.
     void NotHandledYet(Message& msg);
 

@@ -162,6 +162,8 @@ void GameCanvas::Update() {
             if (menuBar && menuBar->isShow) menuBar->Update();
             if (clientInput && clientInput->isShow) clientInput->Update();
             if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Update();
+            // The panel's repeated jobs go on while it is closed.
+            if (Panel* panel = ThePanel()) panel->UpdateJobs();
             screen->Update();
         }
     });

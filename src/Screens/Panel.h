@@ -5,14 +5,15 @@
 //
 // The class is split by concern: Panel.cpp (state, opening, the table of types, update, paint),
 // PanelInput.cpp (input routing and scrolling), PanelActions.cpp (action ids),
-// PanelTextInput.cpp (answers of the inputs), PanelDetails.cpp (the pop-up's buttons),
-// PanelLayout.cpp (the patterns the tabs share), then one file per tab family, each filling its
-// types' rows of the table in Panel.cpp.
+// PanelTextInput.cpp (answers of the inputs and the repeated jobs they start), PanelDetails.cpp
+// (the pop-up's texts and buttons), PanelLayout.cpp (the patterns the tabs share), then one file
+// per tab family (PanelSkill.cpp, ...), each filling its types' rows of the table in Panel.cpp.
 #include <any>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class CmdBag;
 class CmdClanMember;
 class CmdMessage;
 class CmdMini;
+class CmdPotential;
+class CmdSkill;
 class CmdTeam;
 class Command;
 class Image;
@@ -35,6 +38,7 @@ class MonsterPet;
 class MyGraphics;
 class Player;
 class ScreenManager;
+class Skill;
 class TabInfo;
 class TabPanel;
 class TextField;
@@ -92,14 +96,66 @@ public:
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;
 
+    // The detail pop-up of an item in a view kind, of a skill, and of one of the four potential
+    // stats (0 strength … 3 agility) of the own character or the disciple; an index above 3 or a
+    // missing object shows nothing.
+    void ViewItem(const std::shared_ptr<Item>& item, int action);
+    void ViewSkill(const std::shared_ptr<Skill>& skill);
+    void ViewPotential(const std::shared_ptr<Player>& player, int index);
     // The item pop-up's buttons for a view kind (shown in the reverse of the order collected).
     std::vector<std::shared_ptr<Command>> GetCmdActionItems(const std::shared_ptr<Item>& item, int action);
+    std::vector<std::shared_ptr<Command>> GetCmdActionSkills(const std::shared_ptr<Skill>& skill);
+    std::vector<std::shared_ptr<Command>> GetCmdActionPotentials(int index);
+    // The detail texts alone, as the pop-up receives them.
+    std::u16string ItemText(const Item& item, int action) const;
+    std::u16string SkillText(const Skill& skill) const;
+    std::u16string PotentialText(const Player& player, int index) const;
+
+    // The skill tab (PanelSkill.cpp): the skill row rebuilt from the own character and laid out
+    // with the potential buttons; its paint.
+    void SetTabSkill();
+    void PaintSkill(MyGraphics& g);
+
+    // Opens the private conversation with a player, adding the partner when new.
+    void OpenChat(const std::shared_ptr<Player>& player);
+
+    // The repeated jobs, run from the game tick on the main thread whether the panel is shown or
+    // not: the use-many job (one use every kUseManyMillis) and the automatic world chat (one
+    // message every delayChat seconds). Both stop once the connection is gone or the game screen
+    // is no longer current (a logout).
+    static constexpr int64_t kUseManyMillis = 50;
+    static constexpr int kMinChatDelay = 5;
+    void UpdateJobs();
+    void StopJobs();
+    struct UseManyJob {
+        int num = 0;         // uses still to make
+        int index = 0;       // the bag slot
+        int templateID = 0;  // the template the slot held at the start
+        int64_t timeNext = 0;
+    };
 
     // Unread messages: the clan or team chat, or any private conversation.
     bool IsNewMessage() const;
     bool IsNewPlayerMessage() const;
     // Whether the strip holds that shared tab.
     bool HasTab(const std::shared_ptr<TabPanel>& tab) const;
+
+    // The character-details tabs, one file each. View-player (PanelViewPlayer.cpp): the viewed
+    // player's or, on the "Đệ tử" tab, the viewed disciple's sheet, outfit and picture.
+    void SetTabViewPlayer();
+    void PaintViewPlayer(MyGraphics& g);
+    // Disciple (PanelDisciple.cpp): the own disciple's information or skills, under three
+    // sub-tab buttons. Without a disciple it shows its text alone and takes no input.
+    void SetTabDisciple();
+    void PaintDisciple(MyGraphics& g);
+    // Whether the action acts on the own disciple while the disciple tab is shown and the
+    // disciple has gone; Perform then does nothing.
+    bool IsActionOfGoneDisciple(int idAction) const;
+    // Pet (PanelPet.cpp): petMenu's sheet, stars, vitality, outfit and animated picture.
+    void SetTabPet();
+    void PaintPet(MyGraphics& g);
+    // How many of the sheet's stars its row holds at its width.
+    int PetStarCapacity() const;
 
     // Owner, frame and tab state.
     ScreenManager* screenManager = nullptr;  // not owned
@@ -131,8 +187,8 @@ public:
     // each tab family narrows its own to its row class.
     std::vector<std::shared_ptr<ItemPanel>> items;
     std::array<std::shared_ptr<ItemPanel>, kBodyCells> itemsBody;
-    std::vector<std::shared_ptr<Command>> skills;
-    std::array<std::shared_ptr<Command>, 4> cmdPotentials;
+    std::vector<std::shared_ptr<CmdSkill>> skills;
+    std::array<std::shared_ptr<CmdPotential>, 4> cmdPotentials;
     bool isShowBag = true;
     bool isShowOutFit = true;
     std::shared_ptr<CmdBag> cmdBag, cmdBox, cmdOutFit, cmdInfoPlayer;
@@ -142,6 +198,8 @@ public:
     int indexTabDisciple = 0;
     std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
     std::u16string upPointPotentialInfo;
+    // upPointPotentialInfo with its mark replaced by the amount.
+    std::u16string UpPointInfo(const std::u16string& amount) const;
 
     // Lists of the other types.
     std::vector<std::shared_ptr<Command>> areas;
@@ -171,6 +229,7 @@ public:
 
     // Chat. A private conversation is a partner row with its own messages.
     struct PlayerChat {
+        std::shared_ptr<Player> player;
         std::shared_ptr<Command> row;
         std::vector<std::shared_ptr<CmdMessage>> messages;
         bool isNewMessage = false;
@@ -184,6 +243,10 @@ public:
     bool isAutoChat = false;
     int delayChat = 0;
     std::u16string contentChat;
+    // When the automatic world chat sends next; a new form keeps the last send's time.
+    std::optional<int64_t> timeLastChat;
+    // The running use-many job, or null.
+    std::shared_ptr<UseManyJob> autoItem;
 
     // Trade.
     std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
@@ -244,8 +307,6 @@ public:
     void PaintBag(MyGraphics& g);
     // Whether unlit bag cells are darkened: while selling in the market or upgrading.
     bool IsDarkenBag() const;
-    // The own character's sheet, one text per line.
-    static std::vector<std::u16string> BagSheetLines(const Player& me);
 
     // Upgrade (PanelUpgrade.cpp).
     void SetTabUpgrade();
@@ -349,14 +410,39 @@ public:
     static const std::array<const char16_t*, kBodyCells> kBodyLabel;
     void LayoutBody(int actionId, int x0, int y0);
     void PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& worn);
+    // The frame of a character's outfit (action 5 per cell) from its origin, and the standing
+    // picture's foot point between its side columns (from yScroll, the frame's top).
+    void LayoutOutfit(int x0, int y0);
+    // The grid rectangle at the panel's right edge, its top at the sheet's, and the outfit frame
+    // laid out in it.
+    void PlaceSideGrid();
+    void LayoutSideOutfit();
     // A character sheet in the second rectangle: the background, the lines in the small white
-    // font, the limit recomputed and the bar beside it.
+    // font, the limit recomputed and the bar beside it. BeginSheet and EndSheet are its two ends
+    // for a sheet drawn line by line; SheetLineY is line n's top.
     void PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines);
+    void BeginSheet(MyGraphics& g);
+    void EndSheet(MyGraphics& g, int lineCount);
+    int SheetLineY(int n) const;
+    // The sheet's size from its picture, and its top-left corner.
+    void SizeSheet();
+    void PlaceSheet(int sheetX, int sheetY);
+    // A character's 17 sheet lines: name, clan, race, level and power, then the combat values.
+    static std::vector<std::u16string> SheetLines(const Player& p);
     // The standing picture at the outfit's foot point: the wall, then head and body in the pose
     // that poseTick gives (5 of every 15 ticks in the first).
     void PaintStanding(MyGraphics& g, const Player& player, int poseTick);
-    // A labelled stamina bar along the bottom of the second rectangle; a maximum below 1 becomes 1.
-    void PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int& maxStamina);
+    // A labelled stamina bar along the bottom of the second rectangle; a maximum below 1 is shown
+    // as 1 (the value itself is left to the server's next message).
+    void PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int maxStamina);
+    // A character's skills as one row of slots (action 11, the boxed index) from the top of
+    // the list rectangle across the panel: centred when shorter than the row, else starting 20
+    // in and scrolling sideways; the four potential buttons two by two below it.
+    void LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int top);
+    // The row clipped to the list rectangle and scrolled, then its frame picture over it.
+    void PaintSkillRow(MyGraphics& g);
+    // The potential buttons with the character's four stats and the cost of one more point each.
+    void PaintPotentials(MyGraphics& g, const Player& p);
     // Money as the bag and trade boxes show it: in full below 10^12, else short.
     static std::u16string MoneyText(int64_t money);
 
@@ -418,21 +504,38 @@ private:
     bool RowsSettingFocus(Pointer op, int px, int py);
     static bool IsChatType(int type);
 
-    // Actions (PanelActions.cpp).
-    using Action = void (Panel::*)(const std::any&);
+    // Actions (PanelActions.cpp): one row per action id.
+    using Action = void (*)(Panel&, const std::any&);
     static const std::map<int, Action>& Actions();
-    void ActClose(const std::any&);
-    void ActTab(const std::any&);
-    void ActItemUse(const std::any&);
-    void ActItemUndress(const std::any&);
-    void ActItemToBox(const std::any&);
-    void ActItemFromBox(const std::any&);
-    void ActClosePopup(const std::any&);
     void SendItemAction(const std::any& p, int actionType);
-    // The item an action's object holds, or null.
+    // The item, skill or player an action's object holds, or null.
     static std::shared_ptr<Item> ItemOf(const std::any& p);
+    static std::shared_ptr<Skill> SkillOf(const std::any& p);
+    static std::shared_ptr<Player> PlayerOf(const std::any& p);
     // A boxed index, when it names an entry of a list of that size.
     static bool IndexIn(const std::any& p, size_t size, size_t& index);
+    // The row at a boxed index of a list, as its row class, or null.
+    template <class Row, class List>
+    static std::shared_ptr<Row> RowAt(const List& list, const std::any& p, size_t& index);
+    // The own character on the skill tab, the disciple elsewhere (null without one).
+    std::shared_ptr<Player> PotentialOwner() const;
+    // Lays the current type out again without changing the selection.
+    void SetUpAgain();
+    // The action bodies longer than one line.
+    void ActBagCell(const std::any& p);
+    void ActBodyCell(const std::any& p);
+    void ActPotentialUp(const std::any& p);
+    void ActUpgrade();
+    void ActChooseUpgrade(const std::shared_ptr<Item>& item);
+    void ActOfferTrade(const std::shared_ptr<Item>& item);
+    void ActSendChat();
+    void ActTeamMember(const std::any& p);
+    void ActClanMember(const std::any& p);
+    void ActSetting(const std::any& p);
+    void ActWalkTo(const std::any& p);
+    void ActSellMarket(const std::shared_ptr<Item>& item);
+    void UpdateUseMany(int64_t now);
+    void UpdateAutoChat(int64_t now);
 
     // Set-ups shared by several types.
     void SetUpList();
@@ -449,6 +552,12 @@ private:
     int previewSourceLevel = 0;
     mutable int stonePreviewId = 50;
     mutable std::shared_ptr<Item> stonePreview;
+
+    // The pet picture's own copy of the shown pet, advanced once per paint so that painting
+    // never changes the pet the messages update; made again when petMenu changes.
+    std::shared_ptr<MonsterPet> petPicture;
+    std::shared_ptr<MonsterPet> petPictureOf;
+    void PaintPetPicture(MyGraphics& g, const std::shared_ptr<MonsterPet>& pet);
 };
 
 // A released row may act on the very list it belongs to (a tab set again rebuilds its rows), so
@@ -499,4 +608,10 @@ void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW
     }
     cmy = cmyTo = 0;
     cmyLim = ListLimit(static_cast<int>(rows.size()) * (rowH + kGap), hScroll);
+}
+
+template <class Row, class List>
+std::shared_ptr<Row> Panel::RowAt(const List& list, const std::any& p, size_t& index) {
+    if (!IndexIn(p, list.size(), index)) return nullptr;
+    return std::dynamic_pointer_cast<Row>(list[index]);
 }

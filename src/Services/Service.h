@@ -56,11 +56,13 @@ public:
     static void ChatClan(const std::u16string& text);
     static void ChatTeam(const std::u16string& text);
     static void RequestChangeArea(int areaId);
-    static void RequestMapSpaceship(int selection);
-    static void Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
+    // The requests a panel action waits for return whether they were queued: each may refuse
+    // without sending (an exhausted character, no materials, a failed build).
+    static bool RequestMapSpaceship(int selection);
+    static bool Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
     static void TradeAction(int type, int playerId, int index, int64_t quantity);
-    static void Upgrade(const std::vector<int>* indexes);
-    static void StoneUpgrade(const std::vector<int>* indexes);
+    static bool Upgrade(const std::vector<int>* indexes);
+    static bool StoneUpgrade(const std::vector<int>* indexes);
     static void RequestInfoPlayer(int playerId);
     static void RequestAchievement(int index);
     static void ClientInput(const std::vector<std::u16string>& fields);
