@@ -162,6 +162,10 @@ TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
             EXPECT_EQ(fields.ReadUTF(), u"matkhau9");
             EXPECT_EQ(fields.ReadSByte(), 1);
             EXPECT_EQ(fields.Available(), 0);
+        } else if (r.command == -22) {
+            // A picture the screen needs from the server: its 16-bit id alone, never a negative one.
+            ASSERT_EQ(r.payload.size(), 2u);
+            EXPECT_GE(MyReader(r.payload).ReadShort(), 0);
         } else {
             ADD_FAILURE() << "a request the road does not make";
         }
