@@ -207,8 +207,7 @@ void TableSeeds(int index, int version, const std::string& seed, const std::stri
 
 void DataTableSeeds() {
     TableSeeds(6, 3, "three-levels", "", 3);
-    GameCanvas::levels.clear();
-    GameCanvas::SaveLevel();
+    GameCanvas::SetLevels(3, {});
     Seed("level", "empty", Stored("level"));
     TableSeeds(3, 4, "two-sets-two-kinds", "effects", 4);
     TableSeeds(5, 9, "two-medals", "medals", 2);

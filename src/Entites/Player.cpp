@@ -178,8 +178,7 @@ namespace {
 
 // The level table's thresholds by index, when its keys run 0 .. count - 1.
 std::vector<int64_t> LevelThresholds() {
-    std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-    const auto& levels = GameCanvas::levels;
+    const std::vector<Level> levels = GameCanvas::Levels();
     std::vector<int64_t> powers(levels.size(), 0);
     std::vector<bool> seen(levels.size(), false);
     for (const Level& level : levels) {
@@ -394,14 +393,13 @@ void Player::SnapAwayFromWall() {
 }
 
 void Player::AddEffectMove(int type) {
-    try {
-        if (type == 1)
-            effects.push_back(std::make_shared<EffectLoop>(this, 7, 1, 0, 0, StaticObj::BOTTOM_HCENTER));
-        else if (type == 0)
-            effects.push_back(std::make_shared<EffectLoop>(this, 6, 1, w / 2 - 5, 0, -1));
-    } catch (const std::exception&) {
-        // The dust is decoration: a frame set missing from the table only drops it.
-    }
+    // The dust is decoration: a frame set missing from the table only drops it.
+    std::shared_ptr<EffectLoop> dust;
+    if (type == 1)
+        dust = EffectLoop::Attached(this, 7, 1, 0, 0, StaticObj::BOTTOM_HCENTER);
+    else if (type == 0)
+        dust = EffectLoop::Attached(this, 6, 1, w / 2 - 5, 0, -1);
+    if (dust) effects.push_back(std::move(dust));
 }
 
 void Player::UpdateMove() {
@@ -636,12 +634,9 @@ void Player::UpdateFly() {
     if (head && head->template_) head->icon = head->template_->fly;
     if (body && body->template_) body->icon = body->template_->fly;
     if (GameCanvas::gameTick % 15 == 0) {
-        try {
-            auto trail = std::make_shared<EffectImage>(-1, 0, 0, 30, std::vector<int>{2908, 2909});
-            effects.push_back(std::make_shared<EffectLoop>(this, trail, 1, -w, 2 * h / 3,
-                                                           StaticObj::VCENTER_HCENTER, dir == -1 ? 2 : 0));
-        } catch (const std::exception&) {
-        }
+        auto trail = std::make_shared<EffectImage>(-1, 0, 0, 30, std::vector<int>{2908, 2909});
+        effects.push_back(std::make_shared<EffectLoop>(this, trail, 1, -w, 2 * h / 3, StaticObj::VCENTER_HCENTER,
+                                                       dir == -1 ? 2 : 0));
     }
 }
 
@@ -833,12 +828,7 @@ void Player::PaintEffectPower(MyGraphics& g) {
     } else if (level >= 60 && level <= 79) {
         offY = 15;
     }
-    std::vector<int> icons;
-    {
-        FrameManager& frames = FrameManager::instance();
-        std::lock_guard<std::recursive_mutex> lock(frames.lock);
-        if (const std::vector<int>* band_icons = frames.GetEffectPowers(band)) icons = *band_icons;
-    }
+    const std::vector<int> icons = FrameManager::instance().GetEffectPowers(band);
     // A band without icons (levels of 90 and above, or below -9) shows no aura.
     if (icons.empty()) return;
     if (now - tTimeEffect > 100) {
@@ -873,12 +863,7 @@ void Player::PaintEffectEquip(MyGraphics& g) {
     }
     if (upgrade < 4) return;
     const int key = upgrade <= 7 ? 0 : upgrade <= 11 ? 1 : upgrade <= 13 ? 2 : upgrade <= 15 ? 3 : 4;
-    std::vector<int> icons;
-    {
-        FrameManager& frames = FrameManager::instance();
-        std::lock_guard<std::recursive_mutex> lock(frames.lock);
-        if (const std::vector<int>* key_icons = frames.GetEffectEquips(key)) icons = *key_icons;
-    }
+    const std::vector<int> icons = FrameManager::instance().GetEffectEquips(key);
     if (icons.empty()) return;
     if (indexEffectEquip < 0 || static_cast<size_t>(indexEffectEquip) >= icons.size()) indexEffectEquip = 0;
     DrawIcon(g, icons[static_cast<size_t>(indexEffectEquip)], x, y, 0, StaticObj::VCENTER_HCENTER);

@@ -31,8 +31,6 @@ public:
 
     // Phone resolution: W × 720 with W = screen width × 720 / screen height.
     static int PhoneWidth(int screenWidth, int screenHeight);
-    // Drops every single instance so a test can start again.
-    static void ResetForTests();
 
     // Test seam: told the name of each step of the fixed tick as it runs ("rms", "init", "canvas",
     // "images", "servers"), and of each start-up step inside "init" ("init fonts", "init canvas",

@@ -2,6 +2,7 @@
 // button and the tabs, then to the rows of the current type, each with the offset its list is
 // scrolled by; presses inside a scrolling rectangle start a drag that Update applies.
 #include <algorithm>
+#include <string>
 
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMessage.h"
@@ -13,6 +14,7 @@
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/ClientInput.h"
+#include "Engine/Log.h"
 #include "Entites/Player.h"
 #include "Games/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -169,11 +171,12 @@ void Panel::KeyPress(int keyCode) {
     if (IsChatType(type)) textChat->KeyPress(keyCode);
     if (keyCode == MyKeyMap::F1 && type == 0) {
         if (indexSelect >= 0 && indexSelect < static_cast<int>(items.size()) && isShowBag && items[indexSelect]) {
-            // As if the selected cell were tapped; a failure of that is dropped here.
+            // As if the selected cell were tapped; a failure of that costs only the key.
             const std::shared_ptr<ItemPanel> cell = items[indexSelect];
             try {
                 cell->PerformAction();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("panel cell key: ") + e.what());
             }
         }
     } else if (keyCode == MyKeyMap::RETURN && type == 2) {

@@ -220,8 +220,9 @@ std::vector<std::u16string> Panel::SheetLines(const Player& p) {
     const std::u16string raceWord = p.gender == 0 ? u"Nhân" : p.gender == 1 ? u"Velnari" : u"Kotran";
     // A level the table does not hold shows the power alone.
     std::u16string levelName;
-    if (p.level >= 0 && static_cast<size_t>(p.level) < GameCanvas::levels.size())
-        levelName = ReplaceMarks(GameCanvas::levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
+    const std::vector<Level> levels = GameCanvas::Levels();
+    if (p.level >= 0 && static_cast<size_t>(p.level) < levels.size())
+        levelName = ReplaceMarks(levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
     return {
         u"Nhân vật: " + p.name,
         u"Bang hội: " + (p.clan ? p.clan->name : std::u16string(u"Chưa có")),

@@ -20,7 +20,6 @@
 #include "IOs/Utf8.h"
 #include "Networks/ServerConstants.h"
 
-std::unique_ptr<Service> Service::instance;
 std::shared_ptr<Session> Service::session;
 int64_t Service::lastTimeChangeZone = 0;
 
@@ -75,10 +74,7 @@ bool SendIndexList(const std::vector<int>* indexes, const std::function<void(MyW
 
 }  // namespace
 
-void Service::Init() { instance = std::make_unique<Service>(); }
-
 void Service::Reset() {
-    instance.reset();
     session.reset();
     lastTimeChangeZone = 0;
 }

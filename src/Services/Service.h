@@ -16,7 +16,6 @@ class Session;
 
 class Service {
 public:
-    static void Init();   // creates instance
     static void Reset();  // tests
 
     // Queues a message on the session (any thread); nothing when no session is set.
@@ -108,7 +107,6 @@ public:
     static constexpr size_t CLAN_SLOGAN_LIMIT = 50;
     static constexpr size_t CLAN_NOTICE_LIMIT = 200;
 
-    static std::unique_ptr<Service> instance;
     // Where requests go: the server manager's session, set when the manager is built. Read from
     // any thread, written on the main thread only while none of the session's threads runs: the
     // manager sets it before its session starts any and clears it after Session::Finish.

@@ -20,6 +20,7 @@
 #include "Networks/Session.h"
 #include "Services/Service.h"
 #include "WorldFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -36,10 +37,9 @@ protected:
         return f;
     }
     static void SetLevels(const std::vector<int64_t>& powers) {
-        std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-        GameCanvas::levels.clear();
-        for (size_t i = 0; i < powers.size(); ++i)
-            GameCanvas::levels.push_back(Level{static_cast<int>(i), u"", powers[i]});
+        std::vector<Level> levels;
+        for (size_t i = 0; i < powers.size(); ++i) levels.push_back(Level{static_cast<int>(i), u"", powers[i]});
+        GameCanvas::SetLevels(1, levels);
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(PlayerStatusTest, StandingAndDeadBreatheThroughTheirTwoFrames) {
 TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown) {
     auto blind = std::make_shared<EffectTimeTemplate>();
     blind->id = EffectTimeTemplate::ID_BLIND;
-    EffectManager::instance().effectTemplates.Add(blind->id, blind);
+    fill::EffectTemplate(blind->id, blind);
     auto other = std::make_shared<Player>();
     other->hp = 10;
     other->x = 100;

@@ -10,10 +10,6 @@
 
 void WorldFixture::SetUp() {
     FrameFixture::SetUp();
-    Map::ResetForTests();
-    EffectManager::ResetForTests();
-    FrameManager::ResetForTests();
-    GameScreen::ResetStatics();
     BuildMap({
         "............",
         "............",
@@ -31,10 +27,6 @@ void WorldFixture::SetUp() {
 
 void WorldFixture::TearDown() {
     me.reset();
-    Player::ResetStatics();
-    ScreenManager::ResetForTests();
-    Map::ResetForTests();
-    GameScreen::ResetStatics();
     FrameFixture::TearDown();
 }
 

@@ -30,8 +30,6 @@ class GameScreenTest : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        Map::ResetForTests();
-        GameScreen::ResetStatics();
         ScreenManager& manager = ScreenManager::Instance();
         manager.w = 1336;
         manager.h = 768;
@@ -39,13 +37,6 @@ protected:
         screen = manager.gameScreen.get();
         Map::width = 72 * 60;
         Map::height = 72 * 20;
-    }
-    void TearDown() override {
-        Player::ResetStatics();
-        ScreenManager::ResetForTests();
-        Map::ResetForTests();
-        GameScreen::ResetStatics();
-        FrameFixture::TearDown();
     }
     GameScreen* screen = nullptr;
 };

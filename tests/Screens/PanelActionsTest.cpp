@@ -100,7 +100,7 @@ public:
         Fresh();
     }
     void TearDown() override {
-        SoundManager::instance.reset();
+        SoundManager::ResetForTests();
         GameCanvas::menu.reset();
         Map::areaId = 0;
         PanelFixture::TearDown();
@@ -118,7 +118,7 @@ public:
         Player::me->task = std::make_shared<Task>();
         Player::me->task->id = 5;
         Map::areaId = 9;
-        SoundManager::instance = std::make_shared<SoundManager>();
+        SoundManager::Create();
         session->Close();
     }
 

@@ -34,6 +34,7 @@
 #include "Models/Team.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
         Player::disciple.reset();
     }
     // The pet tab comes whether there is a pet or not, and the panel keeps the own pet.
-    MonsterManager::instance().monsterTemplates.Add(0, std::make_shared<MonsterTemplate>());
+    fill::Monster(0, std::make_shared<MonsterTemplate>());
     Player::pet = std::make_shared<MonsterPet>(0);
     panel->SetType(31);
     EXPECT_EQ(panel->petMenu, Player::pet);

@@ -5,33 +5,21 @@
 #include <thread>
 
 #include "Engine/Input.h"
-#include "Games/DataTables.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
-#include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "ScriptedWorld.h"
-#include "TableFixtures.h"
-
-namespace {
-
-void ResetTables() {
-    for (int i = 0; i < DataTables::COUNT; ++i) tablefixtures::ResetOwner(i);
-}
-
-}  // namespace
 
 void ClientFixture::SetUp() {
     FrameFixture::SetUp();
-    ResetTables();
     engine::Input::Current() = {};
 }
 
 void ClientFixture::TearDown() {
     if (main) StopClient();
-    ResetTables();
     FrameFixture::TearDown();
 }
 
@@ -46,9 +34,7 @@ void ClientFixture::StartClient() {
 
 void ClientFixture::StopClient() {
     if (main) main->OnQuit();
-    Main::ResetForTests();
-    ResetTables();
-    GraphicManager::ResetForTests();
+    GameReset::ResetForTests();
     main.reset();
     http.reset();
 }

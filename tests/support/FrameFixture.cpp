@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/Clock.h"
-#include "Games/Main.h"
+#include "Games/GameReset.h"
 #include "IOs/Rms.h"
 
 void FrameFixture::SetUp() {
@@ -13,11 +13,11 @@ void FrameFixture::SetUp() {
     setenv("GAME_SERVER_LIST_URL", "http://127.0.0.1:9", 1);
     Rms::persistentDataPath = dataDir->path();
     engine::Clock::Set(1'000'000);
-    Main::ResetForTests();
+    GameReset::ResetForTests();
 }
 
 void FrameFixture::TearDown() {
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     engine::Clock::UseRealTime();
     dataDir.reset();
 }
