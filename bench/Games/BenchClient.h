@@ -13,7 +13,7 @@
 #include "Engine/Input.h"
 #include "Games/DataTables.h"
 #include "Games/Main.h"
-#include "GraphicCustoms/GraphicManager.h"
+#include "Games/GameReset.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/CreatePlayerScreen.h"
@@ -50,9 +50,7 @@ public:
     }
     ~Client() {
         main_->OnQuit();
-        Main::ResetForTests();
-        ResetTables();
-        GraphicManager::ResetForTests();
+        GameReset::ResetForTests();
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
