@@ -5,6 +5,8 @@ packages="build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libasio-dev libcurl4-openssl-dev libssl-dev openssl fonts-dejavu-core \
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
+# The real-window test: a virtual X server and the tool that types and clicks into it.
+packages="$packages xvfb xdotool"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -213,4 +213,15 @@ int SdlRenderer::Height() const {
     return h;
 }
 
+std::shared_ptr<Texture> SdlRenderer::ReadFrame() const {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0 ||
+        w > Texture::kMaxSide || h > Texture::kMaxSide)
+        return nullptr;
+    auto frame = Texture::Create(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, frame->MutablePixels().data(), w * 4) != 0)
+        return nullptr;
+    return frame;
+}
+
 }  // namespace engine

@@ -41,6 +41,8 @@ std::string Settings::LinkRegister() { return Get("GAME_LINK_REGISTER", "https:/
 std::string Settings::ExampleMailFirst() { return Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
 std::string Settings::ExampleMailSecond() { return Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com"); }
 std::string Settings::BrowserCommand() { return Get("GAME_BROWSER", "xdg-open"); }
+
+std::string Settings::SnapshotDir() { return Get("GAME_SNAPSHOT_DIR", ""); }
 std::string Settings::RecordNameKey() { return Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
 std::string Settings::IconCacheKey() { return Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
 bool Settings::IsPhone() { return Get("GAME_PHONE", "0") == "1"; }

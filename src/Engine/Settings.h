@@ -29,6 +29,9 @@ struct Settings {
     // The program that opens web links, given the link as its one argument: GAME_BROWSER,
     // default "xdg-open".
     static std::string BrowserCommand();
+    // Where the loop writes a PNG of the next frame each time the process gets SIGUSR1:
+    // GAME_SNAPSHOT_DIR, empty (no snapshots) by default.
+    static std::string SnapshotDir();
     // Key text of the record file names: GAME_RECORD_NAME_KEY.
     static std::string RecordNameKey();
     // Key text prefix of the icon cache (the image version is appended): GAME_ICON_CACHE_KEY.

@@ -7,26 +7,11 @@
 #include "Engine/Input.h"
 #include "Games/GameReset.h"
 #include "Games/Main.h"
-#include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
-
-namespace {
-
-// A list of one server: the scripted game server.
-std::vector<uint8_t> ListOf(int port) {
-    MyWriter w;
-    w.writeByte(1);
-    w.WriteUTF(u"Sao Mai 1");
-    w.WriteUTF(u"127.0.0.1");
-    w.WriteShort(port);
-    auto data = w.GetData();
-    return {data.begin(), data.end()};
-}
-
-}  // namespace
+#include "ScriptedWorld.h"
 
 void ClientFixture::SetUp() {
     FrameFixture::SetUp();
@@ -40,7 +25,7 @@ void ClientFixture::TearDown() {
 
 void ClientFixture::StartClient() {
     Rms::SaveInt("index_server", 0);
-    http = std::make_unique<testserver::HttpResponder>(200, ListOf(game.port()));
+    http = std::make_unique<testserver::HttpResponder>(200, testserver::ServerListOf(game.port()));
     setenv("GAME_SERVER_LIST_URL", http->Url().c_str(), 1);
     game.Push(server.Build());
     main = std::make_unique<Main>();
@@ -72,6 +57,14 @@ void ClientFixture::PressKeys(const std::vector<int>& codes) {
         main->OnGuiEvent({engine::GuiEventType::KeyDown, code});
     }
     engine::Input::Current() = {};
+}
+
+void ClientFixture::TypeLogin(const std::string& user, const std::string& password) {
+    PressKeys({9});
+    PressKeys(Keys(user));
+    PressKeys({9});
+    PressKeys(Keys(password));
+    PressKeys({13});
 }
 
 bool ClientFixture::TablesCurrent() { return ServerManager::instance && ServerManager::instance->IsUpdateCompleted(); }
