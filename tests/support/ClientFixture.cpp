@@ -24,10 +24,14 @@ void ClientFixture::TearDown() {
 }
 
 void ClientFixture::StartClient() {
-    Rms::SaveInt("index_server", 0);
     http = std::make_unique<testserver::HttpResponder>(200, testserver::ServerListOf(game.port()));
-    setenv("GAME_SERVER_LIST_URL", http->Url().c_str(), 1);
     game.Push(server.Build());
+    StartClient(http->Url());
+}
+
+void ClientFixture::StartClient(const std::string& listUrl) {
+    Rms::SaveInt("index_server", 0);
+    setenv("GAME_SERVER_LIST_URL", listUrl.c_str(), 1);
     main = std::make_unique<Main>();
     for (int i = 0; i < 10; ++i) main->OnFixedTick();
 }

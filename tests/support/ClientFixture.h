@@ -21,6 +21,9 @@ protected:
     // Stores the server choice, serves the list, queues one connection of `server` and runs the
     // first ten ticks (the client is initialised and fetching the list).
     void StartClient();
+    // The same against a server list at `listUrl` served by someone else (the scripted world
+    // program); `game` gets no script.
+    void StartClient(const std::string& listUrl);
     // Ends the client as a quit does and drops every single instance, the data folder kept; then
     // StartClient starts the client again.
     void StopClient();

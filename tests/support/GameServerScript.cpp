@@ -1,5 +1,13 @@
 #include "GameServerScript.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <exception>
+#include <string>
+
 #include "IOs/MyWriter.h"
 #include "TableFixtures.h"
 #include "WorldMessages.h"
@@ -51,6 +59,11 @@ void GameServerScript::On(int8_t command, Responder responder) { responders_[com
 
 void GameServerScript::Ignore(int8_t command) { responders_.erase(command); }
 
+void GameServerScript::Every(int millis, Ticker ticker) {
+    tickMillis_ = millis;
+    ticker_ = std::move(ticker);
+}
+
 void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
     const auto own = world::OwnFullInfo(me);
     const auto mapInfo = world::MapInfo(map);
@@ -79,20 +92,49 @@ Script GameServerScript::Build() const {
     // The responders are copied: a connection may start after the test changed them for the next.
     auto responders = responders_;
     if (!responders.count(kUpdateData)) responders[kUpdateData] = TableResponder();
-    script.actions.push_back({[responders](Connection& c) {
-        Frame request;
-        while (!c.server.Stopping() && c.ReadFrame(request)) {
-            c.server.Record(request);
-            auto it = responders.find(request.command);
-            if (it == responders.end()) continue;
-            Reply reply;
-            it->second(request, reply);
+    const Ticker ticker = tickMillis_ > 0 ? ticker_ : Ticker();
+    const auto period = std::chrono::milliseconds(tickMillis_);
+    script.actions.push_back({[responders, ticker, period](Connection& c) {
+        const auto send = [&c](const Reply& reply) {
             std::vector<uint8_t> bytes;
             for (const auto& out : reply.frames) {
                 auto frame = c.EncodeFrame(out.command, out.payload, -1, out.isLong);
                 bytes.insert(bytes.end(), frame.begin(), frame.end());
             }
-            if (!bytes.empty() && !c.WriteAll(bytes)) break;
+            return bytes.empty() || c.WriteAll(bytes);
+        };
+        using Clock = std::chrono::steady_clock;
+        auto nextTick = Clock::now() + period;
+        Frame request;
+        while (!c.server.Stopping()) {
+            if (ticker) {
+                // Waits for the next request or the next tick, whichever comes first.
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
+                pollfd readable{c.fd, POLLIN, 0};
+                const int ready = poll(&readable, 1, static_cast<int>(std::max<int64_t>(0, left.count())));
+                if (ready < 0 && errno == EINTR) continue;
+                if (ready < 0) break;
+                if (ready == 0) {
+                    nextTick = Clock::now() + period;
+                    Reply reply;
+                    ticker(reply);
+                    if (!send(reply)) break;
+                    continue;
+                }
+            }
+            if (!c.ReadFrame(request)) break;
+            c.server.Record(request);
+            auto it = responders.find(request.command);
+            if (it == responders.end()) continue;
+            Reply reply;
+            try {
+                it->second(request, reply);
+            } catch (const std::exception& e) {
+                // A request whose bytes the responder cannot read is the client's fault: noted, unanswered.
+                c.server.Fail("request " + std::to_string(request.command) + ": " + e.what());
+                continue;
+            }
+            if (!send(reply)) break;
         }
         return false;
     }});

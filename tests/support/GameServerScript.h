@@ -49,6 +49,11 @@ public:
     void On(int8_t command, Responder responder);
     // Requests of that command get no answer.
     void Ignore(int8_t command);
+    // The server's own doings between requests (players walking, chat lines): called every
+    // `millis` on the connection's thread once the version is sent; what it puts in the reply
+    // goes out at once. One ticker per script; a later call replaces it.
+    using Ticker = std::function<void(Reply& reply)>;
+    void Every(int millis, Ticker ticker);
     // Answers the login with the own character's full information, then the map information of
     // the test world (tests/support/WorldMessages).
     void EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map);
@@ -73,6 +78,8 @@ private:
     std::array<int, TABLES> versions_{};
     std::array<std::vector<int8_t>, TABLES> bodies_;
     std::map<int8_t, Responder> responders_;
+    Ticker ticker_;
+    int tickMillis_ = 0;
 };
 
 // The tables the client asked for, in the order asked (the version list's request excluded).

@@ -1,9 +1,11 @@
 #pragma once
 // A small world on the scripted game server, for a person trying the client by hand, for the
 // real-window road and for the benchmarks: the server list from a local HTTP responder naming the
-// game server, the key, the version and the eleven tables, and the world's answers to the login
-// and to the requests a player makes in it. Every connection gets the world's script, however
-// often the client reconnects.
+// game server, the key, the version and the eleven tables; the login enters the test map
+// (tests/support/WorldMessages) with a bag of items; there monsters take the own character's hits
+// and die (and come back a while later), the NPC opens a menu whose first row opens a shop that
+// sells, a second player walks to and fro and talks on the world chat, and the own chat lines are
+// echoed. Every connection gets a fresh world, however often the client reconnects.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -22,8 +24,29 @@ std::vector<uint8_t> ServerListOf(int port, const std::u16string& name = u"Sao M
 
 class ScriptedWorld {
 public:
+    // What the world holds, for the tests that see it arrive.
+    static constexpr int kWalkerId = 2002;  // the second player
+    static constexpr int kNpc = 5;          // the NPC's template id
+    static constexpr int kShopRow = 0;      // the NPC menu's row that opens the shop
+    static constexpr int kTalkRow = 1;      // the row whose answer is a chat bubble over the NPC
+    static constexpr int kHitDamage = 60;   // every hit of the own character on a monster
+    static const std::u16string kMenuTitle;
+    static const std::vector<std::u16string> kMenuRows;
+    static const std::vector<std::u16string> kShopPages;
+    // The second player's world chat lines, in the order he says them (the first on arrival).
+    static const std::vector<std::u16string> kWalkerLines;
+
+    // The world's clock: a tick moves the second player one step; every `ticksPerLine` ticks he
+    // says his next line; a monster comes back `reviveTicks` ticks after it died.
+    struct Pace {
+        int tickMillis = 500;
+        int ticksPerLine = 16;
+        int reviveTicks = 20;
+    };
+
     // The world's responders are set up; nothing listens until Start.
     ScriptedWorld();
+    explicit ScriptedWorld(Pace pace);
     ~ScriptedWorld();
     ScriptedWorld(const ScriptedWorld&) = delete;
     ScriptedWorld& operator=(const ScriptedWorld&) = delete;
@@ -39,10 +62,15 @@ public:
     // The paths the server list was asked for.
     std::vector<std::string> ListRequests() const { return http_ ? http_->Paths() : std::vector<std::string>{}; }
 
-    // The world's script, changed before Start (tables, responders).
+    // The tables and versions every connection starts from, changed before Start; the world's
+    // own responders are added over it for each connection.
     GameServerScript script;
 
 private:
+    // One connection's script, with a world of its own.
+    Script ConnectionScript() const;
+
+    Pace pace_;
     std::unique_ptr<ScriptedServer> game_;
     std::unique_ptr<HttpResponder> http_;
     std::atomic<bool> stopping_{false};

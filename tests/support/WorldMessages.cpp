@@ -24,6 +24,19 @@ void Texts(wire::Builder& out, const std::vector<std::u16string>& texts) {
     out.bList(texts, [](wire::Builder& o, const std::u16string& t) { o.u(t); });
 }
 
+void Options(wire::Builder& out, const std::vector<std::pair<int, int>>& options) {
+    out.bList(options, [](wire::Builder& o, const std::pair<int, int>& option) { o.s(option.first).i(option.second); });
+}
+// A bag record: the template id, -1 alone for an empty slot.
+void BagRecord(wire::Builder& out, const std::optional<ItemLine>& item) {
+    if (!item) {
+        out.s(-1);
+        return;
+    }
+    out.s(item->templateId).i(item->quantity);
+    Options(out, item->options);
+}
+
 void Skill(wire::Builder& out, const SkillData& s) {
     out.b(s.templateId);
     Texts(out, s.names);
@@ -97,6 +110,37 @@ std::vector<int8_t> OwnFullInfo(const CharacterData& me) {
     out.bList(me.keySkills, [](wire::Builder& o, int id) { o.b(id); });
     out.b(me.selectedSkill);
     out.bList(me.effects, [](wire::Builder& o, const std::pair<int, int64_t>& e) { o.s(e.first).l(e.second); });
+    return out.Bytes();
+}
+
+std::vector<int8_t> InfoPlayer(const OtherPlayerData& p) {
+    wire::Builder out;
+    out.i(p.id).u(p.name).b(p.gender).s(-1).s(-1).s(-1).s(-1).s(-1).s(p.x).s(p.y).l(p.maxHp).l(p.hp);
+    out.b(0).b(0).s(p.level).b(0).b(p.speed).i(-1).b(0).b(0);
+    return out.Bytes();
+}
+
+std::vector<int8_t> OwnBag(const std::vector<std::optional<ItemLine>>& slots) {
+    wire::Builder out;
+    out.b(11).b(0).bList(slots, [](wire::Builder& o, const std::optional<ItemLine>& item) { BagRecord(o, item); });
+    return out.Bytes();
+}
+
+std::vector<int8_t> OwnBagSlot(int slot, const std::optional<ItemLine>& item) {
+    wire::Builder out;
+    out.b(11).b(1).b(slot);
+    BagRecord(out, item);
+    return out.Bytes();
+}
+
+std::vector<int8_t> Shop(const std::vector<ShopPage>& pages) {
+    wire::Builder out;
+    out.b(0).bList(pages, [](wire::Builder& o, const ShopPage& page) {
+        o.u(page.name).sList(page.items, [](wire::Builder& oi, const ShopItemData& e) {
+            oi.i(e.id).s(e.item.templateId).b(e.typePrice).i(e.price).i(e.item.quantity);
+            Options(oi, e.item.options);
+        });
+    });
     return out.Bytes();
 }
 

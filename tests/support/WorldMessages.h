@@ -1,9 +1,10 @@
 #pragma once
 // The world the scripted server sends after a login, built with the wire builder: the own
 // character's full information (INFO_ME sub-command 0) and the map information (MAP_INFO) of a
-// small tile map with a waypoint, an NPC, two monsters and an item on the ground. Each message is
-// described by a plain struct that tests change field by field; the templates its ids name are
-// those of the shared table fixtures (NPC 5, monsters 1 and 300, item 0, timed effect 1).
+// small tile map with a waypoint, an NPC, two monsters and an item on the ground; besides, the
+// own bag, another player of the map and a shop's pages. Each message is described by a plain
+// struct that tests change field by field; the templates its ids name are those of the shared
+// table fixtures (NPC 5, monsters 1 and 300, items 0 and 595, timed effect 1).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -95,10 +96,44 @@ struct CharacterData {
 
 CharacterData TestCharacter();
 
+// Another player of the map (INFO_PLAYER): no look of his own (frame ids -1), no clan, no effects.
+struct OtherPlayerData {
+    int id = 2002;
+    std::u16string name = u"Gió Nam";
+    int gender = 1;
+    int x = 600, y = kTestFloorY;
+    int64_t maxHp = 800, hp = 800;
+    int level = 3, speed = 6;
+};
+
+// An item of the bag or of a shop page, with its option lines (option template id, param).
+struct ItemLine {
+    int templateId = 0;
+    int quantity = 1;
+    std::vector<std::pair<int, int>> options;
+};
+struct ShopItemData {
+    int id = 0;
+    ItemLine item;
+    int typePrice = 0, price = 0;
+};
+struct ShopPage {
+    std::u16string name;
+    std::vector<ShopItemData> items;
+};
+
 // MAP_INFO's payload.
 std::vector<int8_t> MapInfo(const MapData& map);
 // INFO_ME's payload: sub-command 0 and the full information.
 std::vector<int8_t> OwnFullInfo(const CharacterData& me);
+// INFO_PLAYER's payload.
+std::vector<int8_t> InfoPlayer(const OtherPlayerData& player);
+// INFO_ME sub-command 11 op 0: the whole bag, one slot per entry (none: an empty slot).
+std::vector<int8_t> OwnBag(const std::vector<std::optional<ItemLine>>& slots);
+// INFO_ME sub-command 11 op 1: one bag slot replaced.
+std::vector<int8_t> OwnBagSlot(int slot, const std::optional<ItemLine>& item);
+// SHOP's payload for an ordinary shop (type 0): no seller fields, no shop points.
+std::vector<int8_t> Shop(const std::vector<ShopPage>& pages);
 
 // Puts the table fixtures the test world names (items, NPCs, effects, monsters) into the data
 // managers, for tests without a server.

@@ -48,8 +48,9 @@ int StatusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSI
 
 }  // namespace
 
-Child::Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, int extraFd)
-    : pid_(Spawn(args, env, extraFd, -1)) {}
+Child::Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, int extraFd,
+             int stdoutFd)
+    : pid_(Spawn(args, env, extraFd, stdoutFd)) {}
 
 Child::~Child() {
     if (Running()) {

@@ -14,8 +14,10 @@ namespace xsession {
 class Child {
 public:
     // Starts `args` (args[0] looked up on the PATH) with the environment given; extraFd, when
-    // >= 0, stays open in the child under its own number. Throws when it cannot start.
-    Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, int extraFd = -1);
+    // >= 0, stays open in the child under its own number; stdoutFd, when >= 0, becomes its
+    // standard output. Throws when it cannot start.
+    Child(const std::vector<std::string>& args, const std::map<std::string, std::string>& env, int extraFd = -1,
+          int stdoutFd = -1);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
