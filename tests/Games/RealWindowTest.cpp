@@ -1,6 +1,7 @@
 // The built client in a real X server, driven by real key and pointer events: Xvfb started by
 // the test on a display it picks, the input tool (xdotool) typing and clicking into the window,
-// the scripted world as the server. The world checks every request's bytes; each step's frame is
+// the scripted world as the server: the server list, the login, the map, the own character
+// walking and jumping under the arrow keys. The world checks every request's bytes; each step's frame is
 // kept as a PNG under the build's frames folder (the client writes it on SIGUSR1).
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "IOs/MyReader.h"
 #include "ScriptedWorld.h"
 #include "TestEnv.h"
+#include "WorldMessages.h"
 #include "XSession.h"
 
 namespace {
@@ -88,7 +90,29 @@ protected:
         EXPECT_GT(fs::file_size(frames / name), 1000u) << name;
     }
 
+    // A press and release of the left button at a point of the window.
+    void Click(const std::string& window, int x, int y) {
+        Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+        Xdo({"mousedown", "1"});
+        Settle(100);
+        Xdo({"mouseup", "1"});
+    }
+
     std::vector<testserver::Frame> Requests() const { return world.Game().Received(); }
+    struct Move {
+        int x, y;
+    };
+    // The own character's position reports, in order.
+    std::vector<Move> Moves() const {
+        std::vector<Move> out;
+        for (const auto& f : Requests()) {
+            if (f.command != -114 || f.payload.size() != 4) continue;
+            MyReader in(f.payload);
+            const int x = in.ReadShort();
+            out.push_back({x, in.ReadShort()});
+        }
+        return out;
+    }
     size_t CountOf(int command) const {
         size_t n = 0;
         for (const auto& f : Requests()) n += f.command == command;
@@ -103,7 +127,7 @@ protected:
     int snaps = 0;
 };
 
-TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
+TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
     // The window, found by its process once mapped.
     std::string window;
     ASSERT_TRUE(Eventually(
@@ -123,10 +147,7 @@ TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
     EXPECT_EQ(world.ListRequests(), std::vector<std::string>{"/api/admin/get-server"});
     Settle(1500);
     Snap("server-list");
-    Xdo({"mousemove", "--window", window, std::to_string(kWidth / 2), std::to_string(kHeight / 2)});
-    Xdo({"mousedown", "1"});
-    Settle(100);
-    Xdo({"mouseup", "1"});
+    Click(window, kWidth / 2, kHeight / 2);
 
     // The server picked: key, version list and every table, then the login screen.
     ASSERT_TRUE(Eventually([&] { return CountOf(-125) >= 12; }, 30000)) << "the tables were not all asked for";
@@ -140,9 +161,49 @@ TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
     Snap("login-typed");
     Xdo({"key", "Return"});
     ASSERT_TRUE(Eventually([&] { return CountOf(-124) == 1; }, 20000)) << "no login arrived";
-    Settle(1500);
-    Snap("after-login");
-    EXPECT_EQ(CountOf(-124), 1u);
+
+    // The map: the game screen reports it loaded; the second player comes in and greets.
+    ASSERT_TRUE(Eventually([&] { return CountOf(-115) == 1; }, 20000)) << "the map never finished loading";
+    Settle(2500);
+    Snap("map");
+
+    // Right held: the own character walks right on the floor, and says where it went.
+    Xdo({"keydown", "Right"});
+    Settle(1200);
+    Xdo({"keyup", "Right"});
+    ASSERT_TRUE(Eventually([&] { return !Moves().empty() && Moves().back().x > world::TestMap().x + 50; }, 10000))
+        << "no walk to the right was reported";
+    Settle(800);
+    Snap("walked-right");
+    const Move afterRight = Moves().back();
+    EXPECT_EQ(afterRight.y, world::kTestFloorY);
+
+    // Left held a shorter while: back part of the way.
+    Xdo({"keydown", "Left"});
+    Settle(500);
+    Xdo({"keyup", "Left"});
+    ASSERT_TRUE(Eventually([&] { return Moves().back().x < afterRight.x; }, 10000)) << "no walk to the left was reported";
+    Settle(800);
+    Snap("walked-left");
+
+    // Up: a jump off the floor, reported on the way up, and back down on it.
+    const size_t beforeJump = Moves().size();
+    Xdo({"keydown", "Up"});
+    Settle(150);
+    Xdo({"keyup", "Up"});
+    Settle(250);
+    Snap("jumping");
+    ASSERT_TRUE(Eventually(
+        [&] {
+            const auto moves = Moves();
+            bool rose = false;
+            for (size_t i = beforeJump; i < moves.size(); ++i) rose = rose || moves[i].y < world::kTestFloorY - 20;
+            return rose && moves.back().y == world::kTestFloorY;
+        },
+        10000))
+        << "no jump and landing were reported";
+    Settle(500);
+    Snap("landed");
 
     // Every request, byte for byte.
     const auto requests = Requests();
@@ -152,25 +213,43 @@ TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
     for (size_t i = 1; i < requests.size(); ++i) {
         const auto& r = requests[i];
         SCOPED_TRACE("request " + std::to_string(i) + ", command " + std::to_string(r.command));
-        if (r.command == -125) {
-            ASSERT_EQ(r.payload.size(), 1u);
-            tables.push_back(r.payload[0]);
-        } else if (r.command == -124) {
-            MyReader fields(r.payload);
-            EXPECT_EQ(fields.ReadUTF(), u"0.7.8");
-            EXPECT_EQ(fields.ReadUTF(), u"may01");
-            EXPECT_EQ(fields.ReadUTF(), u"matkhau9");
-            EXPECT_EQ(fields.ReadSByte(), 1);
-            EXPECT_EQ(fields.Available(), 0);
-        } else if (r.command == -22) {
-            // A picture the screen needs from the server: its 16-bit id alone, never a negative one.
-            ASSERT_EQ(r.payload.size(), 2u);
-            EXPECT_GE(MyReader(r.payload).ReadShort(), 0);
-        } else {
-            ADD_FAILURE() << "a request the road does not make";
+        MyReader fields(r.payload);
+        switch (r.command) {
+            case -125:
+                ASSERT_EQ(r.payload.size(), 1u);
+                tables.push_back(r.payload[0]);
+                break;
+            case -124:
+                EXPECT_EQ(fields.ReadUTF(), u"0.7.8");
+                EXPECT_EQ(fields.ReadUTF(), u"may01");
+                EXPECT_EQ(fields.ReadUTF(), u"matkhau9");
+                EXPECT_EQ(fields.ReadSByte(), 1);
+                EXPECT_EQ(fields.Available(), 0);
+                break;
+            case -115:  // the map loaded: no fields
+                EXPECT_TRUE(r.payload.empty());
+                break;
+            case -114: {  // a position: inside the map, above its floor's top
+                ASSERT_EQ(r.payload.size(), 4u);
+                const int x = fields.ReadShort();
+                const int y = fields.ReadShort();
+                EXPECT_GT(x, 0);
+                EXPECT_LT(x, world::TestMap().columns * 72);
+                EXPECT_GT(y, 0);
+                EXPECT_LE(y, world::kTestFloorY);
+                break;
+            }
+            case -22:
+                // A picture the screen needs from the server: its 16-bit id alone, never a negative one.
+                ASSERT_EQ(r.payload.size(), 2u);
+                EXPECT_GE(fields.ReadShort(), 0);
+                break;
+            default:
+                ADD_FAILURE() << "a request the road does not make";
         }
     }
     EXPECT_EQ(tables, (std::vector<int>{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(CountOf(-124), 1u);
     EXPECT_TRUE(world.Game().Errors().empty());
 
     // Quitting ends the client cleanly (the sanitizers report at exit).
