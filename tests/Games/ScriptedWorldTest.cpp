@@ -77,16 +77,31 @@ private:
 
 class ScriptedWorldTest : public ClientFixture {
 protected:
-    void SetUp() override {
-        ClientFixture::SetUp();
-        auto env = xsession::CleanEnvironment();
-        program = std::make_unique<xsession::Child>(std::vector<std::string>{GAME_SCRIPTED_WORLD_PATH}, env, -1,
-                                                    output.WriteEnd());
-        output.CloseWriteEnd();
-    }
     void TearDown() override {
         ClientFixture::TearDown();
         program.reset();
+    }
+    // The program as a person starts it, its output read here.
+    void StartProgram() {
+        program = std::make_unique<xsession::Child>(std::vector<std::string>{GAME_SCRIPTED_WORLD_PATH},
+                                                    xsession::CleanEnvironment(), -1, output.WriteEnd());
+        output.CloseWriteEnd();
+    }
+    // From the login screen into the map.
+    void LogIn() {
+        ASSERT_TRUE(RunUntil([&] { return AtLogin(); }, 20000));
+        TypeLogin("may01", "matkhau9");
+        ASSERT_TRUE(RunUntil(InGame, 10000)) << "the login did not enter the world";
+    }
+    // Hits the monster until the world says it died.
+    void Kill(const std::shared_ptr<Monster>& mob) {
+        for (int64_t hp = mob->hp - ScriptedWorld::kHitDamage; hp > 0; hp -= ScriptedWorld::kHitDamage) {
+            Service::UseSkill(Player::me->mySkill, mob);
+            ASSERT_TRUE(RunUntil([&] { return mob->hp == hp; })) << "the hit to " << hp << " was not shown";
+            EXPECT_FALSE(mob->IsDead());
+        }
+        Service::UseSkill(Player::me->mySkill, mob);
+        ASSERT_TRUE(RunUntil([&] { return mob->IsDead(); })) << "the last hit did not kill";
     }
 
     static GameScreen& Game() { return *ScreenManager::instance->gameScreen; }
@@ -105,6 +120,7 @@ protected:
 };
 
 TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
+    StartProgram();
     // What a person copies from its output: the list's address.
     const std::string line = output.LineWith("GAME_SERVER_LIST_URL=", 20000);
     ASSERT_FALSE(line.empty()) << "the program printed no client line";
@@ -114,9 +130,8 @@ TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
     EXPECT_NE(line.find("/client"), std::string::npos) << line;
 
     StartClient(url);
-    ASSERT_TRUE(RunUntil([&] { return AtLogin(); }, 20000));
-    TypeLogin("may01", "matkhau9");
-    ASSERT_TRUE(RunUntil(InGame, 10000)) << "the login did not enter the world";
+    LogIn();
+    if (HasFatalFailure()) return;
     GameScreen& game = Game();
     ASSERT_TRUE(Player::me);
     const int myId = world::TestCharacter().id;
@@ -171,13 +186,7 @@ TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
     // A monster fought: each hit takes its damage off, the last one kills it.
     const auto mob = game.FindMonsterInMap(71);
     ASSERT_TRUE(mob && Player::me->mySkill);
-    for (int64_t hp = mob->hp - ScriptedWorld::kHitDamage; hp > 0; hp -= ScriptedWorld::kHitDamage) {
-        Service::UseSkill(Player::me->mySkill, mob);
-        ASSERT_TRUE(RunUntil([&] { return mob->hp == hp; })) << "the hit to " << hp << " was not shown";
-        EXPECT_FALSE(mob->IsDead());
-    }
-    Service::UseSkill(Player::me->mySkill, mob);
-    EXPECT_TRUE(RunUntil([&] { return mob->IsDead(); })) << "the last hit did not kill";
+    Kill(mob);
 
     // The own world chat line comes back as everyone hears it.
     Service::ChatGlobal(u"Chào Gió Nam!");
@@ -192,6 +201,30 @@ TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
     StopClient();
     program->Signal(SIGTERM);
     EXPECT_EQ(program->Wait(20000), 0) << "the program found requests it could not read";
+}
+
+// The world's clock, quickened: a dead monster comes back whole where it first stood, and the
+// second player keeps talking, line after line.
+TEST_F(ScriptedWorldTest, MonstersComeBackAndTheSecondPlayerKeepsTalking) {
+    ScriptedWorld world(ScriptedWorld::Pace{20, 10, 25});
+    world.Start();
+    StartClient(world.ListUrl());
+    LogIn();
+    if (HasFatalFailure()) return;
+    GameScreen& game = Game();
+    const auto mob = game.FindMonsterInMap(71);
+    ASSERT_TRUE(mob && Player::me->mySkill);
+    const world::MonsterData first = world::TestMap().monsters[0];
+    ASSERT_TRUE(RunUntil([&] { return game.FindPlayerInMap(ScriptedWorld::kWalkerId) != nullptr; }));
+    Kill(mob);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RunUntil([&] { return !mob->IsDead(); }, 5000)) << "the monster never came back";
+    EXPECT_EQ(mob->hp, first.maxHp);
+    EXPECT_EQ(mob->x, first.xFirst);
+    for (const auto& line : ScriptedWorld::kWalkerLines)
+        EXPECT_TRUE(RunUntil([&] { return LineFrom(ScriptedWorld::kWalkerId, line) != nullptr; }, 5000))
+            << "the second player never said a line";
+    EXPECT_TRUE(world.Game().Errors().empty());
 }
 
 }  // namespace
