@@ -14,8 +14,24 @@
 #include <thread>
 #include <vector>
 
+#include "Commands/CmdChangeFocus.h"
+#include "Commands/Command.h"
+#include "Commands/ItemPanel.h"
+#include "Controllers/Controller.h"
+#include "Entites/Player.h"
+#include "FrameFixture.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/MyFont.h"
 #include "IOs/MyReader.h"
+#include "Items/Item.h"
+#include "Models/TabInfo.h"
+#include "Networks/Message.h"
+#include "Models/TabPanel.h"
+#include "Screens/GameScreen.h"
+#include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
 #include "ScriptedWorld.h"
+#include "TableFixtures.h"
 #include "TestEnv.h"
 #include "WorldMessages.h"
 #include "XSession.h"
@@ -37,9 +53,67 @@ bool Eventually(const std::function<bool()>& done, int timeoutMs) {
 
 void Settle(int millis) { std::this_thread::sleep_for(std::chrono::milliseconds(millis)); }
 
-class RealWindowTest : public ::testing::Test {
+struct Point {
+    int x = -1, y = -1;
+};
+Point CentreOf(const Command& c) { return {c.x + c.w / 2, c.y + c.h / 2}; }
+
+// Where the client's buttons and cells stand in its window, from the client's own layout code:
+// the screens and the panel built in this process at the window's size with the same resource
+// pack, the panel opened on the bag the world gives and the bag's food shown in the item pop-up,
+// as the player will have them. The pointer then goes where a player aims.
+struct Layout {
+    Point portrait{60, 60};  // the HUD's portrait opens the bag
+    Point bagButton, chatButton, logoutButton, attackButton;
+    Point food;       // the bag's first slot
+    Point useButton;  // "Sử dụng" in the food's pop-up
+    Point panelClose;
+
+    static Layout Probe() {
+        Layout out;
+        GameCanvas::Initialize();
+        GameCanvas::w = kWidth;
+        GameCanvas::h = kHeight;
+        ScreenManager::Instance().Init();
+        MyFont::Init();
+        world::FillTemplates();
+        tablefixtures::Fill(1, 1);  // the item options the bag's shirt carries
+        const GameScreen& game = *ScreenManager::instance->gameScreen;
+        out.bagButton = CentreOf(*game.cmdBag);
+        out.chatButton = CentreOf(*game.cmdMess);
+        out.logoutButton = CentreOf(*game.cmdLogout);
+        out.attackButton = CentreOf(*game.cmdAttack);
+
+        // The own character and bag as the world sends them at the login.
+        Controller controller(&ScreenManager::Instance());
+        Player::me = std::make_shared<Player>();
+        controller.OnMessage(std::make_shared<Message>(-109, world::OwnFullInfo(world::TestCharacter())));
+        controller.OnMessage(std::make_shared<Message>(-109, world::OwnBag(testserver::ScriptedWorld::StartingBag())));
+        const std::shared_ptr<Item> food = Player::me->itemsBag.empty() ? nullptr : Player::me->itemsBag[0];
+        Panel& panel = *ScreenManager::instance->panel;
+        panel.SetType(TabPanel::tabInventory->type);
+        panel.Show();
+        out.panelClose = CentreOf(*panel.cmdClose);
+        // The first slot's cell, holding the food as its paint gives it.
+        if (food && !panel.items.empty() && panel.items[0]) {
+            panel.items[0]->item = food;
+            out.food = CentreOf(*panel.items[0]);
+            panel.items[0]->PerformAction();
+        }
+        if (panel.tabInfo && panel.tabInfo->isShow)
+            for (const auto& c : panel.tabInfo->commands)
+                if (c->caption == u"Sử dụng") out.useButton = CentreOf(*c);
+        return out;
+    }
+};
+
+class RealWindowTest : public FrameFixture {
 protected:
     void SetUp() override {
+        FrameFixture::SetUp();
+        layout = Layout::Probe();
+        ASSERT_GE(layout.food.x, 0) << "the bag's food has no cell in the panel";
+        ASSERT_GE(layout.useButton.x, 0) << "the food's pop-up has no use button";
         display = std::make_unique<xsession::XServer>(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << "no X server could start, so the real window cannot be tested: "
                                         << display->Error();
@@ -68,6 +142,7 @@ protected:
         client.reset();
         world.Stop();
         display.reset();
+        FrameFixture::TearDown();
     }
 
     // Runs the input tool against the test's display.
@@ -125,6 +200,7 @@ protected:
     fs::path frames;
     std::unique_ptr<xsession::Child> client;
     int snaps = 0;
+    Layout layout;
 };
 
 TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
@@ -205,6 +281,24 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
     Settle(500);
     Snap("landed");
 
+    // The bag opened from the HUD's portrait, the food chosen and eaten: the world takes one off
+    // the stack and gives the hit points back.
+    Click(window, layout.portrait.x, layout.portrait.y);
+    Settle(1000);
+    Snap("bag");
+    Click(window, layout.food.x, layout.food.y);
+    Settle(800);
+    Snap("food-chosen");
+    Click(window, layout.useButton.x, layout.useButton.y);
+    ASSERT_TRUE(Eventually([&] { return CountOf(-88) == 1; }, 10000)) << "the food was not used";
+    Settle(800);
+    Snap("food-eaten");
+
+    // The panel closed by its own button: the map again.
+    Click(window, layout.panelClose.x, layout.panelClose.y);
+    Settle(800);
+    Snap("panel-closed");
+
     // Every request, byte for byte.
     const auto requests = Requests();
     ASSERT_FALSE(requests.empty());
@@ -239,6 +333,9 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
                 EXPECT_LE(y, world::kTestFloorY);
                 break;
             }
+            case -88:  // the bag's first slot used
+                EXPECT_EQ(r.payload, (std::vector<int8_t>{0, 0}));
+                break;
             case -22:
                 // A picture the screen needs from the server: its 16-bit id alone, never a negative one.
                 ASSERT_EQ(r.payload.size(), 2u);

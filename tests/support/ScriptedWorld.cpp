@@ -96,9 +96,7 @@ public:
         in.End();
         *this = World(pace_);
         for (const auto& m : map_.monsters) mobs_.push_back({m.id, m.levelStatus, m.maxHp, m.hp, -1});
-        bag_.assign(kBagSlots, std::nullopt);
-        bag_[0] = world::ItemLine{kFood, 5, {}};
-        bag_[1] = world::ItemLine{0, 1, {{47, 3}}};
+        bag_ = ScriptedWorld::StartingBag();
         reply.Send(kInfoMe, world::OwnFullInfo(me_));
         reply.Send(kInfoMe, world::OwnBag(bag_));
         reply.Send(kMapInfo, world::MapInfo(map_));
@@ -205,7 +203,7 @@ public:
         const int type = in.b();
         const int index = in.b();
         in.End();
-        const bool food = type == kUseItem && index >= 0 && index < kBagSlots && bag_[static_cast<size_t>(index)] &&
+        const bool food = type == kUseItem && index >= 0 && static_cast<size_t>(index) < bag_.size() && bag_[static_cast<size_t>(index)] &&
                           bag_[static_cast<size_t>(index)]->templateId == kFood;
         if (!food) return Notice(reply, 0, kNothingHere);
         auto& slot = bag_[static_cast<size_t>(index)];
@@ -266,6 +264,13 @@ const std::vector<std::u16string> ScriptedWorld::kMenuRows = {u"Cửa hàng", u"
 const std::vector<std::u16string> ScriptedWorld::kShopPages = {u"Trang bị", u"Thức ăn"};
 const std::vector<std::u16string> ScriptedWorld::kWalkerLines = {
     u"Chào bạn mới đến Đồi Mây!", u"Ai đi săn khủng long với mình không?", u"Bánh bao ở chỗ ông Ba ngon lắm."};
+
+std::vector<std::optional<world::ItemLine>> ScriptedWorld::StartingBag() {
+    std::vector<std::optional<world::ItemLine>> bag(kBagSlots);
+    bag[0] = world::ItemLine{kFood, 5, {}};
+    bag[1] = world::ItemLine{0, 1, {{47, 3}}};
+    return bag;
+}
 
 std::vector<uint8_t> ServerListOf(int port, const std::u16string& name) {
     MyWriter w;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "GameServerScript.h"
 #include "HttpResponder.h"
 #include "ScriptedServer.h"
+#include "WorldMessages.h"
 
 namespace testserver {
 
@@ -35,6 +37,8 @@ public:
     static const std::vector<std::u16string> kShopPages;
     // The second player's world chat lines, in the order he says them (the first on arrival).
     static const std::vector<std::u16string> kWalkerLines;
+    // The own bag at the login: food (5) in slot 0, a shirt in slot 1, the rest empty.
+    static std::vector<std::optional<world::ItemLine>> StartingBag();
 
     // The world's clock: a tick moves the second player one step; every `ticksPerLine` ticks he
     // says his next line; a monster comes back `reviveTicks` ticks after it died.
