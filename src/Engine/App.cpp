@@ -102,7 +102,7 @@ void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
                 if (down) input.anyKeyDown = true;
                 GuiEvent gui;
                 gui.type = down ? GuiEventType::KeyDown : GuiEventType::KeyUp;
-                gui.keyCode = Input::MapKey(event.key.keysym.sym);
+                gui.key = Input::MapKey(event.key.keysym.sym);
                 keyEvents.push_back(gui);
                 break;
             }

@@ -29,19 +29,10 @@ std::string Settings::DataDir() {
     } else {
         base = ".";
     }
-    return Get("GAME_DATA_DIR", base + "/ngocrong-client");
+    return Get("GAME_DATA_DIR", base + "/may-client");
 }
 
-std::string Settings::ServerListUrl() { return Get("GAME_SERVER_LIST_URL", "http://127.0.0.1:8080"); }
-std::string Settings::DefaultServerHost() { return Get("GAME_DEFAULT_SERVER_HOST", "127.0.0.1"); }
-std::string Settings::LinkWeb() { return Get("GAME_LINK_WEB", "https://example.com/"); }
-std::string Settings::LinkTopUp() { return Get("GAME_LINK_TOPUP", "https://example.com/nap-tien"); }
-std::string Settings::LinkPassword() { return Get("GAME_LINK_PASSWORD", "https://example.com/doi-mat-khau"); }
-std::string Settings::ExampleMailFirst() { return Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
-std::string Settings::ExampleMailSecond() { return Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com"); }
 std::string Settings::BrowserCommand() { return Get("GAME_BROWSER", "xdg-open"); }
-std::string Settings::RecordNameKey() { return Get("GAME_RECORD_NAME_KEY", "ngocrong-record-name"); }
-std::string Settings::IconCacheKey() { return Get("GAME_ICON_CACHE_KEY", "ngocrong-icon-"); }
-bool Settings::IsPhone() { return Get("GAME_PHONE", "0") == "1"; }
+std::string Settings::LogLevel() { return Get("GAME_LOG_LEVEL", "info"); }
 
 }  // namespace engine

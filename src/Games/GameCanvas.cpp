@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
@@ -16,7 +15,6 @@
 #include "Effects/EffectManager.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
-#include "Engine/Settings.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Entites/Player.h"
@@ -25,6 +23,7 @@
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/PictureCache.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
@@ -59,16 +58,6 @@ int GameCanvas::versionLevel = -1;
 std::recursive_mutex GameCanvas::levelLock;
 
 namespace {
-// Packaged pictures already loaded, by resolved path: while one is in use, every caller shares it
-// instead of reading and decoding the file again (loaded pictures are never drawn into).
-std::mutex& LoadedLock() {
-    static std::mutex lock;
-    return lock;
-}
-std::unordered_map<std::string, std::weak_ptr<Image>>& Loaded() {
-    static std::unordered_map<std::string, std::weak_ptr<Image>> loaded;
-    return loaded;
-}
 std::unique_ptr<GameCanvas>& OwnedCanvas() {
     static std::unique_ptr<GameCanvas> owned;
     return owned;
@@ -112,10 +101,7 @@ void GameCanvas::Initialize() {
 }
 
 void GameCanvas::ResetForTests() {
-    {
-        std::lock_guard<std::mutex> lock(LoadedLock());
-        Loaded().clear();
-    }
+    PictureCache::ResetForTests();
     OwnedCanvas().reset();
     instance = nullptr;
     menu.reset();
@@ -302,27 +288,9 @@ void GameCanvas::Perform(int idAction, const std::any&) {
     }
 }
 
-std::string GameCanvas::cutPng(std::string path) {
-    for (size_t at = path.find(".png"); at != std::string::npos; at = path.find(".png", at))
-        path.erase(at, 4);
-    return path;
-}
+std::string GameCanvas::cutPng(std::string path) { return PictureCache::CutPng(std::move(path)); }
 
-std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) {
-    try {
-        const std::string resource = cutPng(path);
-        const std::string key = engine::Settings::ResourceDir() + "/" + resource;
-        std::lock_guard<std::mutex> lock(LoadedLock());
-        auto& slot = Loaded()[key];
-        if (auto image = slot.lock()) return image;
-        auto image = Image::createImage(resource);
-        slot = image;
-        return image;
-    } catch (const std::exception& e) {
-        engine::Log::Warning(e.what());
-        return nullptr;
-    }
-}
+std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) { return PictureCache::Load(path); }
 
 void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) {
     if (!imgPopups[0]) return;

@@ -31,6 +31,9 @@ public:
 
     // Phone resolution: W × 720 with W = screen width × 720 / screen height.
     static int PhoneWidth(int screenWidth, int screenHeight);
+    // Before the engine's loop starts: the window's title and start size (the PC window, or the
+    // phone layout filling the display).
+    static void ConfigureWindow();
     // Drops every single instance so a test can start again.
     static void ResetForTests();
 

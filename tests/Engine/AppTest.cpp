@@ -43,11 +43,11 @@ public:
                 if (onRepaint) onRepaint();
                 break;
             case GuiEventType::KeyDown:
-                calls.push_back("down " + std::to_string(event.keyCode));
+                calls.push_back("down " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
                 break;
             case GuiEventType::KeyUp:
-                calls.push_back("up " + std::to_string(event.keyCode));
+                calls.push_back("up " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
                 break;
             default: calls.push_back("other"); break;
@@ -66,7 +66,10 @@ public:
 
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Platform::Reset(); }
+    void SetUp() override {
+        engine::Platform::Reset();
+        engine::Platform::ConfigureWindow("test", 1336, 768, false);
+    }
     void TearDown() override { engine::Platform::Reset(); }
 };
 
@@ -129,7 +132,9 @@ TEST_F(AppTest, KeysArriveOnceEachBeforeTheRepaintAndRepeatsAreDropped) {
         engine::App::InjectKey(sdlkeys::kEscape, true);
     };
     EXPECT_EQ(engine::App::Run(app, 3), 0);
-    const std::vector<std::string> expected = {"down 304", "down 97", "up 97", "up 304", "down 282", "down 0"};
+    const std::string shift = std::to_string(engine::keys::kLeftShift);
+    const std::vector<std::string> expected = {"down " + shift, "down 97", "up 97",
+                                               "up " + shift,   "down " + std::to_string(engine::keys::kF1), "down 0"};
     EXPECT_EQ(app.Keys(), expected);
     // All in the first frame, ahead of its repaint.
     size_t firstRepaint = 0;

@@ -42,7 +42,9 @@ TEST(TableThreads, ReplacementsAndLookupsDoNotRace) {
     });
     while (!done) {
         frames.Update();
-        if (auto bag = frames.GetBag(1)) EXPECT_EQ(bag->icons.size(), 1u);
+        if (auto bag = frames.GetBag(1)) {
+            EXPECT_EQ(bag->icons.size(), 1u);
+        }
         frames.GetMedal(2);
         try {
             effects.GetEffectImage(3);

@@ -42,20 +42,20 @@ protected:
 };
 
 // Expected names computed with the openssl command-line tool:
-//   K=$(printf %s ngocrong-record-name | openssl dgst -md5 -r | cut -d' ' -f1)
+//   K=$(printf %s may-record-name | openssl dgst -md5 -r | cut -d' ' -f1)
 //   printf %s NAME | openssl enc -des-ede-ecb -K $K -nosalt | openssl base64 -A | xxd -p
 TEST_F(RmsTest, FileNamesMatchReferenceVectors) {
     const std::vector<std::pair<std::string, std::string>> table = {
-        {"bag", "614e4b51672b55775570773d"},
-        {"index_server", "364b6f48724e4268315768787545306b624f56616b673d3d"},
-        {"password", "3038655755686e6f65452f434c5859596f48454572673d3d"},
-        {"item_option_template", "45476f72752b4362674a784f614b5279596c646a452f702f6e69617443734545"},
+        {"bag", "367774746c746d67302f773d"},
+        {"index_server", "5762496c5567335755554d56572b3735716c733270513d3d"},
+        {"password", "2b6b65795456574a5959534a586a502f35564b444b673d3d"},
+        {"item_option_template", "7679734c4b4753765279374d6552665457694a6f656948347171336a57536132"},
     };
     for (const auto& [name, file] : table) EXPECT_EQ(Rms::RecordName(name), file) << name;
     EXPECT_NE(Rms::RecordName("monster"), Rms::RecordName("monster2"));
 
     Rms::SaveInt("bag", 1);
-    EXPECT_TRUE(fs::exists(dir.path() + "/614e4b51672b55775570773d"));
+    EXPECT_TRUE(fs::exists(dir.path() + "/367774746c746d67302f773d"));
 }
 
 TEST_F(RmsTest, CipherAndHexHelpers) {

@@ -14,6 +14,8 @@ void FrameFixture::SetUp() {
     Rms::persistentDataPath = dataDir->path();
     engine::Clock::Set(1'000'000);
     Main::ResetForTests();
+    // The window the game configures before a run: the PC screen.
+    Main::ConfigureWindow();
 }
 
 void FrameFixture::TearDown() {
