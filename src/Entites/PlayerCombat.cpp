@@ -8,6 +8,7 @@
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "Displays/InfoMe.h"
 #include "Entites/ItemMap.h"
@@ -53,12 +54,6 @@ struct Nearest {
         }
     }
 };
-
-int64_t Clamp64(__int128 value) {
-    if (value > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
-    if (value < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(value);
-}
 
 int PoseIcon(const std::shared_ptr<Frame>& frame, int key, int fallback) {
     if (!frame || !frame->template_) return fallback;
@@ -285,7 +280,7 @@ int64_t Player::GetManaUseSkill() const {
     if (!mySkill || !mySkill->template_) return 0;
     try {
         const int64_t cost = mySkill->GetManaUse();
-        if (mySkill->template_->typeMana == 1) return Clamp64(static_cast<__int128>(cost) * maxMp / 100);
+        if (mySkill->template_->typeMana == 1) return saturate::MulDiv(cost, maxMp, 100);
         return cost;
     } catch (const std::exception&) {
         return 0;
@@ -325,7 +320,7 @@ void Player::UseMySkill() {
         return;
     }
     // Costs come from the server's tables: paying one saturates rather than wrapping.
-    mp = Clamp64(static_cast<__int128>(mp) - cost);
+    mp = saturate::Sub(mp, cost);
     int64_t coolDown = 0;
     try {
         coolDown = mySkill->GetCoolDown();
@@ -434,7 +429,7 @@ void Player::UpdateDart() {
 
 void Player::DoInjure(int64_t damage, bool isCritical) {
     // Damage comes from the server: far-off values saturate rather than wrapping.
-    hp = std::max<int64_t>(Clamp64(static_cast<__int128>(hp) - damage), 0);
+    hp = std::max<int64_t>(saturate::Sub(hp, damage), 0);
     GameScreen* screen = Screen();
     if (damage > 0) {
         if (screen)
