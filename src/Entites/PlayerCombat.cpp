@@ -55,11 +55,6 @@ struct Nearest {
     }
 };
 
-int PoseIcon(const std::shared_ptr<Frame>& frame, int key, int fallback) {
-    if (!frame || !frame->template_) return fallback;
-    auto it = frame->template_->action.find(key);
-    return it == frame->template_->action.end() ? fallback : it->second;
-}
 }  // namespace
 
 // ---- Targeting ----
@@ -378,8 +373,7 @@ void Player::UpdateSkill() {
     const size_t k = paint->isFly ? 1 : 0;
     if (k < step->action.size()) {
         const int key = step->action[k];
-        if (head) head->icon = PoseIcon(head, key, head->icon);
-        if (body) body->icon = PoseIcon(body, key, body->icon);
+        ShowPose(&FrameTemplate::action, key);
     }
     const bool hasTimeOut = step->timeOut != -1;
     for (const auto& effect : step->effects) {
