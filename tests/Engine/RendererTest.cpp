@@ -176,11 +176,11 @@ TEST(Font, MeasuresAndRendersPlainWhiteText) {
     EXPECT_EQ(font->Size(), 18);
     int narrow = 0, wide = 0, height = 0;
     font->Measure("i", narrow, height);
-    font->Measure("Ngọc Rồng", wide, height);
+    font->Measure("Mây trắng", wide, height);
     EXPECT_GT(wide, narrow);
     EXPECT_GT(height, 0);
     EXPECT_GE(font->LineHeight(), height - 2);
-    auto text = font->Render("Ngọc Rồng");
+    auto text = font->Render("Mây trắng");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Width(), wide);
     bool opaqueWhite = false;
