@@ -101,6 +101,22 @@ TEST_F(AppTest, PaintsIntoAHeadlessSurfaceOfTheScreenSize) {
     EXPECT_EQ(engine::Renderer::Current(), nullptr) << "the loop's target is not left behind";
 }
 
+TEST_F(AppTest, TheConfiguredStartSizeIsTheHeadlessSurfaceWhetherOrNotItFillsTheDisplay) {
+    for (bool fill : {false, true}) {
+        engine::Platform::Reset();
+        engine::Platform::ConfigureWindow("test", 1600, 720, fill);
+        Recorder app;
+        int width = 0, height = 0;
+        app.onRepaint = [&] {
+            width = engine::Renderer::Current()->Width();
+            height = engine::Renderer::Current()->Height();
+        };
+        EXPECT_EQ(engine::App::Run(app, 1), 0);
+        EXPECT_EQ(width, 1600) << fill;
+        EXPECT_EQ(height, 720) << fill;
+    }
+}
+
 TEST_F(AppTest, SetResolutionResizesTheSurface) {
     Recorder app;
     app.onStart = [] { engine::Platform::SetResolution(1600, 720, false); };
