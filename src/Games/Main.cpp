@@ -138,7 +138,8 @@ void Main::Quit() {
     quitDone = true;
     engine::Log::Info("Application Quit");
     if (count > 9) {
-        if (Session* session = TheSession()) session->Close();
+        // Closed, and its threads waited for: nothing may run on them once the process ends.
+        if (Session* session = TheSession()) session->Finish();
     }
     engine::Platform::Quit();
 }

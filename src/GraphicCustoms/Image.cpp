@@ -1,34 +1,13 @@
 #include "GraphicCustoms/Image.h"
 
 #include <chrono>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
+#include "Commons/MainThreadHandOff.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 
-std::atomic<int> Image::status{0};
-std::shared_ptr<Image> Image::imgTemp;
-std::string Image::filenametemp;
-std::vector<uint8_t> Image::datatemp;
-std::shared_ptr<Image> Image::imgSrcTemp;
-int Image::xtemp = 0;
-int Image::ytemp = 0;
-int Image::wtemp = 0;
-int Image::htemp = 0;
-int Image::transformtemp = 0;
-
 namespace {
-
-// Guards the hand-off's arguments and result, which two threads touch.
-std::mutex& SlotLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-// Status of a slot claimed by a requester that is still writing its arguments.
-constexpr int kClaimed = -1;
 
 std::runtime_error MissingResource(const std::string& path) {
     return std::runtime_error("NULL POINTER EXCEPTION AT Image __createImage " + path);
@@ -187,133 +166,90 @@ std::vector<uint8_t> Image::convertArrSbyteToArrByte(const std::vector<int8_t>& 
 
 // ---- Hand-off to the main thread ------------------------------------------------------
 
-void Image::Update() {
-    int code = status.load();
-    if (code < 2 || code > 6 || !status.compare_exchange_strong(code, 1)) return;
+namespace {
+
+// What a requester asks the main thread to make; the code names the kind of picture.
+struct ImageRequest {
+    enum Code { kEmpty = 2, kFile = 3, kBytes = 4, kRegion = 5, kBlank = 6 };
+    Code code = kEmpty;
     std::string filename;
     std::vector<uint8_t> data;
     std::shared_ptr<Image> source;
     int x = 0, y = 0, w = 0, h = 0, transform = 0;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        filename = filenametemp;
-        data = datatemp;
-        source = imgSrcTemp;
-        x = xtemp;
-        y = ytemp;
-        w = wtemp;
-        h = htemp;
-        transform = transformtemp;
-    }
-    std::shared_ptr<Image> result;
-    try {
-        switch (code) {
-            case 2: result = __createEmptyImage(); break;
-            case 3: result = __createImage(filename); break;
-            case 4: result = __createImage(data); break;
-            case 5: result = __createImage(source, x, y, w, h, transform); break;
-            case 6: result = __createImage(w, h); break;
-            default: break;
-        }
-    } catch (const std::exception& failure) {
-        // The requester gets null at once instead of waiting out its time.
-        engine::Log::Error(failure.what());
-        result = nullptr;
-    }
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = result;
-    }
-    int working = 1;
-    status.compare_exchange_strong(working, 0);
+};
+
+using ImageHandOff = MainThreadHandOff<ImageRequest, std::shared_ptr<Image>>;
+
+ImageHandOff& Slot() {
+    static ImageHandOff slot;
+    return slot;
 }
 
-namespace {
-
-bool Claim() {
-    int idle = 0;
-    return Image::status.compare_exchange_strong(idle, kClaimed);
+// Only one request is open at a time: a second gets null at once.
+std::shared_ptr<Image> Ask(ImageRequest request) {
+    auto reply = Slot().Ask(std::move(request), std::chrono::steady_clock::duration::zero(), Image::kHandOffWait);
+    return reply.answer;
 }
 
 }  // namespace
 
-std::shared_ptr<Image> Image::Request(int code) {
-    status.store(code);
-    for (int i = 0; i < 500; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (status.load() == 0) break;
-    }
-    if (status.load() != 0) {
-        // Nobody answered in time: free the slot for the next request.
-        int open = code;
-        if (!status.compare_exchange_strong(open, 0)) status.store(0);
-    }
-    std::lock_guard<std::mutex> guard(SlotLock());
-    return imgTemp;
+void Image::Update() {
+    Slot().Serve([](ImageRequest request) -> std::shared_ptr<Image> {
+        try {
+            switch (request.code) {
+                case ImageRequest::kEmpty: return __createEmptyImage();
+                case ImageRequest::kFile: return __createImage(request.filename);
+                case ImageRequest::kBytes: return __createImage(request.data);
+                case ImageRequest::kRegion:
+                    return __createImage(request.source, request.x, request.y, request.w, request.h,
+                                         request.transform);
+                case ImageRequest::kBlank: return __createImage(request.w, request.h);
+            }
+        } catch (const std::exception& failure) {
+            // The requester gets null at once instead of waiting out its time.
+            engine::Log::Error(failure.what());
+        }
+        return nullptr;
+    });
 }
 
-std::shared_ptr<Image> Image::_createEmptyImage() {
-    if (!Claim()) return nullptr;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = nullptr;
-    }
-    return Request(2);
-}
+std::shared_ptr<Image> Image::_createEmptyImage() { return Ask(ImageRequest{}); }
 
 std::shared_ptr<Image> Image::_createImage(const std::string& filename) {
-    if (!Claim()) return nullptr;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = nullptr;
-        filenametemp = filename;
-    }
-    return Request(3);
+    ImageRequest request;
+    request.code = ImageRequest::kFile;
+    request.filename = filename;
+    return Ask(std::move(request));
 }
 
 std::shared_ptr<Image> Image::_createImage(const std::vector<uint8_t>& imageData) {
-    if (!Claim()) return nullptr;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = nullptr;
-        datatemp = imageData;
-    }
-    return Request(4);
+    ImageRequest request;
+    request.code = ImageRequest::kBytes;
+    request.data = imageData;
+    return Ask(std::move(request));
 }
 
 std::shared_ptr<Image> Image::_createImage(const std::shared_ptr<Image>& src, int x, int y, int w, int h,
                                            int transform) {
-    if (!Claim()) return nullptr;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = nullptr;
-        imgSrcTemp = src;
-        xtemp = x;
-        ytemp = y;
-        wtemp = w;
-        htemp = h;
-        transformtemp = transform;
-    }
-    return Request(5);
+    ImageRequest request;
+    request.code = ImageRequest::kRegion;
+    request.source = src;
+    request.x = x;
+    request.y = y;
+    request.w = w;
+    request.h = h;
+    request.transform = transform;
+    return Ask(std::move(request));
 }
 
 std::shared_ptr<Image> Image::_createImage(int w, int h) {
-    if (!Claim()) return nullptr;
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        imgTemp = nullptr;
-        wtemp = w;
-        htemp = h;
-    }
-    return Request(6);
+    ImageRequest request;
+    request.code = ImageRequest::kBlank;
+    request.w = w;
+    request.h = h;
+    return Ask(std::move(request));
 }
 
-void Image::ResetForTests() {
-    std::lock_guard<std::mutex> guard(SlotLock());
-    status.store(0);
-    imgTemp = nullptr;
-    filenametemp.clear();
-    datatemp.clear();
-    imgSrcTemp = nullptr;
-    xtemp = ytemp = wtemp = htemp = transformtemp = 0;
-}
+bool Image::HandOffIdle() { return Slot().Idle() && !Slot().HasWaiting(); }
+
+bool Image::HandOffWaiting() { return Slot().HasWaiting(); }

@@ -3,7 +3,7 @@
 // Images come from packaged resources, from PNG/JPEG bytes, or are built in memory.
 // Textures are made on the main thread; other threads ask through a one-slot hand-off that
 // the main loop serves once per tick (Update).
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,10 +67,13 @@ public:
     int GetWidth() const { return w; }
     int GetHeight() const { return h; }
 
+    // How long a requester waits for the main thread's answer.
+    static constexpr std::chrono::milliseconds kHandOffWait{2500};
     // The main thread's side of the hand-off, once per game tick.
     static void Update();
-    // The requesting side: the same results, made by the main thread; null when another
-    // request is open or the main thread does not answer within about 2.5 s.
+    // The requesting side (never the main thread): the same results, made by the main thread;
+    // null when another request is open or the main thread does not answer within kHandOffWait.
+    // Each requester gets the picture it asked for, never one made for an earlier request.
     static std::shared_ptr<Image> _createEmptyImage();
     static std::shared_ptr<Image> _createImage(const std::string& filename);
     static std::shared_ptr<Image> _createImage(const std::vector<uint8_t>& imageData);
@@ -78,18 +81,10 @@ public:
                                                int transform);
     static std::shared_ptr<Image> _createImage(int w, int h);
 
-    // Hand-off slot: 0 idle, 1 working, 2..6 a request waiting.
-    static std::atomic<int> status;
-    static std::shared_ptr<Image> imgTemp;
-    static std::string filenametemp;
-    static std::vector<uint8_t> datatemp;
-    static std::shared_ptr<Image> imgSrcTemp;
-    static int xtemp, ytemp, wtemp, htemp, transformtemp;
-
-    // Tests: an idle slot with no arguments or result.
-    static void ResetForTests();
+    // No request holds the hand-off; a request is waiting for the main thread (tests).
+    static bool HandOffIdle();
+    static bool HandOffWaiting();
 
 private:
     static std::shared_ptr<Image> FromTexture(std::shared_ptr<engine::Texture> texture);
-    static std::shared_ptr<Image> Request(int code);
 };

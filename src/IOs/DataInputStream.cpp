@@ -2,15 +2,10 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 
+#include "Commons/MainThreadHandOff.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
-
-std::atomic<int> DataInputStream::status{0};
-std::mutex DataInputStream::handOffMutex;
-std::shared_ptr<DataInputStream> DataInputStream::istemp;
-std::string DataInputStream::filenametemp;
 
 namespace {
 
@@ -21,13 +16,14 @@ std::vector<int8_t> LoadResource(const std::string& path) {
     return std::vector<int8_t>(bytes->begin(), bytes->end());
 }
 
-bool WaitForIdle() {
-    for (int step = 0; step < DataInputStream::MAXTIME; ++step) {
-        if (DataInputStream::status.load() == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(DataInputStream::INTERVAL));
-    }
-    return DataInputStream::status.load() == 0;
+using StreamHandOff = MainThreadHandOff<std::string, std::shared_ptr<DataInputStream>>;
+
+StreamHandOff& Slot() {
+    static StreamHandOff slot;
+    return slot;
 }
+
+constexpr std::chrono::milliseconds kWait{DataInputStream::INTERVAL * DataInputStream::MAXTIME};
 
 }  // namespace
 
@@ -50,42 +46,19 @@ std::shared_ptr<DataInputStream> DataInputStream::__getResourceAsStream(const st
 }
 
 std::shared_ptr<DataInputStream> DataInputStream::_getResourceAsStream(const std::string& path) {
-    if (!WaitForIdle()) {
-        std::string pending;
-        {
-            std::lock_guard lock(handOffMutex);
-            pending = filenametemp;
-        }
-        engine::Log::Error("CANNOT GET INPUTSTREAM " + path + " WHEN GETTING " + pending);
-        return nullptr;
+    auto reply = Slot().Ask(path, kWait, kWait);
+    switch (reply.outcome) {
+        case StreamHandOff::Outcome::Answered: return reply.answer;
+        case StreamHandOff::Outcome::Busy:
+            engine::Log::Error("CANNOT GET INPUTSTREAM " + path + " WHEN GETTING " + Slot().Waiting().value_or(""));
+            break;
+        case StreamHandOff::Outcome::TimedOut: engine::Log::Error("TOO LONG FOR CREATE INPUTSTREAM " + path); break;
     }
-    {
-        std::lock_guard lock(handOffMutex);
-        istemp = nullptr;
-        filenametemp = path;
-    }
-    status.store(2);
-    if (!WaitForIdle()) {
-        engine::Log::Error("TOO LONG FOR CREATE INPUTSTREAM " + path);
-        status.store(0);
-        return nullptr;
-    }
-    std::lock_guard lock(handOffMutex);
-    return istemp;
+    return nullptr;
 }
 
 void DataInputStream::update() {
-    int expected = 2;
-    if (!status.compare_exchange_strong(expected, 1)) return;
-    std::string path;
-    {
-        std::lock_guard lock(handOffMutex);
-        path = filenametemp;
-    }
-    auto stream = getResourceAsStream(path);
-    {
-        std::lock_guard lock(handOffMutex);
-        istemp = std::move(stream);
-    }
-    status.store(0);
+    Slot().Serve([](const std::string& path) { return getResourceAsStream(path); });
 }
+
+bool DataInputStream::HandOffWaiting() { return Slot().HasWaiting(); }

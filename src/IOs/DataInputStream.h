@@ -1,8 +1,6 @@
 #pragma once
 // Stream-style wrapper over one MyReader; also opens packaged data files by path.
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,20 +34,17 @@ public:
     // A stream over the packaged file, or null on any failure.
     static std::shared_ptr<DataInputStream> getResourceAsStream(const std::string& path);
     static std::shared_ptr<DataInputStream> __getResourceAsStream(const std::string& path);
-    // From a worker thread: asks the main thread's update() to load the file and waits for it.
+    // From a worker thread (never the main thread): asks the main thread's update() to load the
+    // file and waits for it; waits up to INTERVAL * MAXTIME ms for an earlier request to finish,
+    // then as long again for the answer. Null when either wait runs out or the file is missing.
     static std::shared_ptr<DataInputStream> _getResourceAsStream(const std::string& path);
     // Main thread: carries out a pending request of _getResourceAsStream.
     static void update();
+    // A request is waiting for update() (tests).
+    static bool HandOffWaiting();
 
     static constexpr int INTERVAL = 5;
     static constexpr int MAXTIME = 500;
-    // 0 idle, 1 loading, 2 request pending.
-    static std::atomic<int> status;
 
     MyReader r;
-
-private:
-    static std::mutex handOffMutex;  // guards istemp and filenametemp
-    static std::shared_ptr<DataInputStream> istemp;
-    static std::string filenametemp;
 };

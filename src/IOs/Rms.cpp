@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 #include "Commons/GameSettings.h"
+#include "Commons/MainThreadHandOff.h"
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
 #include "IOs/Cipher.h"
@@ -17,9 +19,6 @@
 #include "IOs/DataOutputStream.h"
 #include "IOs/Utf8.h"
 
-std::atomic<int> Rms::status{0};
-std::vector<int8_t> Rms::data;
-std::string Rms::filename;
 std::string Rms::persistentDataPath;
 std::mutex Rms::lock;
 
@@ -308,17 +307,52 @@ std::string Rms::IconRecordName(int versionImage, int iconId) {
     return "icon_" + std::to_string(versionImage) + "_" + std::to_string(iconId);
 }
 
+namespace {
+
+// A save (with its bytes) or a load that a worker thread hands to the main thread.
+struct RecordRequest {
+    bool save = false;
+    std::string name;
+    std::vector<int8_t> bytes;
+};
+// The record for a load (absent when missing); an empty record once a save is done.
+using RecordAnswer = std::optional<std::vector<int8_t>>;
+using RecordHandOff = MainThreadHandOff<RecordRequest, RecordAnswer>;
+
+RecordHandOff& Slot() {
+    static RecordHandOff slot;
+    return slot;
+}
+
+RecordHandOff::Reply AskMainThread(RecordRequest request) {
+    constexpr std::chrono::milliseconds wait{Rms::INTERVAL * Rms::MAXTIME};
+    auto reply = Slot().Ask(std::move(request), wait, wait);
+    if (reply.outcome == RecordHandOff::Outcome::Busy)
+        engine::Log::Error("Rms: the record hand-off stayed busy");
+    else if (reply.outcome == RecordHandOff::Outcome::TimedOut)
+        engine::Log::Error("Rms: no answer from the main thread");
+    return reply;
+}
+
+}  // namespace
+
 void Rms::update() {
-    int pending = status.load();
-    if (pending == 3) {
-        status.store(1);
-        data = Load(filename).value_or(std::vector<int8_t>{});
-        status.store(0);
-    } else if (pending == 2) {
-        status.store(1);
-        Save(filename, data);
-        status.store(0);
-    }
+    Slot().Serve([](const RecordRequest& request) -> RecordAnswer {
+        if (!request.save) return Load(request.name);
+        Save(request.name, request.bytes);
+        return std::vector<int8_t>{};
+    });
+}
+
+bool Rms::RequestSave(const std::string& name, std::span<const int8_t> bytes) {
+    auto reply = AskMainThread({true, name, std::vector<int8_t>(bytes.begin(), bytes.end())});
+    return reply.outcome == RecordHandOff::Outcome::Answered && reply.answer.has_value();
+}
+
+std::optional<std::vector<int8_t>> Rms::RequestLoad(const std::string& name) {
+    auto reply = AskMainThread({false, name, {}});
+    if (reply.outcome != RecordHandOff::Outcome::Answered) return std::nullopt;
+    return std::move(reply.answer);
 }
 
 void Rms::ClearAll() {

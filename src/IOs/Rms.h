@@ -2,7 +2,6 @@
 // The record store: named records, one file each in the persistent data folder, the file name being
 // the record name enciphered. Every file operation holds the record-store lock; the lock is never
 // held while another lock is taken.
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -24,8 +23,14 @@ public:
     static void SaveInt(const std::string& name, int value);
     // The record's first byte, signed; -1 when missing, empty or unreadable.
     static int LoadInt(const std::string& name);
-    // Pending-request step, run at the start of every fixed tick.
+    // Pending-request step, run at the start of every fixed tick: carries out the save or load
+    // that a worker thread asked for.
     static void update();
+    // From a worker thread (never the main thread): has the main thread's update() save or load
+    // the record and waits for it, at most INTERVAL * MAXTIME ms for the slot and as long for the
+    // answer. RequestSave is false when no answer came; RequestLoad is empty then too.
+    static bool RequestSave(const std::string& name, std::span<const int8_t> bytes);
+    static std::optional<std::vector<int8_t>> RequestLoad(const std::string& name);
     // Deletes every file directly in the data folder (sub-folders stay).
     static void ClearAll();
     static std::string GetDocumentsPath();
@@ -56,10 +61,6 @@ public:
     // Folder, under the data folder, holding the installation key that seals the password.
     static constexpr const char* KEY_FOLDER = "keys";
 
-    // Pending-request slot (main thread only): 0 idle, 1 busy, 2 save pending, 3 load pending.
-    static std::atomic<int> status;
-    static std::vector<int8_t> data;
-    static std::string filename;
     // Folder of the record files; set by the frame at start-up, before any connection. While it
     // is empty, engine::Settings::DataDir() is used.
     static std::string persistentDataPath;

@@ -25,6 +25,10 @@ std::unique_ptr<ServerManager>& ServerManager::Owned() {
 }
 
 ServerManager& ServerManager::Create(ScreenManager* screenManager) {
+    // The old manager goes first, so that its session's threads have ended before the new
+    // session takes over Service::session.
+    instance = nullptr;
+    Owned().reset();
     Owned() = std::make_unique<ServerManager>(screenManager);
     instance = Owned().get();
     return *instance;
@@ -52,8 +56,9 @@ ServerManager::ServerManager(ScreenManager* screenManager) : screenManager(scree
 }
 
 ServerManager::~ServerManager() {
+    // The session's threads end first: they send through Service::session.
+    if (session) session->Finish();
     if (Service::session == session) Service::session.reset();
-    if (session) session->Close();
 }
 
 void ServerManager::Init() {
@@ -103,11 +108,16 @@ void ServerManager::WatchConnect() {
     if (!isConnecting || engine::Clock::NowMillis() - timeConnect <= CONNECT_WATCH_MS) return;
     isConnecting = false;
     bool connected = session->IsConnected();
-    // A connect still under way after the watch is abandoned, so that the player can pick again.
-    if (!connected && session->isConnecting.load()) session->Close();
+    // Where the watch acts, a connect still under way is abandoned, so that the player can pick
+    // again. Elsewhere (a login or a registration queued behind it) it runs on to the session's
+    // own time-out.
+    auto abandon = [&] {
+        if (!connected && session->isConnecting.load()) session->Close();
+    };
     if (!screenManager) return;
     MyScreen* current = screenManager->currentScreen;
     if (current && current == static_cast<MyScreen*>(screenManager->serverListScreen.get())) {
+        abandon();
         if (!connected) {
             std::u16string name;
             if (indexServer >= 0 && indexServer < static_cast<int>(servers.size())) name = servers[indexServer].name;
@@ -115,6 +125,7 @@ void ServerManager::WatchConnect() {
                                       u"\nVui lòng thử lại sau hoặc chọn máy chủ khác");
         }
     } else if (current && current == static_cast<MyScreen*>(screenManager->splashScreen.get())) {
+        abandon();
         InfoDlg::Hide();
         screenManager->GetServerListScreen()->SwitchToMe();
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The client's link to the game: fetches the server list when built, remembers the chosen server
 // ("index_server"), connects to it and watches each attempt for 5 seconds, and owns the message
-// dispatcher and the session. Main thread only, except the update-completed flags.
+// dispatcher and the session. Main thread only, except the update-completed flags. The watch gives
+// up an attempt still under way only on the screens where it acts (the server list and the
+// splash screen); elsewhere the attempt runs on to the session's own time-out.
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -28,21 +28,26 @@
 
 namespace {
 
-constexpr auto kPassPause = std::chrono::milliseconds(1);
 constexpr int kPollSliceMs = 50;
 
-void Pause() { std::this_thread::sleep_for(kPassPause); }
+// The cancellation flag of the connection the calling thread serves (null on threads that are
+// not a connection's), so that what such a thread queues after its connection ended is dropped.
+thread_local const std::atomic<bool>* tConnectionEnded = nullptr;
 
-// Counts a session thread as running for as long as it lives.
+// Counts a session thread as running for as long as it lives, and marks it finished last.
 class RunningMark {
 public:
-    explicit RunningMark(std::atomic<int>& counter) : counter_(counter) {}
-    ~RunningMark() { counter_.fetch_sub(1); }
+    RunningMark(std::atomic<int>& counter, std::atomic<bool>& finished) : counter_(counter), finished_(finished) {}
+    ~RunningMark() {
+        counter_.fetch_sub(1);
+        finished_.store(true);
+    }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
 private:
     std::atomic<int>& counter_;
+    std::atomic<bool>& finished_;
 };
 
 // Looks a host up on a thread of its own, so that closing the session never waits for a slow
@@ -152,11 +157,60 @@ Session::Session(std::shared_ptr<Controller> controller) : controller(std::move(
     timeConnect.store(engine::Clock::NowMillis());
 }
 
-Session::~Session() { Close(); }
+Session::~Session() { Finish(); }
+
+void Session::StartThread(std::function<void()> body) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    runningThreads.fetch_add(1);
+    threads_.push_back({std::thread([this, finished, body = std::move(body)] {
+                            RunningMark mark(runningThreads, *finished);
+                            body();
+                        }),
+                        finished});
+}
+
+void Session::ReapFinished() {
+    std::vector<std::thread> ended;
+    {
+        std::lock_guard guard(linkMutex_);
+        for (auto it = threads_.begin(); it != threads_.end();) {
+            if (it->finished->load()) {
+                ended.push_back(std::move(it->thread));
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Each has left its work already; joining only collects it.
+    for (auto& t : ended)
+        if (t.joinable()) t.join();
+}
+
+void Session::Finish() {
+    Close();
+    std::vector<Worker> all;
+    {
+        std::lock_guard guard(linkMutex_);
+        all.swap(threads_);
+    }
+    for (auto& worker : all) {
+        if (!worker.thread.joinable()) continue;
+        // A session thread cannot wait for itself; it is ending anyway.
+        if (worker.thread.get_id() == std::this_thread::get_id()) worker.thread.detach();
+        else worker.thread.join();
+    }
+}
+
+void Session::Wake() {
+    // Taking the lock orders the change before a waiter's next look at it, so no wake-up is lost.
+    { std::lock_guard guard(lock_); }
+    work_.notify_all();
+}
 
 void Session::Connect(const std::string& toHost, int toPort) {
     if (isConnected.load() || isConnecting.load()) return;
-    JoinThreads();  // what is left of an earlier connection has stopped by now
+    ReapFinished();
     timeConnect.store(engine::Clock::NowMillis());
     host = toHost;
     port = toPort;
@@ -165,9 +219,7 @@ void Session::Connect(const std::string& toHost, int toPort) {
     std::lock_guard guard(linkMutex_);
     link_ = link;
     isConnecting.store(true);
-    runningThreads.fetch_add(1);
-    initThread = std::thread([this, link, toHost, toPort] {
-        RunningMark mark(runningThreads);
+    StartThread([this, link, toHost, toPort] {
         try {
             asio::error_code ec;
             std::string lookupError;
@@ -187,19 +239,9 @@ void Session::Connect(const std::string& toHost, int toPort) {
             if (link->cancelled.load() || link_ != link) return;
             link->open.store(true);
             isConnected.store(true);
-            runningThreads.fetch_add(3);
-            senderThread = std::thread([this, link] {
-                RunningMark running(runningThreads);
-                SenderMessage(link);
-            });
-            collectorThread = std::thread([this, link] {
-                RunningMark running(runningThreads);
-                CollectorMessage(link);
-            });
-            collectorThread2 = std::thread([this, link] {
-                RunningMark running(runningThreads);
-                CollectorMessage2(link);
-            });
+            StartThread([this, link] { SenderMessage(link); });
+            StartThread([this, link] { CollectorMessage(link); });
+            StartThread([this, link] { CollectorMessage2(link); });
             isConnecting.store(false);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("Session: ") + e.what());
@@ -221,8 +263,13 @@ void Session::Connect(const std::string& toHost, int toPort) {
 
 void Session::SendMessage(std::shared_ptr<Message> message) {
     if (!message) return;
-    std::lock_guard guard(lock_);
-    sendMessages.push_back(std::move(message));
+    {
+        std::lock_guard guard(lock_);
+        // A thread of a connection that has ended queues nothing more (its Close emptied the queue).
+        if (tConnectionEnded && tConnectionEnded->load()) return;
+        sendMessages.push_back(std::move(message));
+    }
+    work_.notify_all();
 }
 
 void Session::Update() {
@@ -251,15 +298,20 @@ void Session::Close() {
         isConnected.store(false);
         isConnecting.store(false);
     }
-    JoinThreads();  // first, so that no thread of the old connection queues anything afterwards
-    std::lock_guard guard(lock_);
-    recieveMessages.clear();
-    sendMessages.clear();
-    iconRequest.clear();
+    // The old connection's threads are not waited for: the second collector may be saving a table.
+    // They stop at their next look at the connection, and what they queue from now on is dropped.
+    {
+        std::lock_guard guard(lock_);
+        recieveMessages.clear();
+        sendMessages.clear();
+        iconRequest.clear();
+    }
+    ReapFinished();
 }
 
 void Session::CleanNetwork(const std::shared_ptr<Link>& link) {
     link->Shutdown();
+    Wake();
     std::lock_guard guard(linkMutex_);
     if (link_ != link) return;
     isConnected.store(false);
@@ -267,76 +319,48 @@ void Session::CleanNetwork(const std::shared_ptr<Link>& link) {
     link_.reset();
 }
 
-void Session::JoinThreads() {
-    std::thread threads[4];
-    {
-        std::lock_guard guard(linkMutex_);
-        threads[0] = std::move(initThread);
-        threads[1] = std::move(senderThread);
-        threads[2] = std::move(collectorThread);
-        threads[3] = std::move(collectorThread2);
-    }
-    std::vector<std::thread> own;  // a session thread cannot wait for itself
-    for (auto& t : threads) {
-        if (!t.joinable()) continue;
-        if (t.get_id() == std::this_thread::get_id()) {
-            own.push_back(std::move(t));
-            continue;
-        }
-        t.join();
-    }
-    if (!own.empty()) {
-        std::lock_guard guard(linkMutex_);
-        for (auto& t : own) {
-            if (!initThread.joinable()) initThread = std::move(t);
-            else if (!senderThread.joinable()) senderThread = std::move(t);
-            else if (!collectorThread.joinable()) collectorThread = std::move(t);
-            else collectorThread2 = std::move(t);
-        }
-    }
-}
-
 void Session::SenderMessage(std::shared_ptr<Link> link) {
-    while (isConnected.load() && !link->cancelled.load()) {
-        if (link->keyComplete.load(std::memory_order_acquire)) {
-            for (;;) {
-                std::shared_ptr<Message> message;
-                {
-                    std::lock_guard guard(lock_);
-                    if (sendMessages.empty()) break;
-                    message = sendMessages.front();
-                }
-                std::vector<uint8_t> frame;
-                bool refused = false;
-                try {
-                    frame = MessageFrame::Encode(message->id, message->GetData(), link->key.get());
-                } catch (const std::exception& e) {
-                    // Never sent with a wrapped length; the log names the command only.
-                    engine::Log::Error("Session: request " + std::to_string(message->id) + " refused: " + e.what());
-                    refused = true;
-                }
-                if (!refused) {
-                    asio::error_code ec;
-                    asio::write(link->socket, asio::buffer(frame), ec);
-                    if (ec) {
-                        // Not sent: it stays queued for the next connection, and this one ends.
-                        engine::Log::Warning("Session: send failed: " + ec.message());
-                        CleanNetwork(link);
-                        return;
-                    }
-                }
-                std::lock_guard guard(lock_);
-                if (!sendMessages.empty() && sendMessages.front() == message) sendMessages.pop_front();
+    tConnectionEnded = &link->cancelled;
+    for (;;) {
+        std::shared_ptr<Message> message;
+        {
+            std::unique_lock guard(lock_);
+            work_.wait(guard, [&] {
+                return link->cancelled.load() ||
+                       (link->keyComplete.load(std::memory_order_acquire) && !sendMessages.empty());
+            });
+            if (link->cancelled.load()) return;
+            message = sendMessages.front();
+        }
+        std::vector<uint8_t> frame;
+        bool refused = false;
+        try {
+            frame = MessageFrame::Encode(message->id, message->GetData(), link->key.get());
+        } catch (const std::exception& e) {
+            // Never sent with a wrapped length; the log names the command only.
+            engine::Log::Error("Session: request " + std::to_string(message->id) + " refused: " + e.what());
+            refused = true;
+        }
+        if (!refused) {
+            asio::error_code ec;
+            asio::write(link->socket, asio::buffer(frame), ec);
+            if (ec) {
+                // Not sent: it stays queued for the next connection, and this one ends.
+                if (!link->cancelled.load()) engine::Log::Warning("Session: send failed: " + ec.message());
+                CleanNetwork(link);
+                return;
             }
         }
-        Pause();
+        std::lock_guard guard(lock_);
+        if (!sendMessages.empty() && sendMessages.front() == message) sendMessages.pop_front();
     }
 }
 
 void Session::CollectorMessage(std::shared_ptr<Link> link) {
+    tConnectionEnded = &link->cancelled;
     FrameReader reader(link->socket);
     try {
-        while (isConnected.load() && !link->cancelled.load()) {
+        while (!link->cancelled.load()) {
             auto message = reader.ReadMessage(link->key.get());
             if (message->id == MessageFrame::CONNECT_SERVER) {
                 if (link->key) {
@@ -348,27 +372,46 @@ void Session::CollectorMessage(std::shared_ptr<Link> link) {
                         throw std::runtime_error(std::string("bad key reply: ") + e.what());
                     }
                     link->keyComplete.store(true, std::memory_order_release);
-                    isGetKeyComplete.store(true, std::memory_order_release);
+                    if (!link->cancelled.load()) isGetKeyComplete.store(true, std::memory_order_release);
+                    Wake();  // the sender may go now
                 }
             } else {
-                std::lock_guard guard(lock_);
-                if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA)
-                    recieveMessages2.push_back(std::move(message));
-                else
-                    recieveMessages.push_back(std::move(message));
+                {
+                    std::lock_guard guard(lock_);
+                    // After Close has emptied the queues, nothing of the old connection gets in.
+                    if (link->cancelled.load()) break;
+                    if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA)
+                        recieveMessages2.push_back(std::move(message));
+                    else
+                        recieveMessages.push_back(std::move(message));
+                }
+                work_.notify_all();
             }
-            Pause();
         }
     } catch (const std::exception& e) {
         if (!link->cancelled.load()) engine::Log::Info(std::string("Session: connection ended: ") + e.what());
     }
-    if (isConnected.load()) CleanNetwork(link);
+    CleanNetwork(link);
 }
 
+bool Session::HasSecondWork() const { return !recieveMessages2.empty() || !iconRequest.empty(); }
+
 void Session::CollectorMessage2(std::shared_ptr<Link> link) {
-    while (isConnected.load() && !link->cancelled.load()) {
+    tConnectionEnded = &link->cancelled;
+    for (;;) {
+        {
+            std::unique_lock guard(lock_);
+            work_.wait(guard, [&] { return link->cancelled.load() || HasSecondWork(); });
+            if (link->cancelled.load()) return;
+        }
+        // One message or icon at a time, and the end of the connection is looked at before each,
+        // so that a Close never waits for more than the table being replaced (on this thread).
+        // The turn keeps the second queue in order when an ended connection's collector is still
+        // finishing its last message.
+        std::lock_guard turn(secondTurn_);
         try {
             for (;;) {
+                if (link->cancelled.load()) return;
                 std::shared_ptr<Message> message;
                 {
                     std::lock_guard guard(lock_);
@@ -379,6 +422,7 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
                 if (message && controller) controller->OnMessage(message);
             }
             for (;;) {
+                if (link->cancelled.load()) return;
                 int iconId;
                 {
                     std::lock_guard guard(lock_);
@@ -401,7 +445,6 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Session: second collector: ") + e.what());
         }
-        Pause();
     }
 }
 
@@ -425,10 +468,13 @@ void Session::ServeIcon(int iconId) {
 }
 
 bool Session::AddIconRequest(int iconId) {
-    std::lock_guard guard(lock_);
-    for (int id : iconRequest)
-        if (id == iconId) return false;
-    iconRequest.push_back(iconId);
+    {
+        std::lock_guard guard(lock_);
+        for (int id : iconRequest)
+            if (id == iconId) return false;
+        iconRequest.push_back(iconId);
+    }
+    work_.notify_all();
     return true;
 }
 

@@ -3,9 +3,21 @@
 // collector and a second collector. The first exchange fetches the session key; from then on
 // every byte is mixed with it. Received messages go to the main queue (handed to the dispatcher
 // on the main thread by Update) or, for data tables and icons, to a second queue that the second
-// collector dispatches itself. The four lists are guarded by one session lock, never held while
-// the dispatcher runs or another lock is taken.
+// collector dispatches itself.
+//
+// Thread contract:
+// - The four lists are guarded by one session lock, never held while the dispatcher runs or
+//   another lock is taken. The sender and the second collector wait on a condition of that lock
+//   (work queued, the key arrived, the connection ended); the collector blocks on its reads.
+// - The main thread never waits for a connection's threads: Connect and Close end the old
+//   connection (its socket is shut, its threads woken) and go on. Each thread looks at the end of
+//   its connection before every message, so the second collector finishes at most the table it is
+//   replacing and saving, on its own thread. Nothing a thread of an ended connection receives or
+//   queues is kept. The second collectors of two connections take turns, one message at a time.
+// - Finish (quit and teardown only) waits for every thread; the destructor calls it. A session is
+//   never released on one of its own threads.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,8 +47,10 @@ public:
     // Main thread: hands the main queue to the dispatcher unless Controller::isStopReadMessage.
     void Update();
     // Main thread: drops the connection (also a connect under way), the main and send queues and
-    // the icon requests; the second queue stays.
+    // the icon requests; the second queue stays. Returns at once: the old threads end by themselves.
     void Close();
+    // Quit and teardown: Close, then waits until every thread of the session has ended.
+    void Finish();
 
     bool IsConnected() const { return isConnected.load(); }
     // Whether a TCP client exists, and whether it is still open.
@@ -71,25 +85,37 @@ public:
 
 private:
     struct Link;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;  // set as the thread's last act
+    };
 
-    void NetworkInit(std::shared_ptr<Link> link);
     void SenderMessage(std::shared_ptr<Link> link);
     void CollectorMessage(std::shared_ptr<Link> link);
     void CollectorMessage2(std::shared_ptr<Link> link);
     void ServeIcon(int iconId);
     // Tears the given connection down once; a stale link (already replaced) is only shut.
     void CleanNetwork(const std::shared_ptr<Link>& link);
-    void JoinThreads();
+    // Caller holds linkMutex_.
+    void StartThread(std::function<void()> body);
+    // Joins the threads that have finished; never waits for one still running.
+    void ReapFinished();
+    // Wakes the waiting threads after a change made outside the session lock.
+    void Wake();
+    bool HasSecondWork() const;  // caller holds lock_
 
     mutable std::mutex lock_;  // the session lock: the four lists
+    std::condition_variable work_;  // with lock_: something to send or to serve, or an end
     std::deque<std::shared_ptr<Message>> recieveMessages;
     std::deque<std::shared_ptr<Message>> sendMessages;
     std::deque<std::shared_ptr<Message>> recieveMessages2;
     std::deque<int> iconRequest;
     std::shared_ptr<IconStore> iconStore_;
+    // The second collectors' turn: held while one dispatches or serves, taken before any other lock.
+    std::mutex secondTurn_;
 
     mutable std::mutex linkMutex_;  // the current link and the thread handles; taken alone
     std::shared_ptr<Link> link_;
-    std::thread initThread, collectorThread, collectorThread2, senderThread;
+    std::vector<Worker> threads_;
     std::atomic<int> runningThreads{0};
 };

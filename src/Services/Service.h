@@ -107,7 +107,9 @@ public:
     static constexpr size_t CLAN_NOTICE_LIMIT = 200;
 
     static std::unique_ptr<Service> instance;
-    // Where requests go: the server manager's session, set when the manager is built.
+    // Where requests go: the server manager's session, set when the manager is built. Read from
+    // any thread, written on the main thread only while none of the session's threads runs: the
+    // manager sets it before its session starts any and clears it after Session::Finish.
     static std::shared_ptr<Session> session;
     static int64_t lastTimeChangeZone;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "GraphicCustoms/Image.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 class ImageHandOff : public ::testing::Test {
 protected:
-    void SetUp() override { Image::ResetForTests(); }
-    void TearDown() override { Image::ResetForTests(); }
+    void SetUp() override { ASSERT_TRUE(Image::HandOffIdle()); }
+    void TearDown() override { EXPECT_TRUE(Image::HandOffIdle()); }
 };
 
 // Runs Update on this thread, as the main loop does each tick, until the request returns.
@@ -41,22 +42,29 @@ TEST_F(ImageHandOff, MainThreadServesEachKind) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->w, 3);
     EXPECT_FALSE(Served([] { return Image::_createImage(std::vector<uint8_t>{1, 2, 3}); }));
-    EXPECT_EQ(Image::status.load(), 0);
 }
 
 TEST_F(ImageHandOff, FailureInServiceGivesNullAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Served([] { return Image::_createImage(std::string("MainImages/none")); }));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(Image::status.load(), 0);
 }
 
-TEST_F(ImageHandOff, OpenRequestRefusesASecond) {
-    Image::status = 3;
+TEST_F(ImageHandOff, OpenRequestRefusesASecondThenItsOwnAnswerArrives) {
+    std::shared_ptr<Image> first;
+    std::thread requester([&] { first = Image::_createImage(4, 3); });
+    while (!Image::HandOffWaiting()) std::this_thread::yield();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Image::_createImage(2, 2));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-    EXPECT_EQ(Image::status.load(), 3);
+    std::shared_ptr<Image> second;
+    std::thread other([&] { second = Image::_createImage(2, 2); });
+    other.join();
+    EXPECT_FALSE(second);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    Image::Update();
+    requester.join();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->w, 4);
+    EXPECT_EQ(first->h, 3);
 }
 
 TEST_F(ImageHandOff, UnansweredRequestTimesOutAndFreesTheSlot) {
@@ -64,10 +72,40 @@ TEST_F(ImageHandOff, UnansweredRequestTimesOutAndFreesTheSlot) {
     EXPECT_FALSE(Image::_createImage(2, 2));
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(2400));
-    EXPECT_EQ(Image::status.load(), 0);
-    // Update with nothing waiting does nothing.
+    EXPECT_TRUE(Image::HandOffIdle());
+    // Update with nothing waiting does nothing; the next request is served normally.
     Image::Update();
-    EXPECT_EQ(Image::status.load(), 0);
+    auto next = Served([] { return Image::_createImage(5, 1); });
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->w, 5);
+}
+
+// Several workers at once: with one request open at a time most are refused, but whoever gets a
+// picture gets the one it asked for.
+TEST_F(ImageHandOff, ConcurrentRequestersGetTheirOwnPictureOrNone) {
+    constexpr int kWorkers = 6, kRounds = 10;
+    std::atomic<int> finished{0}, served{0};
+    std::vector<int> wrong(kWorkers, 0);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            for (int round = 0; round < kRounds; ++round) {
+                auto image = Image::_createImage(w + 1, round + 1);
+                if (!image) continue;
+                served.fetch_add(1);
+                if (image->w != w + 1 || image->h != round + 1) ++wrong[w];
+            }
+            finished.fetch_add(1);
+        });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished.load() < kWorkers && std::chrono::steady_clock::now() < deadline) {
+        Image::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (auto& t : workers) t.join();
+    EXPECT_GT(served.load(), 0);
+    for (int w = 0; w < kWorkers; ++w) EXPECT_EQ(wrong[w], 0) << "worker " << w;
 }
 
 }  // namespace

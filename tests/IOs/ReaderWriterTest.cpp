@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <stdexcept>
@@ -240,11 +242,59 @@ TEST(ReaderWriter, StreamOverPackagedData) {
     // From a worker thread, carried out by the main thread's update.
     std::shared_ptr<DataInputStream> fromWorker;
     std::thread worker([&] { fromWorker = DataInputStream::_getResourceAsStream("data/table"); });
-    while (DataInputStream::status.load() != 2) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!DataInputStream::HandOffWaiting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     DataInputStream::update();
     worker.join();
     ASSERT_NE(fromWorker, nullptr);
     EXPECT_EQ(fromWorker->readUTF(), u"hi");
+    if (old) setenv("GAME_RESOURCE_DIR", saved.c_str(), 1); else unsetenv("GAME_RESOURCE_DIR");
+    engine::Resources::Reset();
+}
+
+// Several workers asking at once: each gets the stream of the file it named, none is lost to
+// another's request, while the main thread serves one request per tick.
+TEST(ReaderWriter, StreamHandOffGivesEachWorkerItsOwnFile) {
+    testenv::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/data");
+    constexpr int kWorkers = 4;
+    for (int i = 0; i < kWorkers; ++i) {
+        MyWriter w;
+        w.WriteInt(i);
+        auto bytes = w.GetData();
+        std::ofstream(dir.path() + "/data/part" + std::to_string(i) + ".bytes", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const char* old = std::getenv("GAME_RESOURCE_DIR");
+    std::string saved = old ? old : "";
+    setenv("GAME_RESOURCE_DIR", dir.path().c_str(), 1);
+    engine::Resources::Reset();
+    std::vector<int> got(kWorkers, -1);
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i) {
+        workers.emplace_back([&, i] {
+            auto stream = DataInputStream::_getResourceAsStream("data/part" + std::to_string(i));
+            if (stream) got[i] = stream->readInt();
+            finished.fetch_add(1);
+        });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (finished.load() < kWorkers && std::chrono::steady_clock::now() < deadline) {
+        DataInputStream::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (auto& w : workers) w.join();
+    for (int i = 0; i < kWorkers; ++i) EXPECT_EQ(got[i], i) << "worker " << i;
+    // A missing file answers at once with no stream.
+    std::shared_ptr<DataInputStream> missing = std::make_shared<DataInputStream>(std::vector<int8_t>{});
+    std::thread asker([&] { missing = DataInputStream::_getResourceAsStream("data/none"); });
+    while (!DataInputStream::HandOffWaiting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    DataInputStream::update();
+    asker.join();
+    EXPECT_EQ(missing, nullptr);
     if (old) setenv("GAME_RESOURCE_DIR", saved.c_str(), 1); else unsetenv("GAME_RESOURCE_DIR");
     engine::Resources::Reset();
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "IOs/Rms.h"
@@ -184,18 +188,28 @@ TEST_F(RmsTest, WithoutAFolderTheConfiguredDataFolderServes) {
     unsetenv("GAME_DATA_DIR");
 }
 
+// A worker thread has the main thread save and load a record through the pending-request step.
 TEST_F(RmsTest, PendingRequestSlot) {
-    Rms::filename = "level";
-    Rms::data = {9, 8};
-    Rms::status = 2;
-    Rms::update();
-    EXPECT_EQ(Rms::status.load(), 0);
-    Rms::data.clear();
-    Rms::status = 3;
-    Rms::update();
-    EXPECT_EQ(Rms::data, (std::vector<int8_t>{9, 8}));
+    std::atomic<bool> done{false};
+    bool saved = false;
+    std::optional<std::vector<int8_t>> loaded, missing;
+    std::thread worker([&] {
+        saved = Rms::RequestSave("level", std::vector<int8_t>{9, 8});
+        loaded = Rms::RequestLoad("level");
+        missing = Rms::RequestLoad("never");
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        Rms::update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    worker.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(loaded, (std::vector<int8_t>{9, 8}));
+    EXPECT_EQ(missing, std::nullopt);
+    EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8}));
     Rms::update();  // idle: nothing
-    EXPECT_EQ(Rms::status.load(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Controllers/Controller.h"
+#include "Networks/Message.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
 #include "Screens/SplashScreen.h"
@@ -209,7 +212,74 @@ TEST_F(ServerManagerTest, ConnectWatchOnTheServerListScreen) {
     for (const auto& line : TheDialog().info) shown += squeeze(line);
     EXPECT_EQ(shown, squeeze(u"Không thể kết nối đến máy chủ Vũ trụ 1\nVui lòng thử lại sau hoặc chọn máy chủ khác"));
     EXPECT_FALSE(sm->session->isConnecting.load());  // given up: a new pick can connect
-    EXPECT_EQ(sm->session->RunningThreads(), 0);
+    EXPECT_TRUE(TickUntil([&] { return sm->session->RunningThreads() == 0; }, 1000));
+}
+
+// Elsewhere than on the server list and the splash screen, the watch leaves a slow connect alone:
+// the login queued behind it is still waiting to go, and no screen or dialog changes.
+TEST_F(ServerManagerTest, ConnectWatchElsewhereLetsASlowConnectRunOn) {
+    testserver::HangingListener hanging;
+    StartWith(200, ListBody(1, hanging.port()));
+    ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_ALL_COMPLETED; }));
+    ScreenManager::instance->loginScreen->SwitchToMe();
+    MyScreen* login = Current();
+    sm->indexServer = 0;
+    sm->Connect();
+    Service::Login(u"người chơi", u"mật khẩu");
+    engine::Clock::Advance(5001);
+    main.OnFixedTick();
+    EXPECT_FALSE(sm->isConnecting);  // the watch has run
+    EXPECT_TRUE(sm->session->isConnecting.load());
+    EXPECT_FALSE(sm->session->IsConnected());
+    EXPECT_EQ(sm->session->PendingSends().size(), 1u);
+    EXPECT_EQ(Current(), login);
+    EXPECT_FALSE(TheDialog().isShow);
+}
+
+// On the splash screen a connect still under way after the watch is given up, and the server
+// list comes up.
+TEST_F(ServerManagerTest, ConnectWatchOnTheSplashScreenGivesUpASlowConnect) {
+    testserver::HangingListener hanging;
+    Rms::SaveInt("index_server", 0);
+    StartWith(200, ListBody(1, hanging.port()));
+    ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_ALL_COMPLETED; }));
+    ASSERT_EQ(Current(), ScreenManager::instance->splashScreen.get());
+    ASSERT_TRUE(sm->session->isConnecting.load());
+    engine::Clock::Advance(5001);
+    main.OnFixedTick();
+    EXPECT_FALSE(sm->session->isConnecting.load());
+    EXPECT_FALSE(sm->session->IsConnected());
+    EXPECT_EQ(Current(), ListScreen());
+    EXPECT_TRUE(TickUntil([&] { return sm->session->RunningThreads() == 0; }, 1000));
+}
+
+// Asks the server for tables from the second collector, through Service, as the data-table
+// handler does.
+class RequestingController : public Controller {
+public:
+    RequestingController() : Controller(nullptr) {}
+    void OnMessage(const std::shared_ptr<Message>& msg) override {
+        if (msg->id != -125) return;
+        for (int index = 0; index < ServerManager::DATA_TABLES; ++index) Service::UpdateData(index);
+    }
+};
+
+// Tearing the manager down while the second collector still sends through Service: the
+// session's threads end before Service lets go of the session (run under ThreadSanitizer).
+TEST_F(ServerManagerTest, TeardownEndsTheSessionThreadsBeforeServiceLetsGo) {
+    testserver::Script script;
+    script.ExpectKeyRequest().SendKey({3, 4});
+    for (int i = 0; i < 40; ++i) script.Send(-125, {1});
+    game.Push(std::move(script.Expect(-125).Hold()));
+    StartWith(200, ListBody(1, game.port()));
+    ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_ALL_COMPLETED; }));
+    sm->session->controller = std::make_shared<RequestingController>();
+    sm->indexServer = 0;
+    sm->Connect();
+    ASSERT_TRUE(game.WaitForFrames(2));  // the requests are going out
+    Main::ResetForTests();
+    EXPECT_EQ(Service::session, nullptr);
+    EXPECT_EQ(ServerManager::instance, nullptr);
 }
 
 TEST_F(ServerManagerTest, SplashGivesWayEvenWhenConnected) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <sys/resource.h>
+
 #include <thread>
 #include <vector>
 
@@ -222,7 +224,7 @@ TEST_F(SessionTest, CloseEmptiesAllButTheSecondQueue) {
     session->Close();
     EXPECT_FALSE(session->IsConnected());
     EXPECT_FALSE(session->isConnecting.load());
-    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_TRUE(Eventually([&] { return session->RunningThreads() == 0; }, 1000));
     EXPECT_TRUE(session->PendingSends().empty());
     EXPECT_EQ(session->IconRequestCount(), 0u);
     EXPECT_TRUE(server.WaitForClosed(1));
@@ -251,7 +253,7 @@ TEST_F(SessionTest, HangingConnectIsNotConnectedAndCloseAbandonsIt) {
     auto start = std::chrono::steady_clock::now();
     session->Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_TRUE(Eventually([&] { return session->RunningThreads() == 0; }, 1000));
     EXPECT_EQ(server.Accepted(), 0);
 }
 
@@ -267,11 +269,116 @@ TEST_F(SessionTest, ASlowHostLookUpNeverHoldsUpClose) {
     auto start = std::chrono::steady_clock::now();
     session->Close();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(session->RunningThreads(), 0);
+    EXPECT_TRUE(Eventually([&] { return session->RunningThreads() == 0; }, 1000));
     EXPECT_FALSE(session->IsConnected());
     Session::beforeLookup = nullptr;
     release->store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+// A data-table handler that takes its time (as a replacement with its save does): the first
+// table message holds the second collector until the test lets it go, then asks the server for
+// something, as a handler that requests stale tables does.
+class SlowTableController : public RecordingController {
+public:
+    explicit SlowTableController(Session*& session) : session_(session) {}
+    void OnMessage(const std::shared_ptr<Message>& msg) override {
+        if (msg->id == -125 && !msg->dis->buffer.empty() && msg->dis->buffer[0] == 1) {
+            std::unique_lock lock(gate);
+            inside = true;
+            gateChanged.notify_all();
+            gateChanged.wait(lock, [&] { return released; });
+            lock.unlock();
+            session_->SendMessage(Request(-99));
+        }
+        RecordingController::OnMessage(msg);
+    }
+    bool WaitInside() {
+        std::unique_lock lock(gate);
+        return gateChanged.wait_for(lock, std::chrono::seconds(3), [&] { return inside; });
+    }
+    void Release() {
+        std::lock_guard lock(gate);
+        released = true;
+        gateChanged.notify_all();
+    }
+    std::mutex gate;
+    std::condition_variable gateChanged;
+    bool inside = false;
+    bool released = false;
+
+private:
+    Session*& session_;
+};
+
+// Logging out or changing server while a table is being replaced: neither Close nor the next
+// Connect waits for it, the next connection works meanwhile, the ended connection's thread
+// finishes only that table, the rest of the second queue follows in order, and what the old
+// handler asks for afterwards is not sent on the new connection.
+TEST_F(SessionTest, CloseAndConnectNeverWaitForATableBeingReplaced) {
+    Session* raw = nullptr;
+    auto slow = std::make_shared<SlowTableController>(raw);
+    session = std::make_unique<Session>(slow);
+    raw = session.get();
+    // Lets the handler go at the latest after 3 s, so that a session that waits cannot hang the test.
+    std::thread watchdog([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        slow->Release();
+    });
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Send(-125, {1}).Send(-125, {2}).Hold());
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-113).Hold());
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(slow->WaitInside());
+    ASSERT_TRUE(Eventually([&] { return session->SecondQueueSize() == 1; }));
+
+    auto start = std::chrono::steady_clock::now();
+    session->Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(session->IsConnected());
+    start = std::chrono::steady_clock::now();
+    session->Connect("127.0.0.1", server.port());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    session->SendMessage(Request(-113));
+    EXPECT_TRUE(server.WaitForFrames(3, 2000));  // the key request, then -113 on the new connection
+    {
+        std::lock_guard lock(slow->gate);
+        EXPECT_FALSE(slow->released);  // all of that while the table was still being replaced
+    }
+
+    slow->Release();
+    ASSERT_TRUE(slow->WaitFor(2));
+    auto seen = slow->Snapshot();
+    EXPECT_EQ(seen[0].payload, std::vector<int8_t>{1});
+    EXPECT_EQ(seen[1].payload, std::vector<int8_t>{2});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const auto& frame : server.Received()) EXPECT_NE(frame.command, -99);
+    for (const auto& pending : session->PendingSends()) EXPECT_NE(pending->id, -99);
+    watchdog.join();
+}
+
+// The sender and the second collector of a connected, idle session wait on a condition; they
+// do not wake every millisecond to look at their queues.
+TEST_F(SessionTest, AnIdleSessionWaitsInsteadOfPolling) {
+    // The server waits in a read for the second request, so that it does not wake either.
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Expect(-113).Expect(-112).Hold());
+    session->Connect("127.0.0.1", server.port());
+    session->SendMessage(Request(-113));
+    ASSERT_TRUE(server.WaitForFrames(2));
+    auto switches = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);  // every thread of the process, the test server's too
+        return usage.ru_nvcsw;
+    };
+    const long before = switches();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long woken = switches() - before;
+    // Polling every millisecond would take about 1000 wake-ups here (two threads); the test
+    // server's accept loop takes about 25.
+    EXPECT_LT(woken, 300);
+    EXPECT_TRUE(session->IsConnected());
+    // Still awake to work: a request queued now goes out at once.
+    session->SendMessage(Request(-112));
+    EXPECT_TRUE(server.WaitForFrames(3, 1000));
 }
 
 // Serves icons from the record store, or asks the server for them.
@@ -308,7 +415,7 @@ TEST_F(SessionTest, IconServiceUsesTheCacheOrAsksTheServer) {
     auto frames = server.Received();
     EXPECT_EQ(frames[1].payload, (std::vector<int8_t>{0, 8}));
     EXPECT_EQ(frames[2].payload, (std::vector<int8_t>{0, 7}));
-    session->Close();  // no thread reads the record store or the icons any more
+    session->Finish();  // no thread reads the record store or the icons any more
     EXPECT_EQ(icons->datas[7], (std::vector<int8_t>{1, 2, 3}));
     EXPECT_EQ(icons->datas.count(8), 0u);
     Rms::persistentDataPath.clear();
