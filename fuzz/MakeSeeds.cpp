@@ -11,13 +11,8 @@
 #include "Engine/Render.h"
 #include "FuzzSupport.h"
 #include "Records.h"
-#include "Effects/EffectManager.h"
-#include "Entites/MonsterManager.h"
-#include "Entites/NpcManager.h"
-#include "Frames/FrameManager.h"
+#include "TableFixtures.h"
 #include "Games/GameCanvas.h"
-#include "Items/ItemManager.h"
-#include "Skills/SkillManager.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Networks/MessageFrame.h"
@@ -187,7 +182,7 @@ void PasswordSeeds() {
     Seed("password", "typed", WithMode(1, std::vector<int8_t>(typed.begin(), typed.end())));
 }
 
-// ----- Data tables: each owner's own Save.
+// ----- Data tables: each owner's own Save of the shared table fixtures.
 // A table seed must load back whole: a new owner reads the record alone.
 void ExpectLoads(const std::string& record, int version, size_t entries) {
     const auto& table = fuzz::Record(record);
@@ -195,229 +190,33 @@ void ExpectLoads(const std::string& record, int version, size_t entries) {
     fuzz::Check(table.version() == version && table.size() == entries, "seed of " + record + " does not load");
 }
 
-void LevelSeeds() {
-    GameCanvas::versionLevel = 3;
-    GameCanvas::levels = {{1, u"Tân thủ", 0}, {2, u"Tập sự", 2000}, {3, u"Chiến binh", 5000000000LL}};
-    GameCanvas::SaveLevel();
-    Seed("level", "three-levels", Stored("level"));
-    ExpectLoads("level", 3, 3);
+// The fixture's table `index` under `version` as a record seed and, but for the levels (fuzzed
+// through their record), as the server's data-table message: the table number, then the body.
+void TableSeeds(int index, int version, const std::string& seed, const std::string& message, size_t entries) {
+    tablefixtures::Fill(index, version);
+    tablefixtures::Save(index);
+    const std::string record = tablefixtures::RecordName(index);
+    Seed(record, seed, Stored(record));
+    if (!message.empty())
+        Seed("table_message", message, WithMode(index, tablefixtures::RecordToBody(index, Stored(record))));
+    ExpectLoads(record, version, entries);
+}
+
+void DataTableSeeds() {
+    TableSeeds(6, 3, "three-levels", "", 3);
     GameCanvas::levels.clear();
     GameCanvas::SaveLevel();
     Seed("level", "empty", Stored("level"));
-}
-
-// The server's data-table message for table number n: the record's bytes after the number.
-void MessageSeed(int number, const std::string& name, std::vector<int8_t> record) {
-    Seed("table_message", name, WithMode(number, std::move(record)));
-}
-
-// Medals, mounts and bags come from the server with an 8-bit count where the record has 16 bits.
-std::vector<int8_t> NarrowCount(std::vector<int8_t> record) {
-    record.erase(record.begin() + 1);
-    return record;
-}
-
-template <class T>
-std::shared_ptr<T> Look(int id, std::vector<int> icons, int delay) {
-    auto look = std::make_shared<T>();
-    look->id = id;
-    look->icons = std::move(icons);
-    look->delay = delay;
-    return look;
-}
-
-void EffectSeeds() {
-    auto& m = EffectManager::instance();
-    m.versionEffect = 4;
-    auto ring = std::make_shared<EffectImage>(10, -3, 12, 80, std::vector<int>{501, 502, 503});
-    auto spark = std::make_shared<EffectImage>(300, 0, 0, 120, std::vector<int>{});
-    m.effectImages.Add(ring->id, ring);
-    m.effectImages.Add(spark->id, spark);
-    auto stun = std::make_shared<EffectTimeTemplate>();
-    stun->id = 1;
-    stun->iconId = 4100;
-    stun->effectImage = ring;
-    stun->isStun = true;
-    auto blind = std::make_shared<EffectTimeTemplate>();
-    blind->id = EffectTimeTemplate::ID_BLIND;
-    blind->effectImage = spark;
-    blind->isClearWhenDie = true;
-    m.effectTemplates.Add(stun->id, stun);
-    m.effectTemplates.Add(blind->id, blind);
-    m.SaveEffect();
-    Seed("effect", "two-sets-two-kinds", Stored("effect"));
-    MessageSeed(3, "effects", Stored("effect"));
-    ExpectLoads("effect", 4, 4);
-}
-
-void LookSeeds() {
-    auto& m = FrameManager::instance();
-    m.versionMedal = m.versionMount = m.versionFrame = m.versionBag = 9;
-
-    auto medal = Look<Medal>(3, {7001, 7002}, 150);
-    medal->dx = -2;
-    medal->dy = -40;
-    m.medals.Add(medal->id, medal);
-    m.medals.Add(4, Look<Medal>(4, {}, 0));
-    m.SaveMedal();
-    Seed("medal", "two-medals", Stored("medal"));
-    MessageSeed(5, "medals", NarrowCount(Stored("medal")));
-
-    auto mount = Look<MountTemplate>(12, {8100, 8101, 8102}, 90);
-    mount->dx = 5;
-    mount->dy = 20;
-    mount->layer = 1;
-    m.mounts.Add(mount->id, mount);
-    m.SaveMount();
-    Seed("mount", "one-mount", Stored("mount"));
-    MessageSeed(8, "mounts", NarrowCount(Stored("mount")));
-
-    auto frame = std::make_shared<FrameTemplate>();
-    frame->id = 500;
-    frame->hpBar = 9000;
-    frame->chat = 9001;
-    frame->dead = {900, 901};
-    frame->stand = {902, 903, 904};
-    frame->run = {905, 906};
-    frame->fly = 907;
-    frame->jump = 908;
-    frame->fall = 909;
-    frame->injure = 910;
-    frame->action = {{1, 911}, {2, 912}, {14, 913}};
-    frame->dx = -10;
-    frame->dy = 4;
-    frame->width = 40;
-    frame->height = 64;
-    m.frames.Add(frame->id, frame);
-    auto bare = std::make_shared<FrameTemplate>();
-    bare->id = 7;
-    m.frames.Add(bare->id, bare);
-    m.SaveFrame();
-    Seed("frame", "two-frames", Stored("frame"));
-    MessageSeed(7, "frames", Stored("frame"));
-
-    auto flying = Look<Bag>(20, {6100, 6101}, 100);
-    flying->dxFly = 8;
-    flying->dyFly = -12;
-    flying->isFly = true;
-    m.bags.Add(flying->id, flying);
-    m.bags.Add(21, Look<Bag>(21, {6200}, 0));
-    m.SaveBag();
-    Seed("bag", "two-bags", Stored("bag"));
-    MessageSeed(9, "bags", NarrowCount(Stored("bag")));
-    ExpectLoads("medal", 9, 2);
-    ExpectLoads("mount", 9, 1);
-    ExpectLoads("frame", 9, 2);
-    ExpectLoads("bag", 9, 2);
-}
-
-void SkillPaintSeeds() {
-    auto& m = SkillManager::instance();
-    m.versionSkillPaint = 7;
-    auto dart = std::make_shared<DartTemplate>();
-    dart->id = 200;
-    dart->isLine = true;
-    dart->bullet = DartTemplateInfo{{2000, 2001, 2002}, 12, -30, 25};
-    dart->explode = DartTemplateInfo{{4000}, 0, 0, 60};
-    m.darts.Add(dart->id, dart);
-    auto glow = std::make_shared<SkillEffectInfo>();
-    glow->id = 40;
-    glow->icons = {1040, 1041};
-    glow->dx = -5;
-    glow->dy = 7;
-    m.effects.Add(glow->id, glow);
-    auto paint = std::make_shared<SkillPaint>();
-    paint->id = 36;
-    paint->dxFly = 4;
-    paint->dyFly = -9;
-    auto charge = std::make_shared<SkillPaintInfo>();
-    charge->timeOut = 500;
-    charge->action = {11, 12};
-    auto effect = std::make_shared<SkillEffect>();
-    effect->effectInfo = glow;
-    effect->loop = -1;
-    charge->effects.push_back(effect);
-    auto shot = std::make_shared<SkillPaintInfo>();
-    shot->timeOut = -1;
-    shot->dart = dart;
-    shot->action = {13, 14};
-    paint->info = {charge, shot};
-    m.paints.Add(paint->id, paint);
-    m.SavePaint();
-    Seed("skill_paint", "one-of-each", Stored(SkillManager::RECORD_NAME));
-    MessageSeed(10, "skill-paints", Stored(SkillManager::RECORD_NAME));
-    ExpectLoads("skill_paint", 7, 3);
-}
-
-void MonsterSeeds() {
-    auto& m = MonsterManager::instance();
-    m.versionMonster = 5;
-    auto dart = std::make_shared<MonsterDartTemplate>();
-    dart->id = 2;
-    dart->isMeteorite = true;
-    dart->light = DartTemplateInfo{{3100}, 0, -10, 40};
-    dart->bullet = DartTemplateInfo{{3101, 3102}, 6, -20, 30};
-    dart->explode = DartTemplateInfo{{3103, 3104, 3105}, 0, 0, 50};
-    m.monsterDartTemplates.Add(dart->id, dart);
-    auto wolf = std::make_shared<MonsterTemplate>();
-    wolf->id = 1;
-    wolf->name = u"Khủng long";
-    wolf->rangeMove = 120;
-    wolf->speed = 3;
-    wolf->type = 1;
-    wolf->iconsMove = {3000, 3001, 3002};
-    wolf->iconInjure = 3003;
-    wolf->iconAttack = 3004;
-    wolf->dart = dart;
-    wolf->w = 60;
-    wolf->h = 45;
-    wolf->dx = -4;
-    wolf->dy = 2;
-    m.monsterTemplates.Add(wolf->id, wolf);
-    auto bird = std::make_shared<MonsterTemplate>();
-    bird->id = 300;
-    bird->name = u"Chim";
-    bird->type = 2;
-    bird->dart = dart;
-    m.monsterTemplates.Add(bird->id, bird);
-    m.SaveMonsterTemplate();
-    Seed("monster", "two-monsters-one-dart", Stored(MonsterManager::RECORD_NAME));
-    MessageSeed(4, "monsters", Stored(MonsterManager::RECORD_NAME));
-    ExpectLoads("monster", 5, 3);
-}
-
-void ItemSeeds() {
-    auto& m = ItemManager::instance();
-    m.versionItemTemplate = 11;
-    auto armour = std::make_shared<ItemTemplate>(
-        ItemTemplate{0, u"Áo vải thô", 0, 1, u"Giáp cơ bản", 2100, true, 2, false, true, false});
-    auto bean = std::make_shared<ItemTemplate>(
-        ItemTemplate{595, u"Đậu thần", 6, -1, u"Hồi phục", 2200, false, 0, true, false, true});
-    m.itemTemplates.Add(armour->id, armour);
-    m.itemTemplates.Add(bean->id, bean);
-    m.SaveItemTemplate();
-    Seed("item_template", "two-items", Stored(ItemManager::ITEM_TEMPLATE_RECORD));
-    MessageSeed(0, "item-templates", Stored(ItemManager::ITEM_TEMPLATE_RECORD));
-
-    m.versionItemOptionTemplate = 12;
-    m.itemOptionTemplates.Add(0, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{0, u"Tấn công +#", 0}));
-    m.itemOptionTemplates.Add(47, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{47, u"Giáp +#%", 2}));
-    m.SaveItemOptionTemplate();
-    Seed("item_option_template", "two-options", Stored(ItemManager::ITEM_OPTION_TEMPLATE_RECORD));
-    MessageSeed(1, "item-option-templates", Stored(ItemManager::ITEM_OPTION_TEMPLATE_RECORD));
-    ExpectLoads("item_template", 11, 2);
-    ExpectLoads("item_option_template", 12, 2);
-}
-
-void NpcSeeds() {
-    auto& m = NpcManager::instance();
-    m.versionNpcTemplate = 3;
-    m.npcTemplates.Add(5, std::make_shared<NpcTemplate>(NpcTemplate{5, u"Ông Gôhan", {7100, 7101}, 7102, 40, 70, 0, -3}));
-    m.npcTemplates.Add(-2, std::make_shared<NpcTemplate>(NpcTemplate{-2, u"Bunma", {}, 7200, 30, 60, 2, 0}));
-    m.SaveNpcTemplate();
-    Seed("npc_template", "two-npcs", Stored(NpcManager::NPC_TEMPLATE_RECORD));
-    MessageSeed(2, "npc-templates", Stored(NpcManager::NPC_TEMPLATE_RECORD));
-    ExpectLoads("npc_template", 3, 2);
+    TableSeeds(3, 4, "two-sets-two-kinds", "effects", 4);
+    TableSeeds(5, 9, "two-medals", "medals", 2);
+    TableSeeds(8, 9, "one-mount", "mounts", 1);
+    TableSeeds(7, 9, "two-frames", "frames", 2);
+    TableSeeds(9, 9, "two-bags", "bags", 2);
+    TableSeeds(10, 7, "one-of-each", "skill-paints", 3);
+    TableSeeds(4, 5, "two-monsters-one-dart", "monsters", 3);
+    TableSeeds(0, 11, "two-items", "item-templates", 2);
+    TableSeeds(1, 12, "two-options", "item-option-templates", 2);
+    TableSeeds(2, 3, "two-npcs", "npc-templates", 2);
 }
 
 }  // namespace
@@ -435,12 +234,6 @@ int main(int argc, char** argv) {
     ImageSeeds();
     IconSeeds();
     PasswordSeeds();
-    LevelSeeds();
-    EffectSeeds();
-    LookSeeds();
-    SkillPaintSeeds();
-    MonsterSeeds();
-    ItemSeeds();
-    NpcSeeds();
+    DataTableSeeds();
     return 0;
 }

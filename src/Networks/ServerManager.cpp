@@ -26,17 +26,18 @@ std::unique_ptr<ServerManager>& ServerManager::Owned() {
 
 ServerManager& ServerManager::Create(ScreenManager* screenManager) {
     // The old manager goes first, so that its session's threads have ended before the new
-    // session takes over Service::session.
-    instance = nullptr;
+    // session takes over Service::session; they reach the manager through instance meanwhile.
     Owned().reset();
+    instance = nullptr;
     Owned() = std::make_unique<ServerManager>(screenManager);
     instance = Owned().get();
     return *instance;
 }
 
 void ServerManager::ResetForTests() {
-    instance = nullptr;
+    // The session's threads, which reach the manager through instance, end before it is cleared.
     Owned().reset();
+    instance = nullptr;
 }
 
 std::string ServerManager::LINKWEB() { return GameSettings::LinkWeb(); }

@@ -11,6 +11,8 @@ class SplashScreen;
 class LoginScreen;
 class GameScreen;
 class ServerListScreen;
+class RegisterScreen;
+class CreatePlayerScreen;
 class Panel;
 
 class ScreenManager {
@@ -32,6 +34,10 @@ public:
 
     MyScreen* currentScreen = nullptr;
     std::shared_ptr<SplashScreen> splashScreen;
+    // Made when first shown (registration by the login screen, character creation by its
+    // message), then kept for the whole run.
+    std::shared_ptr<CreatePlayerScreen> createPlayerScreen;
+    std::shared_ptr<RegisterScreen> registerScreen;
     std::shared_ptr<LoginScreen> loginScreen;
     std::shared_ptr<ServerListScreen> serverListScreen;
     std::shared_ptr<GameScreen> gameScreen;

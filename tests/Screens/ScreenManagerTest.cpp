@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Clock.h"
 #include "Engine/PictureEncoder.h"
 #include "Engine/RecordingRenderer.h"
 #include "Engine/Resources.h"
+#include "Entites/Player.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
@@ -163,6 +165,56 @@ TEST_F(ScreenManagerTest, SwitchingMakesTheScreenCurrent) {
     EXPECT_EQ(manager.currentScreen, manager.loginScreen.get());
     manager.splashScreen->SwitchToMe();
     EXPECT_EQ(manager.currentScreen, manager.splashScreen.get());
+}
+
+// The cloud bands as an endless counter would place them: the copies that reach the screen.
+std::vector<std::pair<int, int>> VisibleBands(int64_t counter, int screenWidth) {
+    std::vector<std::pair<int, int>> bands;  // (band width, x)
+    for (int64_t x = -(counter >> 3); x < screenWidth; x += 1440)
+        if (x > -1440 && x + 1440 > 0) bands.emplace_back(1440, static_cast<int>(x));
+    for (int64_t x = -(counter >> 4); x < screenWidth; x += 872)
+        if (x >= -872 && x + 872 > 0) bands.emplace_back(872, static_cast<int>(x));
+    return bands;
+}
+
+TEST_F(ScreenManagerTest, TheCloudsScrollForEverWithoutTheCounterGrowing) {
+    GameCanvas::Initialize();
+    ScreenManager& manager = ScreenManager::Instance();
+    manager.w = 3000;  // wider than the lower band: two copies side by side
+    manager.imgMay = Image::createImage(1440, 50);
+    manager.imgMay1 = Image::createImage(872, 30);
+    manager.imgBgr = Image::createImage(4, 4);
+    engine::RecordingRenderer recorder(3000, 768);
+    engine::Renderer::SetCurrent(&recorder);
+    MyGraphics g;
+    // Where the picture stands after many paints: around the wrap and long past it.
+    const int64_t period = 1255680;
+    for (int64_t start : {int64_t{0}, int64_t{11510}, period - 20, 7 * period - 10, int64_t{300000} * period + 4000}) {
+        SCOPED_TRACE(start);
+        manager.cmxBgr = static_cast<int>(start % period);
+        for (int paint = 1; paint <= 3; ++paint) {
+            recorder.ClearRecord();
+            manager.PaintBackground(g);
+            std::vector<std::pair<int, int>> drawn;
+            for (const auto& draw : recorder.Draws())
+                if (draw.kind == engine::DrawKind::Texture && draw.textureWidth != 4 && draw.dst.x + draw.dst.w > 0)
+                    drawn.emplace_back(draw.textureWidth, static_cast<int>(draw.dst.x));
+            EXPECT_EQ(drawn, VisibleBands(start + 10 * paint, manager.w)) << "paint " << paint;
+            EXPECT_GE(manager.cmxBgr, 0);
+            EXPECT_LT(manager.cmxBgr, period);
+        }
+    }
+    int lower = 0;
+    for (const auto& band : VisibleBands(0, manager.w)) lower += band.first == 1440;
+    EXPECT_GE(lower, 2);
+
+    // While a map loads nothing is drawn, not even the sky.
+    Player::isLoadingMap = true;
+    recorder.ClearRecord();
+    manager.PaintBackground(g);
+    EXPECT_TRUE(recorder.Draws().empty());
+    Player::isLoadingMap = false;
+    engine::Renderer::SetCurrent(nullptr);
 }
 
 }  // namespace

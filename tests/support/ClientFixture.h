@@ -1,0 +1,37 @@
+#pragma once
+// The whole client headless against the scripted game server: the real Main, canvas, screens and
+// session, the server list from a local HTTP responder naming the game server, the data folder in
+// a temporary folder. Tests set up `server` (tables, versions, responders) before StartClient.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "Games/Main.h"
+#include "GameServerScript.h"
+#include "HttpResponder.h"
+#include "ScriptedServer.h"
+
+class ClientFixture : public FrameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores the server choice, serves the list, queues one connection of `server` and runs the
+    // first ten ticks (the client is initialised and fetching the list).
+    void StartClient();
+    // Ends the client as a quit does and drops every single instance, the data folder kept; then
+    // StartClient starts the client again.
+    void StopClient();
+    // Runs game ticks and GUI events (with a repaint) until pred holds; false at the timeout.
+    bool RunUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+    // The login screen is current and every table is current.
+    bool AtLogin() const;
+    // Whether every data table of this run is marked current.
+    static bool TablesCurrent();
+
+    testserver::GameServerScript server;
+    testserver::ScriptedServer game;
+    std::unique_ptr<testserver::HttpResponder> http;
+    std::unique_ptr<Main> main;
+};
