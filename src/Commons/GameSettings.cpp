@@ -11,6 +11,7 @@ std::string GameSettings::LinkTopUp() { return Settings::Get("GAME_LINK_TOPUP", 
 std::string GameSettings::LinkPassword() {
     return Settings::Get("GAME_LINK_PASSWORD", "https://example.com/doi-mat-khau");
 }
+std::string GameSettings::LinkRegister() { return Settings::Get("GAME_LINK_REGISTER", "https://example.com/dang-ky"); }
 std::string GameSettings::ExampleMailFirst() { return Settings::Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
 std::string GameSettings::ExampleMailSecond() {
     return Settings::Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com");

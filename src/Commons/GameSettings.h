@@ -17,10 +17,12 @@ struct GameSettings {
     static std::string ServerListUrl();
     // Host of the one default server used when the list cannot be read: GAME_DEFAULT_SERVER_HOST.
     static std::string DefaultServerHost();
-    // Web links the client opens: GAME_LINK_WEB, GAME_LINK_TOPUP, GAME_LINK_PASSWORD.
+    // Web links the client opens: GAME_LINK_WEB, GAME_LINK_TOPUP, GAME_LINK_PASSWORD,
+    // GAME_LINK_REGISTER (the account registration page).
     static std::string LinkWeb();
     static std::string LinkTopUp();
     static std::string LinkPassword();
+    static std::string LinkRegister();
     // The two example mail addresses of the registration screen's hint:
     // GAME_EXAMPLE_MAIL_1, GAME_EXAMPLE_MAIL_2.
     static std::string ExampleMailFirst();

@@ -1,16 +1,72 @@
 #pragma once
-// The login screen: user name, password and the buttons around them.
+// The login screen: account name and password, the login and registration buttons, the server
+// line with its button to the server list, and the button that wipes the stored data. It takes
+// no input until every data table is current. The last account name and the password (kept
+// sealed by the record store) fill the fields when it is made.
+#include <any>
+#include <memory>
+
+#include "Commands/IActionListener.h"
 #include "Screens/MyScreen.h"
 
-class LoginScreen : public MyScreen {
+class Command;
+class Image;
+class TextField;
+
+class LoginScreen : public MyScreen, public IActionListener {
 public:
-    using MyScreen::MyScreen;
-    void Update() override {}
+    static constexpr int ACTION_LOGIN = 1;
+    static constexpr int ACTION_REGISTER = 2;
+    static constexpr int ACTION_SELECT_SERVER = 3;
+    static constexpr int ACTION_REGISTER_HERE = 5;
+    static constexpr int ACTION_REGISTER_ON_WEB = 6;
+    static constexpr int ACTION_CLEAR_DATA = 7;
+    static constexpr int ACTION_CLEAR_DATA_YES = 8;
+    static constexpr int ACTION_CLEAR_DATA_NO = 9;
+    static constexpr int ACTION_QUIT = 10;
+    // Game ticks between two attempts of the auto-login.
+    static constexpr int AUTO_LOGIN_TICKS = 200;
+    static constexpr const char* USERNAME_RECORD = "username";
+
+    explicit LoginScreen(ScreenManager* screenManager);
+    ~LoginScreen() override;
+
+    void Update() override;
     void Paint(MyGraphics& g) override;
-    // Starts the background music once current.
+    // Unfocuses both fields, becomes current, then starts the background music.
     void SwitchToMe() override;
-    void KeyPress(int) override {}
-    void PointerClicked(int, int) override {}
-    void PointerReleased(int, int) override {}
-    void PointerMove(int, int) override {}
+    void KeyPress(int keyCode) override;
+    void PointerClicked(int x, int y) override;
+    void PointerReleased(int x, int y) override;
+    void PointerMove(int x, int y) override;
+    void Perform(int idAction, const std::any& p) override;
+
+    // Sends the login for the typed name and password and remembers both; an empty field shows
+    // its message and sends nothing.
+    void DoLogin();
+    // Switches to the server list, made on first use.
+    void ShowServers();
+    // The name shown on the server line: the chosen server's, empty when there is none.
+    static std::u16string ChosenServerName();
+    // Starts connecting to the chosen server unless connected. With no server to connect to the
+    // wait box goes again, the player is told, and false comes back.
+    static bool ConnectToChosenServer();
+
+    std::shared_ptr<TextField> tfUser;
+    std::shared_ptr<TextField> tfPass;
+    std::shared_ptr<Command> cmdLogin;
+    std::shared_ptr<Command> cmdRegister;
+    std::shared_ptr<Command> cmdSelectServer;
+    std::shared_ptr<Image> imgPopupLogin;
+    std::shared_ptr<Command> cmdClearData;
+    // The login box.
+    int w = 520;
+    int h = 250;
+    int x = 0;
+    int y = 0;
+    std::shared_ptr<Image> imgNameServer;
+
+private:
+    void Layout();
+    void LoadRememberedLogin();
 };

@@ -1,9 +1,17 @@
 #include "Screens/MyScreen.h"
 
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
+#include "Displays/Menu.h"
+#include "Games/GameCanvas.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
 
 void MyScreen::SwitchToMe() {
     ScreenManager::Instance().currentScreen = this;
     SoundMn::stopAll();
+}
+
+bool MyScreen::IsDialogOrMenuShown() {
+    return DisplayManager::instance().dialog->isShow || (GameCanvas::menu && GameCanvas::menu->isShow);
 }

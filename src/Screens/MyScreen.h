@@ -18,4 +18,9 @@ public:
     virtual void PointerMove(int x, int y) = 0;
 
     ScreenManager* screenManager;
+
+protected:
+    // Whether the dialog or the pop-up menu covers the screen: the screens before the game then
+    // paint only their background and leave Tab and Return to it.
+    static bool IsDialogOrMenuShown();
 };

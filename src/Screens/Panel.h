@@ -1,36 +1,398 @@
 #pragma once
-// The in-game panel.
+// The in-game panel: the game screen's one tabbed window. It shows one of 32 panel types at a
+// time (bag, skills, shop, chats, trade, clan, settings, ...) under a strip of tab buttons, with
+// three overlays over it: the detail pop-up, the one-line input and the multi-field input.
+//
+// The class is split by concern: Panel.cpp (state, opening, the table of types, update, paint),
+// PanelInput.cpp (input routing and scrolling), PanelActions.cpp (action ids),
+// PanelTextInput.cpp (answers of the inputs), PanelDetails.cpp (the pop-up's buttons),
+// PanelLayout.cpp (the patterns the tabs share), then one file per tab family, each filling its
+// types' rows of the table in Panel.cpp.
+#include <any>
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Commands/IActionListener.h"
+#include "Commands/IChatable.h"
+
+class ChatTextField;
+class ClientInput;
+class CmdBag;
+class CmdMessage;
+class CmdMini;
+class Command;
 class Image;
+class Item;
+class ItemPanel;
+class MonsterPet;
 class MyGraphics;
+class Player;
+class ScreenManager;
+class TabInfo;
+class TabPanel;
+class TextField;
 
-class Panel {
+class Panel : public IActionListener, public IChatable {
 public:
-    // Loads the pictures shared by the item cells and rows.
-    Panel();
-    virtual ~Panel() = default;
-    virtual void Update() {}
-    virtual void Paint(MyGraphics&) {}
-    virtual void KeyPress(int) {}
-    virtual void PointerClicked(int, int) {}
-    virtual void PointerReleased(int, int) {}
-    virtual void PointerMove(int, int) {}
+    static constexpr int kTypeCount = 32;
+    static constexpr int kBodyCells = 20;
+    // Inset of a list tab's rectangle from the frame, on every side.
+    static constexpr int kListInset = 35;
+    // Gap between grid cells and rows, and the margin under a list's last row.
+    static constexpr int kGap = 7;
+    static constexpr int kWheelStep = 20;
 
-    // The wheel: scrolls the open list or the detail pop-up.
-    virtual void PointerScroll(int) {}
-    // Hides the panel and ends what it had open.
-    virtual void Close() { isShow = false; }
+    // Item-detail kinds: which buttons the item pop-up carries.
+    static constexpr int VIEW_ITEM_BAG = 0, VIEW_ITEM_BODY = 1, VIEW_ITEM_BOX = 2, VIEW_ITEM_UPGRADE_BAG = 3,
+                         VIEW_ITEM_UPGRADE_TAB = 4, VIEW_ITEM_UPGRADE_LIST = 5, VIEW_TIEM_SHOP = 6,
+                         VIEW_ITEM_SHOP_BAG = 7, VIEW_ITEM_TRADE_BAG = 8, VIEW_ITEM_TRADE = 9,
+                         VIEW_ITEM_TRADE_PLAYER = 10, VIEW_ITEM_VIEW_PLAYER = 11, VIEW_ITEM_DISCIPLE = 12,
+                         VIEW_TIEM_REWARD = 13, VIEW_ITEM_PET = 14;
 
+    explicit Panel(ScreenManager* screenManager = nullptr);
+    ~Panel() override;
+
+    // Opening and closing.
+    void Show() { isShow = true; }
+    // Hides the panel and its overlays, cancels a trade not yet accepted (once per trade) and
+    // leaves the shop mode.
+    virtual void Close();
+    // Resets what one opening owns, lays out the strip of the type, centres the frame and sets the
+    // type's tab.
+    void SetType(int type);
+    // Lays out the tab buttons, makes type current and runs its set-up.
+    void SetTab(int type);
+
+    virtual void Update();
+    virtual void Paint(MyGraphics& g);
+
+    // Input: overlay first, then the close button and the tabs, then the rows of the type.
+    virtual void KeyPress(int keyCode);
+    virtual void PointerClicked(int x, int y);
+    virtual void PointerReleased(int x, int y);
+    virtual void PointerMove(int x, int y);
+    // The wheel, in tenths of a notch; positive moves toward the start of the list.
+    virtual void PointerScroll(int a);
+    // A scroll bar for hView of hMax pixels seen from yView, on a track at (x, y, w, h).
+    static void PaintScroll(MyGraphics& g, int x, int y, int w, int h, int hMax, int hView, int yView);
+
+    // One tick of a scroll offset toward its target: half the distance either way, at least 1.
+    static int EaseToward(int value, int target);
+    // A target brought into 0 … limit once no press holds it.
+    static int ClampScroll(int target, int limit);
+
+    void Perform(int idAction, const std::any& p) override;
+    void OnChatFromMe(const std::u16string& text) override;
+    void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;
+
+    // The item pop-up's buttons for a view kind (shown in the reverse of the order collected).
+    std::vector<std::shared_ptr<Command>> GetCmdActionItems(const std::shared_ptr<Item>& item, int action);
+
+    // Unread messages: the clan or team chat, or any private conversation.
+    bool IsNewMessage() const;
+    bool IsNewPlayerMessage() const;
+    // Whether the strip holds that shared tab.
+    bool HasTab(const std::shared_ptr<TabPanel>& tab) const;
+
+    // Owner, frame and tab state.
+    ScreenManager* screenManager = nullptr;  // not owned
     bool isShow = false;
+    int type = 0;
+    std::vector<std::shared_ptr<TabPanel>> tabs;
+    int tabIndex = 0;
+    int indexSelect = -1;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::shared_ptr<Image> imgBgr;
+    std::shared_ptr<Command> cmdClose;
+    std::shared_ptr<TabInfo> tabInfo;
+    std::shared_ptr<ChatTextField> chatTxtField;
+    std::shared_ptr<ClientInput> clientInput;
 
-    // Pictures of the item cells and rows, read by the item painters.
+    // Scrolling: the main list and the second rectangle of the types that have one.
+    int xScroll = 0, yScroll = 0, wScroll = 0, hScroll = 0;
+    int cmy = 0, cmyTo = 0, cmyLim = 0;
+    int cmx = 0, cmxTo = 0, cmxLim = 0;
+    int xScrollInfo = 0, yScrollInfo = 0, wScrollInfo = 0, hScrollInfo = 0;
+    int cmyInfo = 0, cmyInfoTo = 0, cmyInfoLim = 0;
+    int cmxInfo = 0, cmxInfoTo = 0, cmxInfoLim = 0;
+    bool isPointerDownInScroll = false;
+    bool isPointerDownInScrollInfo = false;
+    int xPointerDown = 0, yPointerDown = 0;
+    int pointerX = 0, pointerY = 0;
+
+    // Bag, equipment, skills and disciple. Row lists of tabs still to come hold plain commands;
+    // each tab family narrows its own to its row class.
+    std::vector<std::shared_ptr<ItemPanel>> items;
+    std::array<std::shared_ptr<ItemPanel>, kBodyCells> itemsBody;
+    std::vector<std::shared_ptr<Command>> skills;
+    std::array<std::shared_ptr<Command>, 4> cmdPotentials;
+    bool isShowBag = true;
+    bool isShowOutFit = true;
+    std::shared_ptr<CmdBag> cmdBag, cmdBox, cmdOutFit, cmdInfoPlayer;
+    int xPlayerBag = 0, yPlayerBag = 0;
+    int xInfoPlayerBag = 0, yInfoPlayerBag = 0;
+    std::vector<bool> isLightBag;
+    int indexTabDisciple = 0;
+    std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
+    std::u16string upPointPotentialInfo;
+
+    // Lists of the other types.
+    std::vector<std::shared_ptr<Command>> areas;
+    std::vector<std::shared_ptr<Command>> friends, enemys;
+    std::vector<std::shared_ptr<CmdMini>> cmdFriends;
+    std::vector<std::shared_ptr<Command>> tops;
+    std::vector<std::shared_ptr<Command>> mapsSpaceship;
+    int lastMapSpaceshipId = -1;
+    std::vector<std::shared_ptr<Command>> achievements;
+    std::vector<std::u16string> notifications;
+    std::vector<std::shared_ptr<Command>> gifts;
+    int giftType = 0;
+    std::vector<std::shared_ptr<Item>> itemsReward;
+    std::vector<std::shared_ptr<Command>> cmdPlayerMiniGames;
+    std::vector<std::shared_ptr<Command>> cmdPlayerInMaps;
+    std::vector<std::shared_ptr<Command>> teams;
+    std::vector<std::shared_ptr<CmdMini>> cmdTeams;
+    std::vector<std::shared_ptr<CmdMini>> cmdClans;
+    std::vector<std::shared_ptr<Command>> cmdSettings;
+    std::vector<std::shared_ptr<Command>> cmdFlags;
+    std::vector<std::shared_ptr<Command>> cmdSettingFocus;
+    std::array<std::u16string, 10> strFlags;
+    std::array<std::u16string, 10> infoFlags;
+    std::vector<std::shared_ptr<Player>> viewers;
+    std::shared_ptr<Player> playerMenu;
+    std::shared_ptr<MonsterPet> petMenu;
+
+    // Chat. A private conversation is a partner row with its own messages.
+    struct PlayerChat {
+        std::shared_ptr<Command> row;
+        std::vector<std::shared_ptr<CmdMessage>> messages;
+        bool isNewMessage = false;
+    };
+    std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
+    std::vector<std::shared_ptr<PlayerChat>> cmdChatPlayers;
+    bool isNewMessageClan = false, isNewMessageTeam = false;
+    std::shared_ptr<Command> cmdChat;
+    std::shared_ptr<TextField> textChat;
+    std::u16string strChat;
+    bool isAutoChat = false;
+    int delayChat = 0;
+    std::u16string contentChat;
+
+    // Trade.
+    std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
+    int64_t coinTrade = 0, coinPlayerTrade = 0;
+    bool isLock = false, isPlayerLock = false;
+    bool isAccept = false, isPlayerAccept = false;
+    std::shared_ptr<CmdMini> cmdTrade;
+    std::shared_ptr<Command> cmdAddCoin;
+
+    // Shop: pages in the order they were added.
+    std::vector<std::pair<std::u16string, std::vector<std::shared_ptr<Item>>>> itemsShop;
+    int typeShop = 0;
+    int pointShop = 0;
+
+    // Upgrade.
+    std::shared_ptr<ItemPanel> itemUpgrade, itemNextUpgrade;
+    std::vector<std::shared_ptr<ItemPanel>> itemsUpgrade;
+    std::vector<int> indexsUpgrade;
+    int indexUpgrade = -1;
+    int typeUpgrade = 0;
+    std::shared_ptr<CmdMini> cmdUpgrade;
+    std::vector<std::u16string> infosUpgrade;
+    static const std::array<int64_t, 16> STONE_UPGRADE;
+    static const std::array<int, 11> XU_UPGRADE_STONE;
+    static const std::array<int64_t, 12> STONE;
+
+    // Pictures of this panel.
+    std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
+    std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
+    std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
+    std::shared_ptr<Image> imgBgrSkill, imgHintWay;
+
+    // Pictures shared by the item cells and rows, read by the item painters; the constructor
+    // loads them, tests drop them.
+    static void ResetForTests();
     inline static std::shared_ptr<Image> imgBgrItem;
+    inline static std::shared_ptr<Image> imgDiamond;
+    inline static std::shared_ptr<Image> imgSelectItem;
+    inline static std::shared_ptr<Image> imgBgrPotential, imgBgrPotentialFocus;
     inline static std::array<std::shared_ptr<Image>, 5> bgrItemUpgrades;
     inline static std::array<std::shared_ptr<Image>, 4> effectItemUpgrades;
     inline static std::array<std::shared_ptr<Image>, 4> effectRedItemUpgrades;
     inline static std::array<std::shared_ptr<Image>, 4> effectYellowItemUpgrades;
     inline static std::shared_ptr<Image> imgItemShop, imgItemShopFocus, imgItemShopClick;
     inline static std::shared_ptr<Image> imgItemTrade, imgItemTradeFocus, imgItemTradeClick;
+    inline static std::shared_ptr<Image> imgArea;
+    inline static std::shared_ptr<Image> imgBgrAchivement;
+    inline static std::shared_ptr<Image> imgBtnSmall, imgBtnSmallFocus, imgBtnSmallClick;
+    inline static std::shared_ptr<Image> imgBtnMini, imgBtnMiniFocus, imgBtnMiniClick;
+    inline static std::shared_ptr<Image> imgClanMember, imgClanMemberFocus, imgClanMemberClick;
+    inline static std::array<std::shared_ptr<Image>, 4> imgGender;
+
+    // ---- Shared patterns of the tabs (PanelLayout.cpp). ----
+
+    // The list rectangle: the frame inset on every side, the offset back at the start.
+    void SetListRect();
+    // The limit of a list of contentHeight in a view of viewHeight (with the bottom margin).
+    static int ListLimit(int contentHeight, int viewHeight);
+    // Rows of cellW × cellH in two columns inside the list rectangle, the gap between and around
+    // them; the offset back at the start and the limit set.
+    template <class Row>
+    void LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH);
+    // Rows of rowW × rowH in one column, the same way.
+    template <class Row>
+    void LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW, int rowH);
+    // The three placements of the scroll bar: beside the list (two track sizes) and beside the
+    // second rectangle.
+    void PaintListScroll(MyGraphics& g);
+    void PaintListScrollWide(MyGraphics& g);
+    void PaintInfoScroll(MyGraphics& g);
+    // Clips to the list rectangle and shifts by the offset; EndList resets the context.
+    void BeginList(MyGraphics& g);
+    void EndList(MyGraphics& g);
+    // The empty-list text at the list's top-left corner.
+    void PaintEmptyList(MyGraphics& g, const std::u16string& text);
+    // The buttons under a list, right to left from its right edge, 10 pixels apart and below.
+    template <class Button>
+    void PlaceBottomButtons(const std::vector<std::shared_ptr<Button>>& buttons);
+    // A person row: its background by state, the gender picture, the first line (green when
+    // isGreen) and the second line; a pressed row shifts right and uses the small fonts.
+    static void PaintPersonRow(MyGraphics& g, const Command& row, int gender, const std::u16string& first,
+                               bool isGreen, const std::u16string& second);
+    // The 20 equipment cells: the worn-item slot and label of each cell, the frame laid out from
+    // its origin, and each cell painted with the character's worn item of its slot.
+    static const std::array<int, kBodyCells> kBodySlot;
+    static const std::array<const char16_t*, kBodyCells> kBodyLabel;
+    void LayoutBody(int actionId, int x0, int y0);
+    void PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& worn);
+    // A character sheet in the second rectangle: the background, the lines in the small white
+    // font, the limit recomputed and the bar beside it.
+    void PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines);
+    // The standing picture at the outfit's foot point: the wall, then head and body in the pose
+    // that poseTick gives (5 of every 15 ticks in the first).
+    void PaintStanding(MyGraphics& g, const Player& player, int poseTick);
+    // A labelled stamina bar along the bottom of the second rectangle; a maximum below 1 becomes 1.
+    void PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int& maxStamina);
+    // Money as the bag and trade boxes show it: in full below 10^12, else short.
+    static std::u16string MoneyText(int64_t money);
+
+private:
+    // Which pointer operation is routed.
+    enum class Pointer { Press, Move, Release };
+
+    // One row of the table of types: the tabs of its strip, its set-up, its painter and the rows
+    // that take its input. A missing set-up or painter shows an empty list.
+    struct TabSpec {
+        int shared = -1;                 // a shared tab's type, or
+        const char16_t* name = nullptr;  // a tab made for this opening, with its type
+        int type = 0;
+    };
+    struct PanelType {
+        std::vector<TabSpec> tabs;
+        void (Panel::*moreTabs)() = nullptr;
+        void (Panel::*setUp)() = nullptr;
+        void (Panel::*paint)(MyGraphics&) = nullptr;
+        bool (Panel::*rows)(Pointer, int, int) = nullptr;
+    };
+    static const std::array<PanelType, kTypeCount>& Types();
+    static const PanelType* TypeOf(int type);
+
+    // Strips that depend on the world.
+    void AddOwnTabs();
+    void AddShopTabs();
+    void AddViewPlayerTabs();
+
+    // Routing (PanelInput.cpp).
+    void RoutePointer(Pointer op, int px, int py);
+    bool RouteRows(Pointer op, int px, int py);
+    template <class List>
+    static bool Offer(const List& list, Pointer op, int px, int py);
+    static bool OfferOne(Command* c, Pointer op, int px, int py);
+    bool RowsBag(Pointer op, int px, int py);
+    bool RowsSkill(Pointer op, int px, int py);
+    bool RowsUpgrade(Pointer op, int px, int py);
+    bool RowsShop(Pointer op, int px, int py);
+    bool RowsArea(Pointer op, int px, int py);
+    bool RowsFriend(Pointer op, int px, int py);
+    bool RowsEnemy(Pointer op, int px, int py);
+    bool RowsTop(Pointer op, int px, int py);
+    bool RowsMapSpaceship(Pointer op, int px, int py);
+    bool RowsAchievement(Pointer op, int px, int py);
+    bool RowsTeam(Pointer op, int px, int py);
+    bool RowsChatChannel(Pointer op, int px, int py);
+    bool RowsChatPlayer(Pointer op, int px, int py);
+    bool RowsTrade(Pointer op, int px, int py);
+    bool RowsClanInfo(Pointer op, int px, int py);
+    bool RowsBody(Pointer op, int px, int py);
+    bool RowsSetting(Pointer op, int px, int py);
+    bool RowsFlag(Pointer op, int px, int py);
+    bool RowsMiniGame(Pointer op, int px, int py);
+    bool RowsDisciple(Pointer op, int px, int py);
+    bool RowsReward(Pointer op, int px, int py);
+    bool RowsGift(Pointer op, int px, int py);
+    bool RowsPlayerInMap(Pointer op, int px, int py);
+    bool RowsSettingFocus(Pointer op, int px, int py);
+    static bool IsChatType(int type);
+
+    // Actions (PanelActions.cpp).
+    using Action = void (Panel::*)(const std::any&);
+    static const std::map<int, Action>& Actions();
+    void ActClose(const std::any&);
+    void ActTab(const std::any&);
+    void ActItemUse(const std::any&);
+    void ActItemUndress(const std::any&);
+    void ActItemToBox(const std::any&);
+    void ActItemFromBox(const std::any&);
+    void ActClosePopup(const std::any&);
+    void SendItemAction(const std::any& p, int actionType);
+    // The item an action's object holds, or null.
+    static std::shared_ptr<Item> ItemOf(const std::any& p);
+    // A boxed index, when it names an entry of a list of that size.
+    static bool IndexIn(const std::any& p, size_t size, size_t& index);
+
+    // Set-ups shared by several types.
+    void SetUpList();
+
+    // The trade whose cancel was sent on close; a new trade (SetType) clears it.
+    bool isTradeCancelSent = false;
 };
+
+template <class Row>
+void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH) {
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (!rows[k]) continue;
+        rows[k]->w = cellW;
+        rows[k]->h = cellH;
+        rows[k]->x = xScroll + kGap + (k % 2 == 1 ? cellW + kGap : 0);
+        rows[k]->y = yScroll + kGap + static_cast<int>(k / 2) * (cellH + kGap);
+    }
+    cmy = cmyTo = 0;
+    cmyLim = ListLimit(static_cast<int>((rows.size() + 1) / 2) * (cellH + kGap), hScroll);
+}
+
+template <class Button>
+void Panel::PlaceBottomButtons(const std::vector<std::shared_ptr<Button>>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        buttons[i]->x = xScroll + wScroll - buttons[i]->w - static_cast<int>(i) * (buttons[i]->w + 10);
+        buttons[i]->y = yScroll + hScroll + 10;
+    }
+}
+
+template <class Row>
+void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW, int rowH) {
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (!rows[k]) continue;
+        rows[k]->w = rowW;
+        rows[k]->h = rowH;
+        rows[k]->x = xScroll + kGap;
+        rows[k]->y = yScroll + kGap + static_cast<int>(k) * (rowH + kGap);
+    }
+    cmy = cmyTo = 0;
+    cmyLim = ListLimit(static_cast<int>(rows.size()) * (rowH + kGap), hScroll);
+}

@@ -59,7 +59,7 @@ void ScreenManager::Init() {
     currentScreen = splashScreen.get();
     loginScreen = std::make_shared<LoginScreen>(this);
     gameScreen = std::make_shared<GameScreen>(this);
-    panel = std::make_shared<Panel>();
+    panel = std::make_shared<Panel>(this);
 }
 
 ServerListScreen* ScreenManager::GetServerListScreen() {

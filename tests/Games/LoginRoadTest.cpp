@@ -2,15 +2,24 @@
 // scripted game server on 127.0.0.1, the list from the HTTP responder, the data in a temp folder.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientFixture.h"
 #include "Dialogs/Dialog.h"
+#include "Engine/Input.h"
 #include "Displays/DisplayManager.h"
 #include "Games/DataTables.h"
+#include "IOs/MyReader.h"
 #include "IOs/Rms.h"
+#include "InputCustoms/TextField.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
 #include "TableFixtures.h"
@@ -70,6 +79,84 @@ TEST_F(LoginRoadTest, ANewerServerAsksForAnUpdateAndFetchesNothing) {
     RunUntil([] { return false; }, 200);
     EXPECT_EQ(testserver::VersionListRequests(game), 0);
     EXPECT_TRUE(testserver::RequestedTables(game).empty());
+}
+
+// Keys as the engine delivers them: one key-down event per key, through the frame and the canvas.
+void PressKeys(Main& main, const std::vector<int>& codes) {
+    for (int code : codes) {
+        engine::Input::Current() = {};
+        engine::Input::Current().anyKeyDown = true;
+        main.OnGuiEvent({engine::GuiEventType::KeyDown, code});
+    }
+    engine::Input::Current() = {};
+}
+
+std::vector<int> Keys(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
+
+int Logins(const testserver::ScriptedServer& game) {
+    int count = 0;
+    for (const auto& frame : game.Received()) count += frame.command == -124;
+    return count;
+}
+
+TEST_F(LoginRoadTest, ALoginTypedOnceTheTablesAreCurrentIsSentOnceAndFillsTheFieldsOnTheNextStart) {
+    // The last table's answer waits until the test lets it go.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    // Let go however the test ends, so that the server's thread can finish.
+    const std::shared_ptr<void> letGo(nullptr, [release](void*) { *release = true; });
+    const auto tables = server.TableResponder();
+    server.On(-125, [release, tables](const testserver::Frame& request, testserver::GameServerScript::Reply& reply) {
+        if (request.payload == std::vector<int8_t>{10})
+            while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        tables(request, reply);
+    });
+    StartClient();
+    ScreenManager* screens = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        screens = ScreenManager::instance;
+        return screens && screens->currentScreen == static_cast<MyScreen*>(screens->loginScreen.get());
+    }));
+    LoginScreen& login = *screens->loginScreen;
+    // A table still on its way: what is typed goes nowhere and nothing is sent.
+    PressKeys(*main, {9});
+    PressKeys(*main, Keys("may01"));
+    PressKeys(*main, {9});
+    PressKeys(*main, Keys("matkhau9"));
+    PressKeys(*main, {13});
+    RunUntil([] { return false; }, 100);
+    EXPECT_FALSE(TablesCurrent());
+    EXPECT_TRUE(login.tfUser->GetText().empty());
+    EXPECT_TRUE(login.tfPass->GetText().empty());
+    EXPECT_FALSE(login.tfUser->isFocus);
+    EXPECT_EQ(Logins(game), 0);
+
+    *release = true;
+    ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
+    PressKeys(*main, {9});
+    PressKeys(*main, Keys("may01"));
+    PressKeys(*main, {9});
+    PressKeys(*main, Keys("matkhau9"));
+    PressKeys(*main, {13});
+    ASSERT_TRUE(RunUntil([&] { return Logins(game) == 1; }));
+    RunUntil([] { return false; }, 300);  // room for a second one, which must not come
+    EXPECT_EQ(Logins(game), 1);
+    for (const auto& frame : game.Received()) {
+        if (frame.command != -124) continue;
+        MyReader fields(frame.payload);
+        EXPECT_EQ(fields.ReadUTF(), u"0.7.8");
+        EXPECT_EQ(fields.ReadUTF(), u"may01");
+        EXPECT_EQ(fields.ReadUTF(), u"matkhau9");
+        EXPECT_EQ(fields.ReadSByte(), 1);
+        EXPECT_EQ(fields.Available(), 0);
+    }
+    EXPECT_TRUE(game.Errors().empty());
+
+    // The next start, same data folder: the remembered name and password are filled in.
+    StopClient();
+    StartClient();
+    ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
+    EXPECT_EQ(ScreenManager::instance->loginScreen->tfUser->GetText(), u"may01");
+    EXPECT_EQ(ScreenManager::instance->loginScreen->tfPass->GetText(), u"matkhau9");
 }
 
 }  // namespace

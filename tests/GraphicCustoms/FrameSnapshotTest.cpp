@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DrawFixture.h"
+#include "PngFile.h"
 #include "Engine/PictureEncoder.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/Utf8.h"
@@ -134,14 +135,7 @@ TEST_F(FrameSnapshot, EightTransformsAndVietnameseTextInOneFrame) {
         for (int x = 0; x < kFrameW; ++x) frame.SetPixel(x, y, backend.ReadPixel(x, y));
     const std::vector<uint8_t> png = engine::PictureEncoder::EncodePng(frame);
     ASSERT_FALSE(png.empty());
-    const std::filesystem::path folder = GAME_FRAME_DIR;
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "drawing_frame.png";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        ASSERT_TRUE(out.good()) << file;
-    }
+    testenv::WritePng(frame, std::filesystem::path(GAME_FRAME_DIR) / "drawing_frame.png");
     const auto back = engine::Texture::Decode(png.data(), png.size());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Pixels(), frame.Pixels());

@@ -1,0 +1,241 @@
+// The panel's input: keys, pointer and wheel routed to a shown overlay first, then to the close
+// button and the tabs, then to the rows of the current type, each with the offset its list is
+// scrolled by; presses inside a scrolling rectangle start a drag that Update applies.
+#include <algorithm>
+
+#include "Commands/CmdBag.h"
+#include "Commands/CmdMessage.h"
+#include "Commands/CmdMini.h"
+#include "Commands/CmdTeamMember.h"
+#include "Commands/Command.h"
+#include "Commands/ItemPanel.h"
+#include "Dialogs/ChatTextField.h"
+#include "Dialogs/ClientInput.h"
+#include "Entites/Player.h"
+#include "Games/MyKeyMap.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "InputCustoms/TextField.h"
+#include "Items/Item.h"
+#include "Models/TabInfo.h"
+#include "Models/TabPanel.h"
+#include "Models/Team.h"
+#include "Screens/Panel.h"
+
+namespace {
+bool Inside(int px, int py, int x, int y, int w, int h) { return x <= px && px <= x + w && y <= py && py <= y + h; }
+}  // namespace
+
+bool Panel::IsChatType(int t) { return t >= 14 && t <= 17; }
+
+bool Panel::OfferOne(Command* c, Pointer op, int px, int py) {
+    if (!c) return false;
+    switch (op) {
+        case Pointer::Press: return c->PointerClicked(px, py);
+        case Pointer::Move: return c->PointerMove(px, py);
+        case Pointer::Release: return c->PointerReleased(px, py);
+    }
+    return false;
+}
+
+// A released row may act on the very list it belongs to (a tab set again rebuilds its rows), so
+// the walk holds its own copy of the rows.
+template <class List>
+bool Panel::Offer(const List& list, Pointer op, int px, int py) {
+    const auto held = list;
+    for (const auto& c : held)
+        if (OfferOne(c.get(), op, px, py)) return true;
+    return false;
+}
+
+// ---- Pointer. ----
+
+void Panel::PointerClicked(int px, int py) { RoutePointer(Pointer::Press, px, py); }
+
+void Panel::PointerMove(int px, int py) { RoutePointer(Pointer::Move, px, py); }
+
+void Panel::PointerReleased(int px, int py) {
+    // A release always ends a drag, whoever takes it.
+    isPointerDownInScroll = false;
+    isPointerDownInScrollInfo = false;
+    RoutePointer(Pointer::Release, px, py);
+}
+
+void Panel::RoutePointer(Pointer op, int px, int py) {
+    if (tabInfo->isShow) {
+        if (op == Pointer::Press) tabInfo->PointerClicked(px, py);
+        if (op == Pointer::Move) tabInfo->PointerMove(px, py);
+        if (op == Pointer::Release) tabInfo->PointerReleased(px, py);
+        return;
+    }
+    if (chatTxtField->isShow) {
+        if (op == Pointer::Press) chatTxtField->PointerClicked(px, py);
+        if (op == Pointer::Move) chatTxtField->PointerMove(px, py);
+        if (op == Pointer::Release) chatTxtField->PointerReleased(px, py);
+        return;
+    }
+    if (clientInput->isShow) {
+        if (op == Pointer::Press) clientInput->PointerClicked(px, py);
+        if (op == Pointer::Move) clientInput->PointerMove(px, py);
+        if (op == Pointer::Release) clientInput->PointerReleased(px, py);
+        return;
+    }
+    if (OfferOne(cmdClose.get(), op, px, py) || Offer(tabs, op, px, py)) return;
+
+    if (op == Pointer::Move) {
+        pointerX = px;
+        pointerY = py;
+    } else if (op == Pointer::Press) {
+        if (Inside(px, py, xScroll, yScroll, wScroll, hScroll)) isPointerDownInScroll = true;
+        if (Inside(px, py, xScrollInfo, yScrollInfo, wScrollInfo, hScrollInfo)) isPointerDownInScrollInfo = true;
+        xPointerDown = px;
+        yPointerDown = py;
+    }
+    const bool taken = RouteRows(op, px, py);
+    // On a chat tab, a press no row took focuses the chat input.
+    if (!taken && op == Pointer::Press && IsChatType(type)) textChat->PointerClicked(px, py);
+}
+
+bool Panel::RouteRows(Pointer op, int px, int py) {
+    const PanelType* row = TypeOf(type);
+    return row && row->rows && (this->*row->rows)(op, px, py);
+}
+
+// Rows per type. "List" rows keep their unscrolled places, so the point moves by the offset.
+
+bool Panel::RowsBag(Pointer op, int px, int py) {
+    if (OfferOne(cmdBag.get(), op, px, py) || OfferOne(cmdBox.get(), op, px, py) ||
+        OfferOne(cmdOutFit.get(), op, px, py) || OfferOne(cmdInfoPlayer.get(), op, px, py))
+        return true;
+    // Only a press that began inside the grid may take a cell.
+    if ((op != Pointer::Press || isPointerDownInScroll) && Offer(items, op, px, py + cmy)) return true;
+    return Offer(itemsBody, op, px, py);
+}
+
+bool Panel::RowsSkill(Pointer op, int px, int py) {
+    return Offer(skills, op, px + cmx, py) || Offer(cmdPotentials, op, px, py);
+}
+
+bool Panel::RowsUpgrade(Pointer op, int px, int py) {
+    return OfferOne(itemUpgrade.get(), op, px, py) || OfferOne(itemNextUpgrade.get(), op, px, py) ||
+           OfferOne(cmdUpgrade.get(), op, px, py) || Offer(itemsUpgrade, op, px, py + cmy);
+}
+
+bool Panel::RowsShop(Pointer op, int px, int py) {
+    if (tabIndex < 0 || tabIndex >= static_cast<int>(itemsShop.size())) return false;
+    return Offer(itemsShop[tabIndex].second, op, px, py + cmy);
+}
+
+bool Panel::RowsArea(Pointer op, int px, int py) { return Offer(areas, op, px, py + cmy); }
+
+bool Panel::RowsFriend(Pointer op, int px, int py) {
+    return Offer(cmdFriends, op, px, py) || Offer(friends, op, px, py + cmy);
+}
+
+bool Panel::RowsEnemy(Pointer op, int px, int py) { return Offer(enemys, op, px, py + cmy); }
+
+bool Panel::RowsTop(Pointer op, int px, int py) { return Offer(tops, op, px, py + cmy); }
+
+bool Panel::RowsMapSpaceship(Pointer op, int px, int py) { return Offer(mapsSpaceship, op, px, py + cmy); }
+
+bool Panel::RowsAchievement(Pointer op, int px, int py) { return Offer(achievements, op, px, py + cmy); }
+
+bool Panel::RowsTeam(Pointer op, int px, int py) {
+    if (Offer(cmdTeams, op, px, py) || Offer(teams, op, px, py + cmy)) return true;
+    const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
+    return team && Offer(team->members, op, px, py + cmy);
+}
+
+bool Panel::RowsChatChannel(Pointer op, int px, int py) {
+    if (OfferOne(cmdChat.get(), op, px, py)) return true;
+    switch (type) {
+        case 14: return Offer(cmdChatGlobals, op, px, py + cmy);
+        case 15: return Offer(cmdChatClans, op, px, py + cmy);
+        case 16: return Offer(cmdChatTeams, op, px, py + cmy);
+        default: return false;
+    }
+}
+
+bool Panel::RowsChatPlayer(Pointer op, int px, int py) {
+    if (OfferOne(cmdChat.get(), op, px, py)) return true;
+    const auto held = cmdChatPlayers;
+    for (const auto& chat : held)
+        if (chat && OfferOne(chat->row.get(), op, px + cmxInfo, py)) return true;
+    if (indexSelect < 0 || indexSelect >= static_cast<int>(cmdChatPlayers.size()) || !cmdChatPlayers[indexSelect])
+        return false;
+    return Offer(cmdChatPlayers[indexSelect]->messages, op, px, py + cmy);
+}
+
+bool Panel::RowsTrade(Pointer op, int px, int py) {
+    return Offer(itemsTrade, op, px, py + cmy) || Offer(itemsPlayerTrade, op, px, py + cmy) ||
+           OfferOne(cmdAddCoin.get(), op, px, py) || OfferOne(cmdTrade.get(), op, px, py);
+}
+
+bool Panel::RowsClanInfo(Pointer op, int px, int py) { return Offer(cmdClans, op, px, py); }
+
+bool Panel::RowsBody(Pointer op, int px, int py) { return Offer(itemsBody, op, px, py); }
+
+bool Panel::RowsSetting(Pointer op, int px, int py) { return Offer(cmdSettings, op, px, py + cmy); }
+
+bool Panel::RowsFlag(Pointer op, int px, int py) { return Offer(cmdFlags, op, px, py); }
+
+bool Panel::RowsMiniGame(Pointer op, int px, int py) { return Offer(cmdPlayerMiniGames, op, px, py + cmy); }
+
+bool Panel::RowsDisciple(Pointer op, int px, int py) {
+    if (Offer(cmdTabDisciples, op, px, py)) return true;
+    switch (indexTabDisciple) {
+        case 0: return Offer(itemsBody, op, px, py);
+        case 1: return RowsSkill(op, px, py);
+        default: return false;
+    }
+}
+
+bool Panel::RowsReward(Pointer op, int px, int py) { return Offer(itemsReward, op, px, py + cmy); }
+
+bool Panel::RowsGift(Pointer op, int px, int py) { return Offer(gifts, op, px, py + cmy); }
+
+bool Panel::RowsPlayerInMap(Pointer op, int px, int py) { return Offer(cmdPlayerInMaps, op, px, py + cmy); }
+
+bool Panel::RowsSettingFocus(Pointer op, int px, int py) { return Offer(cmdSettingFocus, op, px, py + cmy); }
+
+// ---- Keys and wheel. ----
+
+void Panel::KeyPress(int keyCode) {
+    if (tabInfo->isShow) return tabInfo->KeyPress(keyCode);
+    // An open input takes every key: none reaches the panel under it.
+    if (chatTxtField->isShow) return chatTxtField->KeyPress(keyCode);
+    if (clientInput->isShow) return clientInput->KeyPress(keyCode);
+    if (IsChatType(type)) textChat->KeyPress(keyCode);
+    if (keyCode == MyKeyMap::F1 && type == 0) {
+        if (indexSelect >= 0 && indexSelect < static_cast<int>(items.size()) && isShowBag && items[indexSelect]) {
+            // As if the selected cell were tapped; a failure of that is dropped here.
+            const std::shared_ptr<ItemPanel> cell = items[indexSelect];
+            try {
+                cell->PerformAction();
+            } catch (const std::exception&) {
+            }
+        }
+    } else if (keyCode == MyKeyMap::RETURN && type == 2) {
+        cmdUpgrade->PerformAction();
+    }
+}
+
+void Panel::PointerScroll(int a) {
+    if (tabInfo->isShow) return tabInfo->PointerScroll(a);
+    if (a == 0) return;
+    if (cmyLim > 0) cmyTo = std::max(0, std::min(cmyLim, cmyTo - kWheelStep * a));
+    if (cmxLim > 0) cmxTo = std::max(0, std::min(cmxLim, cmxTo - kWheelStep * a));
+}
+
+void Panel::PaintScroll(MyGraphics& g, int x, int y, int w, int h, int hMax, int hView, int yView) {
+    g.Reset();
+    g.SetColor(0xFFFFFF);
+    g.FillRect(x, y, w, h, 2);
+    g.SetColor(0x3AD2F8);
+    // The callers draw a bar only for content taller than the view; a zero height shows no thumb.
+    if (hMax <= 0) return;
+    const int64_t thumb = static_cast<int64_t>(h) * hView / hMax;
+    int64_t offset = static_cast<int64_t>(h) * yView / hMax;
+    if (offset < 0) offset = 0;
+    if (offset + thumb > h) offset = h - thumb;
+    g.FillRect(x - 1, y + static_cast<int>(offset), w + 2, static_cast<int>(thumb), 2);
+}

@@ -1,0 +1,163 @@
+// The patterns the panel's tabs share, each written once: the list rectangle and its limits, the
+// scroll bar's placements, the person row, the 20-cell equipment frame, the character sheet, the
+// standing picture, the stamina bar and the money text.
+#include <algorithm>
+
+#include "Commands/Command.h"
+#include "Commands/ItemPanel.h"
+#include "Commons/Utils.h"
+#include "Entites/Player.h"
+#include "Frames/Frame.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Items/Item.h"
+#include "Screens/Panel.h"
+
+namespace {
+int HeightOf(const std::shared_ptr<MyFont>& font) { return font ? font->GetHeight() : 0; }
+}  // namespace
+
+void Panel::SetListRect() {
+    xScroll = x + kListInset;
+    yScroll = y + kListInset;
+    wScroll = w - 2 * kListInset;
+    hScroll = h - 2 * kListInset;
+    cmy = cmyTo = cmyLim = 0;
+}
+
+int Panel::ListLimit(int contentHeight, int viewHeight) { return std::max(0, contentHeight - viewHeight + kGap); }
+
+void Panel::PaintListScroll(MyGraphics& g) {
+    if (cmyLim > 0) PaintScroll(g, xScroll + wScroll + 5, yScroll + 20, 1, hScroll - 40, cmyLim + hScroll, hScroll, cmy);
+}
+
+void Panel::PaintListScrollWide(MyGraphics& g) {
+    if (cmyLim > 0) PaintScroll(g, xScroll + wScroll + 10, yScroll + 10, 1, hScroll - 20, cmyLim + hScroll, hScroll, cmy);
+}
+
+void Panel::PaintInfoScroll(MyGraphics& g) {
+    if (cmyInfoLim > 0)
+        PaintScroll(g, xScrollInfo + wScrollInfo + 5, yScrollInfo + 20, 1, hScrollInfo - 40,
+                    cmyInfoLim + hScrollInfo, hScrollInfo, cmyInfo);
+}
+
+void Panel::BeginList(MyGraphics& g) {
+    g.SetClip(xScroll, yScroll, wScroll, hScroll);
+    g.Translate(0, -cmy);
+}
+
+void Panel::EndList(MyGraphics& g) { g.Reset(); }
+
+void Panel::PaintEmptyList(MyGraphics& g, const std::u16string& text) {
+    if (MyFont::text_white) MyFont::text_white->DrawString(g, text, xScroll + 15, yScroll + 15, 0);
+}
+
+void Panel::PaintPersonRow(MyGraphics& g, const Command& row, int gender, const std::u16string& first,
+                           bool isGreen, const std::u16string& second) {
+    const bool pressed = row.isClick;
+    g.DrawImage(pressed ? imgItemShopClick : (row.isFocus ? imgItemShopFocus : imgItemShop), row.x, row.y);
+    const int shift = pressed ? 5 : 0;
+    const std::shared_ptr<MyFont>& plain = pressed ? MyFont::text_mini_white : MyFont::text_white;
+    const std::shared_ptr<MyFont>& green = pressed ? MyFont::text_mini_green : MyFont::text_green;
+    if (gender >= 0 && gender < static_cast<int>(imgGender.size()))
+        g.DrawImage(imgGender[gender], row.x + shift + 15, row.y + 15);
+    if (!plain || !green) return;
+    const int lineH = plain->GetHeight();
+    const int textX = row.x + 90 + shift;
+    const int top = row.y + (row.h - 2 * lineH - 5) / 2;
+    (isGreen ? green : plain)->DrawString(g, first, textX, top, 0);
+    plain->DrawString(g, second, textX, top + lineH + 5, 0);
+}
+
+const std::array<int, Panel::kBodyCells> Panel::kBodySlot = {6,  0,  4,  2,  7,  5,  3,  1,  8,  10,
+                                                             9,  11, 12, 13, 14, 15, 16, 17, 18, 19};
+const std::array<const char16_t*, Panel::kBodyCells> Panel::kBodyLabel = {
+    u"Áo",        u"Găng tay",  u"Quần",      u"Giày",      u"Radar",        u"Dây chuyền", u"Nhẫn",
+    u"Ngọc bội",  u"Cải trang", u"Thú cưỡi",  u"Bông tai",  u"Bang hội",     u"Vòng kim hãm", u"Chưa mở 1",
+    u"Chưa mở 2", u"Chưa mở 3", u"Chưa mở 4", u"Chưa mở 5", u"Chưa mở 6",    u"Chưa mở 7"};
+
+void Panel::LayoutBody(int actionId, int x0, int y0) {
+    // Four cells down each side of the standing picture, then two full rows of six below it.
+    const int pitch = Image::getImageWidth(imgBgrItem) + kGap;
+    for (int k = 0; k < kBodyCells; ++k) {
+        auto cell = std::make_shared<ItemPanel>(this, actionId, k);
+        if (k < 4) {
+            cell->x = x0;
+            cell->y = y0 + k * pitch;
+        } else if (k < 8) {
+            cell->x = x0 + 5 * pitch;
+            cell->y = y0 + (k - 4) * pitch;
+        } else if (k < 14) {
+            cell->x = x0 + (k - 8) * pitch;
+            cell->y = y0 + 4 * pitch;
+        } else {
+            cell->x = x0 + (k - 14) * pitch;
+            cell->y = y0 + 5 * pitch;
+        }
+        itemsBody[k] = std::move(cell);
+    }
+}
+
+void Panel::PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& worn) {
+    for (int k = 0; k < kBodyCells; ++k) {
+        ItemPanel* cell = itemsBody[k].get();
+        if (!cell) continue;
+        // A list shorter than the frame shows the missing slots empty.
+        const size_t slot = static_cast<size_t>(kBodySlot[k]);
+        cell->item = slot < worn.size() ? worn[slot] : nullptr;
+        cell->Paint(g, kBodyLabel[k]);
+    }
+}
+
+void Panel::PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines) {
+    g.DrawImage(imgBgrInfoPlayer, xInfoPlayerBag, yInfoPlayerBag);
+    g.SetClip(xScrollInfo, yScrollInfo + 5, wScrollInfo, hScrollInfo - 10);
+    g.Translate(0, -cmyInfo);
+    const int lineH = HeightOf(MyFont::text_mini_white) + 2;
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (MyFont::text_mini_white)
+            MyFont::text_mini_white->DrawString(g, lines[n], xInfoPlayerBag + 20,
+                                                yInfoPlayerBag + 10 + static_cast<int>(n) * lineH, 0);
+    cmyInfoLim = std::max(0, 10 + static_cast<int>(lines.size()) * lineH - hScrollInfo);
+    g.Reset();
+    PaintInfoScroll(g);
+    g.Reset();
+}
+
+void Panel::PaintStanding(MyGraphics& g, const Player& player, int poseTick) {
+    g.DrawImage(imgWallBag, xPlayerBag, yPlayerBag, StaticObj::BOTTOM_HCENTER);
+    const size_t pose = poseTick % 15 > 4 ? 1 : 0;
+    for (const Frame* frame : {player.head.get(), player.body.get()}) {
+        if (!frame || !frame->template_ || pose >= frame->template_->stand.size()) continue;
+        const int id = frame->template_->stand[pose];
+        if (id == -1) continue;
+        GraphicManager::instance().Draw(g, id, xPlayerBag + frame->template_->dx,
+                                        yPlayerBag - 25 - frame->template_->dy, 0, StaticObj::BOTTOM_HCENTER);
+    }
+}
+
+void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int& maxStamina) {
+    const std::shared_ptr<MyFont>& font = MyFont::text_white;
+    if (!font) return;
+    const int labelW = font->GetWidth(label);
+    const int barY = yScrollInfo + hScrollInfo - font->GetHeight() - 1;
+    const int barX = xScroll + labelW + 10;
+    const int barW = wScroll - labelW - 10;
+    font->DrawString(g, label, xScroll, barY, 0);
+    g.SetColor(0x000000, 0.8f);
+    g.FillRect(barX, barY, barW, 32, 8);
+    if (maxStamina < 1) maxStamina = 1;
+    const int filled = stamina >= 1 ? static_cast<int>(static_cast<int64_t>(stamina) * barW / maxStamina) : 0;
+    g.SetColor(0x00FF00, 0.8f);
+    g.FillRect(barX, barY, filled, 32, 8);
+    const int64_t percent = static_cast<int64_t>(stamina) * 100 / maxStamina;
+    font->DrawString(g, Utils::NumberToString(percent) + u"%", barX + barW / 2, barY + 3, 2);
+    g.Reset();
+}
+
+std::u16string Panel::MoneyText(int64_t money) {
+    return money < 1'000'000'000'000LL ? Utils::GetMoneys(money) : Utils::FormatNumber(money);
+}
