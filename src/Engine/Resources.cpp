@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -91,6 +92,13 @@ bool Resources::IsKnownMiss(const std::string& kind, const std::string& path) {
 void Resources::Reset() {
     std::lock_guard<std::mutex> guard(MissLock());
     Misses().clear();
+}
+
+std::vector<std::string> Resources::RememberedMisses() {
+    std::lock_guard<std::mutex> guard(MissLock());
+    std::vector<std::string> misses(Misses().begin(), Misses().end());
+    std::sort(misses.begin(), misses.end());
+    return misses;
 }
 
 namespace {

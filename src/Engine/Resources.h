@@ -29,6 +29,9 @@ public:
     static bool IsSafePath(const std::string& path);
     // Forgets the remembered misses (tests).
     static void Reset();
+    // Every resource found missing since the last Reset, as "<kind>:<path>" ("image", "font",
+    // "data" or "sound"), sorted; a picture that did not decode counts as missing too.
+    static std::vector<std::string> RememberedMisses();
 
 private:
     // True the first time the path is found missing (the caller logs then).

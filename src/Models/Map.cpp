@@ -130,7 +130,8 @@ int Map::GetYSd(int x) {
 
 void Map::FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h) {
     const auto& colour = template_->colorsBgr[static_cast<size_t>(colourRow)];
-    g.SetColor(colour[0] / 256.0f, colour[1] / 256.0f, colour[2] / 256.0f, 1.0f);
+    // The components are 0..255; this form of SetColor scales them to 0..1 itself.
+    g.SetColor(static_cast<float>(colour[0]), static_cast<float>(colour[1]), static_cast<float>(colour[2]), 1.0f);
     g.FillRect(x, y, w, h);
 }
 

@@ -67,6 +67,24 @@ TEST_F(ResourcesTest, MissingGivesNullAndLogsOnce) {
     EXPECT_NE(log.find("MainImages/none"), std::string::npos);
 }
 
+// The record of misses the pack's tests read: each kind once, a picture that does not decode
+// counted with the missing ones, a resource that is there not at all; Reset empties it.
+TEST_F(ResourcesTest, MissesAreListedByKindUntilReset) {
+    Write("Images/there.png", Picture(3, false));
+    Write("Images/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    EXPECT_NE(engine::Resources::LoadTexture("Images/there"), nullptr);
+    for (int frame = 0; frame < 2; ++frame) {
+        engine::Resources::LoadTexture("Images/broken");
+        engine::Resources::LoadTexture("Images/none");
+        engine::Resources::FindSound("Sounds/none");
+        engine::Resources::LoadFont("Fonts/none", 12);
+    }
+    EXPECT_EQ(engine::Resources::RememberedMisses(),
+              (std::vector<std::string>{"font:Fonts/none", "image:Images/broken", "image:Images/none", "sound:Sounds/none"}));
+    engine::Resources::Reset();
+    EXPECT_TRUE(engine::Resources::RememberedMisses().empty());
+}
+
 TEST_F(ResourcesTest, ImagesTryPngBeforeJpg) {
     Write("Images/both.png", Picture(3, false));
     Write("Images/both.jpg", Picture(5, true));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Effects/EffectMap.h"
 #include "Engine/Clock.h"
 #include "Engine/RecordingRenderer.h"
+#include "Engine/SoftwareRenderer.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
 #include "Games/GameCanvas.h"
@@ -186,6 +188,28 @@ TEST_F(MapPaintTest, TheDragonSceneVeilsTheWholeScreen) {
     EXPECT_EQ(painted.back().substr(0, 5), "fill ");
     EXPECT_NE(painted.back().find("0,0 1336x768"), std::string::npos);
     EXPECT_EQ(g.getTranslateX(), 0);
+}
+
+// The sky and the bands under the layers take the server's colours (0..255 components): with
+// no layer pictures, the sky over the top four fifths and band 1 below it.
+TEST_F(MapPaintTest, SkyAndBandsAreDrawnInTheServersColours) {
+    engine::SoftwareRenderer pixels(1336, 768);
+    engine::Renderer::SetCurrent(&pixels);
+    Map::imgBgrs.clear();
+    Map::template_->imgBgr.reset();
+    screen->effects.clear();
+    Map::backGrounds.clear();
+    screen->cmy = 0;
+    Map::paint(g);
+    // Each channel within one step of the server's value.
+    auto near = [&](int x, int y, int r, int g2, int b) {
+        const uint32_t p = pixels.ReadPixel(x, y);
+        return std::abs(static_cast<int>(p >> 24) - r) <= 1 && std::abs(static_cast<int>((p >> 16) & 0xFF) - g2) <= 1 &&
+               std::abs(static_cast<int>((p >> 8) & 0xFF) - b) <= 1;
+    };
+    EXPECT_TRUE(near(10, 10, 200, 0, 0)) << std::hex << pixels.ReadPixel(10, 10);
+    EXPECT_TRUE(near(10, 700, 0, 200, 0)) << std::hex << pixels.ReadPixel(10, 700);  // band 1 from 612 down
+    engine::Renderer::SetCurrent(&backend);
 }
 
 }  // namespace

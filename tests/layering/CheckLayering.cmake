@@ -1,7 +1,7 @@
 # The engine line, checked on the sources: only src/Engine includes SDL, and src/Engine includes
 # no game header (only "Engine/..." of its own, and no header of another group under src/).
 #   cmake -DROOT=<source tree> -P CheckLayering.cmake
-# Scans ROOT's src/, tests/, fuzz/ and bench/ (not this check's own fixtures); prints each
+# Scans ROOT's src/, tests/, fuzz/, bench/ and tools/ (not this check's own fixtures); prints each
 # offending include and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -9,7 +9,7 @@ if(NOT ROOT)
 endif()
 
 set(globs)
-foreach(dir IN ITEMS src tests fuzz bench)
+foreach(dir IN ITEMS src tests fuzz bench tools)
   foreach(ext IN ITEMS h hpp cpp cc in)
     list(APPEND globs ${ROOT}/${dir}/*.${ext})
   endforeach()
