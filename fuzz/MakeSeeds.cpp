@@ -143,7 +143,7 @@ void SessionSeeds() {
 void ServerListSeeds() {
     MyWriter three;
     three.writeByte(3);
-    const char16_t* names[] = {u"1 sao", u"2 sao", u"Vũ trụ"};
+    const char16_t* names[] = {u"Sông Hồng", u"Sông Đà", u"Sao Mai"};
     for (int i = 0; i < 3; ++i) {
         three.WriteUTF(names[i]);
         three.WriteUTF(u"game" + std::u16string(1, static_cast<char16_t>(u'1' + i)) + u".example.org");

@@ -115,7 +115,7 @@ void WriteFields(MyWriter& w) {
     w.WriteInt(123456789);
     w.WriteLong(1234567890123LL);
     w.writeBoolean(true);
-    w.WriteUTF(u"Mây trắng");
+    w.WriteUTF(u"Trăng sáng");
 }
 constexpr int kFieldsPerRecord = 6;
 constexpr int kRecords = 1000;

@@ -149,22 +149,15 @@ int Utils::distance(int x1, int y1, int x2, int y2) {
 }
 
 std::u16string Utils::GetMoneys(int64_t m) {
-    if (m <= -1000) return u"";
+    // A negative amount is its size with a minus sign, so no amount ever shows as an empty text.
+    uint64_t rest = m < 0 ? 0 - static_cast<uint64_t>(m) : static_cast<uint64_t>(m);
     std::u16string text;
-    while (m >= 1000) {
-        const int64_t d = m % 1000;
-        if (d == 0) {
-            text = u".000" + text;
-        } else if (d < 10) {
-            text = u".00" + Decimal(d) + text;
-        } else if (d < 100) {
-            text = u".0" + Decimal(d) + text;
-        } else {
-            text = u"." + Decimal(d) + text;
-        }
-        m /= 1000;
+    while (rest >= 1000) {
+        const std::string group = std::to_string(rest % 1000);
+        text = u"." + Ascii(std::string(3 - group.size(), '0') + group) + text;
+        rest /= 1000;
     }
-    return Decimal(m) + text;
+    return (m < 0 ? u"-" : u"") + Ascii(std::to_string(rest)) + text;
 }
 
 std::u16string Utils::FormatNumber(int64_t n) {

@@ -40,6 +40,15 @@ public:
     void UpdateData(Message& msg);
     // An icon's picture bytes.
     void Icon(Message& msg);
+    // Shop, trade and clan family (ControllerShopClan.cpp): the shop's pages, the trade's steps,
+    // the own clan and other players' clans, the stranger-blocking state and two countdowns.
+    void Shop(Message& msg);
+    void Trade(Message& msg);
+    void ClanUpdate(Message& msg);
+    void ClanJoin(Message& msg);
+    void LockAction(Message& msg);
+    void UpdateInt(Message& msg);
+    void UpdateLong(Message& msg);
     // The entry of a handler still to come: logs once per command that it is not handled yet.
     void NotHandledYet(Message& msg);
 

@@ -103,6 +103,8 @@ void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
                 GuiEvent gui;
                 gui.type = down ? GuiEventType::KeyDown : GuiEventType::KeyUp;
                 gui.key = Input::MapKey(event.key.keysym.sym);
+                gui.shift = held.leftShift || held.rightShift;
+                gui.ctrl = held.leftCtrl || held.rightCtrl;
                 keyEvents.push_back(gui);
                 break;
             }
@@ -208,7 +210,17 @@ int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
         const int due = ticks.Advance(elapsed, Platform::TimeScale());
         for (int i = 0; i < due && !IsQuitRequested(); ++i) Guarded("fixed tick", [&] { callbacks.OnFixedTick(); });
 
-        for (const GuiEvent& event : keyEvents) Guarded("key event", [&] { callbacks.OnGuiEvent(event); });
+        // While a key event is delivered, the held modifiers are the ones of that key, so a key
+        // typed in the same frame as Shift or Ctrl goes down or up gets its own.
+        FrameInput& input = Input::Current();
+        const bool frameShift = input.shiftHeld, frameCtrl = input.ctrlHeld;
+        for (const GuiEvent& event : keyEvents) {
+            input.shiftHeld = event.shift;
+            input.ctrlHeld = event.ctrl;
+            Guarded("key event", [&] { callbacks.OnGuiEvent(event); });
+        }
+        input.shiftHeld = frameShift;
+        input.ctrlHeld = frameCtrl;
         target = AppWindow::Target();
         Renderer::SetCurrent(target);
         target->SetClip(nullptr);

@@ -15,6 +15,9 @@ struct GuiEvent {
     // For KeyDown and KeyUp: the key's engine code (engine::keys in Engine/Input.h); 0 when the
     // key has none.
     int key = 0;
+    // For KeyDown and KeyUp: Shift or Ctrl (left or right) held when this key went down or up.
+    bool shift = false;
+    bool ctrl = false;
 };
 
 class AppCallbacks {

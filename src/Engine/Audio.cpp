@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -14,8 +15,10 @@ namespace engine {
 
 namespace {
 
+// Channel 0 is kept for the background tune; clips play on the others. Effects never cut each
+// other: with every clip channel busy the mixer gets more channels, up to a bound.
 constexpr int kChannels = 16;
-// Channel 0 is kept for the background tune; clips play on the others.
+constexpr int kMaxChannels = 64;
 constexpr int kTuneChannel = 0;
 
 enum class DeviceState { Unknown, Open, Missing };
@@ -37,7 +40,8 @@ public:
         std::lock_guard<std::mutex> guard(AudioLock());
         // Channels still playing the clip stop first; closed audio plays nothing.
         if (Device() == DeviceState::Open) {
-            for (int channel = 0; channel < kChannels; ++channel) {
+            const int channels = Mix_AllocateChannels(-1);
+            for (int channel = 0; channel < channels; ++channel) {
                 if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
             }
         }
@@ -78,6 +82,17 @@ bool OpenDevice() {
     return true;
 }
 
+// With the lock held: a clip channel that plays nothing, with more channels made when every one
+// is busy; -1 when the bound is reached.
+int FreeClipChannel() {
+    const int channels = Mix_AllocateChannels(-1);
+    for (int channel = kTuneChannel + 1; channel < channels; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    if (channels >= kMaxChannels) return -1;
+    Mix_AllocateChannels(std::min(kMaxChannels, channels * 2));
+    return channels;
+}
+
 Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip) {
     auto* mixer = dynamic_cast<MixerClip*>(clip.get());
     return mixer ? mixer->Chunk() : nullptr;
@@ -107,9 +122,14 @@ void Audio::PlayOnce(const std::shared_ptr<AudioClip>& clip, float volume) {
     Mix_Chunk* chunk = ChunkOf(clip);
     std::lock_guard<std::mutex> guard(AudioLock());
     if (!chunk || !OpenDevice()) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    // Every clip channel busy: this effect is skipped.
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    const int channel = FreeClipChannel();
+    if (channel < 0) {
+        Log::Debug("sound skipped: every mixer channel plays");
+        return;
+    }
+    // The volume is the channel's before the clip starts, so its first buffer plays at it too.
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
 }
 
 void Audio::PlayLoop(const std::shared_ptr<AudioClip>& clip, float volume) {
@@ -117,7 +137,8 @@ void Audio::PlayLoop(const std::shared_ptr<AudioClip>& clip, float volume) {
     std::lock_guard<std::mutex> guard(AudioLock());
     if (!chunk || !OpenDevice()) return;
     Mix_HaltChannel(kTuneChannel);
-    if (Mix_PlayChannel(kTuneChannel, chunk, -1) >= 0) Mix_Volume(kTuneChannel, MixerVolume(volume));
+    Mix_Volume(kTuneChannel, MixerVolume(volume));
+    Mix_PlayChannel(kTuneChannel, chunk, -1);
 }
 
 void Audio::StopAll() {
@@ -128,6 +149,16 @@ void Audio::StopAll() {
 int Audio::PlayingCount() {
     std::lock_guard<std::mutex> guard(AudioLock());
     return Device() == DeviceState::Open ? Mix_Playing(-1) : 0;
+}
+
+std::vector<float> Audio::PlayingVolumes() {
+    std::lock_guard<std::mutex> guard(AudioLock());
+    std::vector<float> volumes;
+    if (Device() != DeviceState::Open) return volumes;
+    const int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel)
+        if (Mix_Playing(channel)) volumes.push_back(static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME);
+    return volumes;
 }
 
 void Audio::Shutdown() {

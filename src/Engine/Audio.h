@@ -3,6 +3,7 @@
 // Without an audio device every call is a quiet no-op.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +25,10 @@ public:
     static void PlayLoop(const std::shared_ptr<AudioClip>& clip, float volume);
     // Stops the tune and every playing clip.
     static void StopAll();
-    // How many clips are playing now (tests read it with the dummy driver).
+    // How many clips are playing now, and the volume of each (the tune first when it plays; tests
+    // read them with the dummy driver).
     static int PlayingCount();
+    static std::vector<float> PlayingVolumes();
     static void Shutdown();
 };
 

@@ -17,6 +17,13 @@ void Input::BeginFrame() {
     state.anyKeyDown = false;
 }
 
+float Input::TakeWheel() {
+    FrameInput& state = Current();
+    const float wheel = state.wheel;
+    state.wheel = 0;
+    return wheel;
+}
+
 int Input::MapKey(int sdlKeyCode) {
     // Printable ASCII (SDL gives letters in lower case) and the control keys that share
     // their ASCII code: Backspace 8, Tab 9, Return 13.

@@ -31,8 +31,8 @@ struct FrameInput {
     float pointerY = 0;        // pixels from the bottom (bottom-up, as the engine reports it)
     float wheel = 0;           // wheel axis of this frame
     bool anyKeyDown = false;   // some key went down in this frame
-    bool shiftHeld = false;    // left or right Shift held
-    bool ctrlHeld = false;     // left or right Ctrl held
+    bool shiftHeld = false;    // left or right Shift held (during a key event: when that key went down or up)
+    bool ctrlHeld = false;     // left or right Ctrl held (likewise)
 };
 
 class Input {
@@ -41,6 +41,8 @@ public:
     static FrameInput& Current();
     // Starts a new frame: the "this frame" flags clear, held state stays.
     static void BeginFrame();
+    // The wheel amount of this frame, handed over once: later calls in the frame give 0.
+    static float TakeWheel();
     // SDL key code to the engine's key code (keys::kNone when there is none); shift is not applied.
     static int MapKey(int sdlKeyCode);
 };

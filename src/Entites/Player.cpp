@@ -164,12 +164,9 @@ void Player::ShowPose(std::vector<int> FrameTemplate::*poses, int index) {
         if (frame && frame->template_) frame->icon = IconAt((*frame->template_).*poses, index, frame->icon);
 }
 
-void Player::ShowPose(std::map<int, int> FrameTemplate::*poses, int key) {
-    for (Frame* frame : {head.get(), body.get()}) {
-        if (!frame || !frame->template_) continue;
-        const std::map<int, int>& icons = (*frame->template_).*poses;
-        if (auto it = icons.find(key); it != icons.end()) frame->icon = it->second;
-    }
+void Player::ShowActionPose(int key) {
+    for (Frame* frame : {head.get(), body.get()})
+        if (frame && frame->template_) frame->icon = frame->template_->ActionIcon(key).value_or(frame->icon);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,11 +200,11 @@ public:
     // Shows the injure frames of the head and body.
     void ShowInjureFrames();
     // Shows one pose on the head and the body: a single icon, the icon at index of a list, or
-    // the icon under a key (the frame keeps its icon when the list is too short or the key is
-    // missing). A frame without its template keeps its icon.
+    // the attack pose under a key (the frame keeps its icon when the list is too short or the key
+    // is missing). A frame without its template keeps its icon.
     void ShowPose(int FrameTemplate::*pose);
     void ShowPose(std::vector<int> FrameTemplate::*poses, int index);
-    void ShowPose(std::map<int, int> FrameTemplate::*poses, int key);
+    void ShowActionPose(int key);
 
     // ---- Movement and physics (PlayerMove.cpp) ----
     bool IsWallBottom();

@@ -373,7 +373,7 @@ void Player::UpdateSkill() {
     const size_t k = paint->isFly ? 1 : 0;
     if (k < step->action.size()) {
         const int key = step->action[k];
-        ShowPose(&FrameTemplate::action, key);
+        ShowActionPose(key);
     }
     const bool hasTimeOut = step->timeOut != -1;
     for (const auto& effect : step->effects) {

@@ -138,7 +138,9 @@ OrderedTable<FrameTemplate> FrameManager::ReadFrames(MyReader& reader) {
         const int poses = TableRecord::ReadCount(reader, false, 3);
         for (int k = 0; k < poses; ++k) {
             const int key = reader.ReadSByte();
-            frame->action[key] = reader.ReadShort();
+            const int icon = reader.ReadShort();
+            if (frame->ActionIcon(key)) throw std::runtime_error("repeated pose key " + std::to_string(key));
+            frame->action.emplace_back(key, icon);
         }
         frame->dx = reader.ReadShort();
         frame->dy = reader.ReadShort();

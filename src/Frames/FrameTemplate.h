@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of one head or one body in every posture, as server icon ids.
-#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class FrameTemplate {
@@ -16,12 +17,20 @@ public:
     int jump = 0;
     int fall = 0;
     int injure = 0;
-    // Attack pose icons by the pose keys that skill animations name.
-    std::map<int, int> action;
+    // Attack pose icons by the pose keys that skill animations name, each key once, in the order
+    // they came (so that a record saves back to the same bytes).
+    std::vector<std::pair<int, int>> action;
     int dx = 0;
     int dy = 0;
     int width = 0;
     int height = 0;
+
+    // The icon of a pose key, or nothing.
+    std::optional<int> ActionIcon(int key) const {
+        for (const auto& [k, icon] : action)
+            if (k == key) return icon;
+        return std::nullopt;
+    }
 
     bool operator==(const FrameTemplate&) const = default;
 };

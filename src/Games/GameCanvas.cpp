@@ -76,8 +76,16 @@ GamePad* CurrentGamePad() {
     return game->gamePad.get();
 }
 
-void LogDropped(const char* where, const std::exception& e) {
-    engine::Log::Warning(std::string(where) + ": " + e.what());
+// Runs one tick's or one frame's work; whatever it throws costs only that tick or frame.
+template <class Work>
+void Dropping(const char* where, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string(where) + ": " + e.what());
+    } catch (...) {
+        engine::Log::Warning(std::string(where) + ": a failure that is no exception");
+    }
 }
 }  // namespace
 
@@ -118,7 +126,7 @@ void GameCanvas::ResetForTests() {
 
 void GameCanvas::LoadData() {
     SkillManager::instance().Init();
-    ServerManager::instance->Init();
+    if (ServerManager::instance) ServerManager::instance->Init();
     MonsterManager::instance().Init();
     NpcManager::instance().Init();
     ItemManager::instance().Init();
@@ -133,7 +141,7 @@ void GameCanvas::LoadData() {
 void GameCanvas::Update() {
     ++gameTick;
     if (gameTick > 10000) gameTick = 0;
-    try {
+    Dropping("update", [] {
         if (MyScreen* screen = CurrentScreen()) {
             if (TheDialog().isShow) TheDialog().Update();
             if (menu && menu->isShow) menu->Update();
@@ -142,9 +150,7 @@ void GameCanvas::Update() {
             if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Update();
             screen->Update();
         }
-    } catch (const std::exception& e) {
-        LogDropped("update", e);
-    }
+    });
     InfoDlg::Update();
 }
 
@@ -154,7 +160,7 @@ void GameCanvas::ResetTrans(MyGraphics& g) {
 }
 
 void GameCanvas::Paint(MyGraphics& g) {
-    try {
+    Dropping("paint", [&g] {
         if (MyScreen* screen = CurrentScreen()) screen->Paint(g);
         ResetTrans(g);
         if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Paint(g);
@@ -172,77 +178,72 @@ void GameCanvas::Paint(MyGraphics& g) {
         InfoMe::Paint(g);
         if (Player::isLoadingMap || Player::isLogin) PaintChangeMap(g);
         ResetTrans(g);
-    } catch (const std::exception& e) {
-        LogDropped("paint", e);
-    }
+    });
 }
 
-void GameCanvas::PointerClicked(int x, int y) {
-    if (TheDialog().isShow) {
-        TheDialog().PointerClicked(x, y);
-        return;
-    }
-    if (InfoDlg::IsLock()) return;
+namespace {
+// The game screen's pad, current screen or not: a drag it started ends with any release.
+GamePad* AnyGamePad() {
+    if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return nullptr;
+    return ScreenManager::instance->gameScreen->gamePad.get();
+}
+
+// Admits a press or a release at most once in 50 ms and remembers where it happened.
+bool Debounced(int64_t& last, int& keptX, int& keptY, int x, int y) {
     const int64_t now = Utils::CurrentTimeMillis();
-    if (now - lastPointerClicked < 50) return;
-    lastPointerClicked = now;
-    PointerClickX = x;
-    PointerClickY = y;
-    if (clientInput && clientInput->isShow) return clientInput->PointerClicked(x, y);
-    if (menu && menu->isShow) return menu->PointerClicked(x, y);
-    if (menuBar && menuBar->isShow) return menuBar->PointerClicked(x, y);
-    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerClicked(x, y);
+    if (now - last < 50) return false;
+    last = now;
+    keptX = x;
+    keptY = y;
+    return true;
+}
+
+// The one route of every pointer event: a shown dialog takes it whole; while the wait box locks
+// input nothing else gets it; then `admit` (the debounce); then the first shown overlay (input
+// dialog, menu, menu bar, panel); else the game pad, after `placePad`, and the current screen.
+// `deliver` hands the event to whichever of them gets it.
+template <class Admit, class PlacePad, class Deliver>
+void RoutePointer(Admit&& admit, PlacePad&& placePad, Deliver&& deliver) {
+    if (TheDialog().isShow) return deliver(TheDialog());
+    if (InfoDlg::IsLock() || !admit()) return;
+    if (GameCanvas::clientInput && GameCanvas::clientInput->isShow) return deliver(*GameCanvas::clientInput);
+    if (GameCanvas::menu && GameCanvas::menu->isShow) return deliver(*GameCanvas::menu);
+    if (GameCanvas::menuBar && GameCanvas::menuBar->isShow) return deliver(*GameCanvas::menuBar);
+    if (Panel* panel = ThePanel(); panel && panel->isShow) return deliver(*panel);
     MyScreen* screen = CurrentScreen();
     if (!screen) return;
     if (GamePad* pad = CurrentGamePad()) {
-        if (x < pad->width / 2 + 300 && y > h - pad->height / 2 - 275) {
-            pad->x = x;
-            pad->y = y;
-        }
-        pad->PointerClicked(x, y);
+        placePad(*pad);
+        deliver(*pad);
     }
-    screen->PointerClicked(x, y);
+    deliver(*screen);
+}
+}  // namespace
+
+void GameCanvas::PointerClicked(int x, int y) {
+    RoutePointer([&] { return Debounced(lastPointerClicked, PointerClickX, PointerClickY, x, y); },
+                 [&](GamePad& pad) {
+                     if (x < pad.width / 2 + 300 && y > h - pad.height / 2 - 275) {
+                         pad.x = x;
+                         pad.y = y;
+                     }
+                 },
+                 [&](auto& target) { target.PointerClicked(x, y); });
 }
 
 void GameCanvas::PointerReleased(int x, int y) {
-    if (TheDialog().isShow) {
-        TheDialog().PointerReleased(x, y);
-        return;
-    }
-    if (InfoDlg::IsLock()) return;
-    const int64_t now = Utils::CurrentTimeMillis();
-    if (now - lastPointerReleased < 50) return;
-    lastPointerReleased = now;
-    PointerReleaseX = x;
-    PointerReleaseY = y;
-    if (clientInput && clientInput->isShow) return clientInput->PointerReleased(x, y);
-    if (menu && menu->isShow) return menu->PointerReleased(x, y);
-    if (menuBar && menuBar->isShow) return menuBar->PointerReleased(x, y);
-    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerReleased(x, y);
-    MyScreen* screen = CurrentScreen();
-    if (!screen) return;
-    if (GamePad* pad = CurrentGamePad()) {
-        pad->x = pad->HomeX();
-        pad->y = pad->HomeY();
+    // A lifted finger always stops the walk, whoever takes the release.
+    if (GamePad* pad = AnyGamePad(); pad && pad->isPointerClicked) {
+        pad->GoHome();
         pad->PointerReleased(x, y);
     }
-    screen->PointerReleased(x, y);
+    RoutePointer([&] { return Debounced(lastPointerReleased, PointerReleaseX, PointerReleaseY, x, y); },
+                 [](GamePad& pad) { pad.GoHome(); },
+                 [&](auto& target) { target.PointerReleased(x, y); });
 }
 
 void GameCanvas::PointerMove(int x, int y) {
-    if (TheDialog().isShow) {
-        TheDialog().PointerMove(x, y);
-        return;
-    }
-    if (InfoDlg::IsLock()) return;
-    if (clientInput && clientInput->isShow) return clientInput->PointerMove(x, y);
-    if (menu && menu->isShow) return menu->PointerMove(x, y);
-    if (menuBar && menuBar->isShow) return menuBar->PointerMove(x, y);
-    if (Panel* panel = ThePanel(); panel && panel->isShow) return panel->PointerMove(x, y);
-    MyScreen* screen = CurrentScreen();
-    if (!screen) return;
-    if (GamePad* pad = CurrentGamePad()) pad->PointerMove(x, y);
-    screen->PointerMove(x, y);
+    RoutePointer([] { return true; }, [](GamePad&) {}, [&](auto& target) { target.PointerMove(x, y); });
 }
 
 void GameCanvas::KeyPress(int keyCode) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "Commons/GameSettings.h"
 #include "Dialogs/InfoDlg.h"
@@ -90,15 +91,37 @@ void Main::Init() {
     engine::Platform::SetTargetFrameRate(60);
     engine::Platform::SetRunInBackground(true);
     if (isPC) engine::Platform::SetFullScreen(false);
-    // The fonts are ready before anything that measures text is built.
-    MyFont::Init();
-    GameCanvas::Initialize();
-    ScreenManager::Instance().Init();
-    ServerManager::Create(ScreenManager::instance);
-    GameCanvas::LoadData();
-    SoundMn::Load();
-    myGraphic = std::make_shared<MyGraphics>();
-    myGraphic->CreateLineMaterial();
+    // Each step runs even when an earlier one failed: a failure is logged with its step and costs
+    // only what that step builds, never the window (the graphics context always exists).
+    struct InitStep {
+        const char* name;
+        void (*run)();
+    };
+    static constexpr InitStep steps[] = {
+        // The fonts are ready before anything that measures text is built.
+        {"fonts", [] { MyFont::Init(); }},
+        {"canvas", [] { GameCanvas::Initialize(); }},
+        {"screens", [] { ScreenManager::Instance().Init(); }},
+        {"servers", [] { ServerManager::Create(ScreenManager::instance); }},
+        {"data", [] { GameCanvas::LoadData(); }},
+        {"sounds", [] { SoundMn::Load(); }},
+        {"graphics",
+         [] {
+             myGraphic = std::make_shared<MyGraphics>();
+             myGraphic->CreateLineMaterial();
+         }},
+    };
+    for (const InitStep& step : steps) {
+        try {
+            Step(std::string("init ") + step.name);
+            step.run();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("start-up step ") + step.name + " failed: " + e.what());
+        } catch (...) {
+            engine::Log::Error(std::string("start-up step ") + step.name + " failed");
+        }
+    }
+    if (!myGraphic) myGraphic = std::make_shared<MyGraphics>();
     main = this;
 }
 
@@ -121,7 +144,7 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     GameCanvas::PointerMove(x, y);
     const int key = MyKeyMap::FromEngine(event.key);
     if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(key))
-        GameCanvas::KeyPress(input.shiftHeld ? MyKeyMap::Shifted(key) : key);
+        GameCanvas::KeyPress(event.shift ? MyKeyMap::Shifted(key) : key);
     if (event.type == engine::GuiEventType::KeyUp) {
         switch (key) {
             case MyKeyMap::LEFT: Player::isMoveLeft = false; break;
@@ -130,7 +153,8 @@ void Main::CheckInput(const engine::GuiEvent& event) {
             default: break;
         }
     }
-    GameCanvas::PointerScroll(static_cast<int>(std::trunc(input.wheel * 10)));
+    // Every GUI event passes an amount, but a frame's turn of the wheel scrolls once.
+    GameCanvas::PointerScroll(static_cast<int>(std::trunc(engine::Input::TakeWheel() * 10)));
 }
 
 void Main::Quit() {

@@ -37,8 +37,9 @@ public:
     // Drops every single instance so a test can start again.
     static void ResetForTests();
 
-    // Test seam: told the name of each step of the fixed tick as it runs
-    // ("rms", "init", "canvas", "images", "servers").
+    // Test seam: told the name of each step of the fixed tick as it runs ("rms", "init", "canvas",
+    // "images", "servers"), and of each start-up step inside "init" ("init fonts", "init canvas",
+    // "init screens", "init servers", "init data", "init sounds", "init graphics").
     static std::function<void(std::string_view)> onStep;
 
     int count = 0;

@@ -164,11 +164,11 @@ MyFont::MyFont(const MyColor& colour, const std::string& path) : color(colour), 
 }
 
 void MyFont::Load(const std::string& path, int drawSize) {
-    const int own = OwnSize(path);
-    myFont = OpenFace(path, own);
-    drawFont = drawSize == own ? myFont : OpenFace(path, drawSize);
+    // Text is measured with the face it is drawn with, so widths match what shows.
+    myFont = OpenFace(path, drawSize);
+    drawFont = myFont;
     // Without any face, widths fall back to a fixed width per character.
-    wO = own / 2;
+    wO = drawSize / 2;
     if (myFont) {
         int w = 0, h = 0;
         myFont->Measure("o", w, h);

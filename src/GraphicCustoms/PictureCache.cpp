@@ -37,6 +37,9 @@ std::shared_ptr<Image> PictureCache::Load(const std::string& path) {
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
         return nullptr;
+    } catch (...) {
+        engine::Log::Warning("image " + path + " not loaded");
+        return nullptr;
     }
 }
 

@@ -189,7 +189,9 @@ void TextField::Paste() {
 void TextField::KeyPress(int keyCode) {
     if (!isFocus) return;
     if (keyCode == MyKeyMap::RETURN || keyCode == MyKeyMap::KEYPAD_ENTER) {
-        if (command) {
+        // On a phone with the on-screen keyboard open, the same Return also ends the keyboard as
+        // done, which performs the command with the keyboard's text: the key leaves it to that.
+        if (command && (Main::isPC || !keyboard)) {
             // The command may replace this field's command while it acts.
             const std::shared_ptr<Command> held = command;
             held->PerformAction();

@@ -23,8 +23,10 @@
 class ChatTextField;
 class ClientInput;
 class CmdBag;
+class CmdClanMember;
 class CmdMessage;
 class CmdMini;
+class CmdTeam;
 class Command;
 class Image;
 class Item;
@@ -155,7 +157,7 @@ public:
     std::vector<std::shared_ptr<Item>> itemsReward;
     std::vector<std::shared_ptr<Command>> cmdPlayerMiniGames;
     std::vector<std::shared_ptr<Command>> cmdPlayerInMaps;
-    std::vector<std::shared_ptr<Command>> teams;
+    std::vector<std::shared_ptr<CmdTeam>> teams;
     std::vector<std::shared_ptr<CmdMini>> cmdTeams;
     std::vector<std::shared_ptr<CmdMini>> cmdClans;
     std::vector<std::shared_ptr<Command>> cmdSettings;
@@ -234,6 +236,60 @@ public:
     inline static std::shared_ptr<Image> imgClanMember, imgClanMemberFocus, imgClanMemberClick;
     inline static std::array<std::shared_ptr<Image>, 4> imgGender;
 
+    // ---- Tab families, one file each: set-up, painter and input rows side by side. ----
+
+    // Bag and equipment (PanelBag.cpp): the bag or box grid, the coins and diamonds, and the
+    // outfit or the character sheet.
+    void SetTabBag();
+    void PaintBag(MyGraphics& g);
+    // Whether unlit bag cells are darkened: while selling in the market or upgrading.
+    bool IsDarkenBag() const;
+    // The own character's sheet, one text per line.
+    static std::vector<std::u16string> BagSheetLines(const Player& me);
+
+    // Upgrade (PanelUpgrade.cpp).
+    void SetTabUpgrade();
+    void PaintUpgrade(MyGraphics& g);
+    int64_t GetSumStoneUpgrade() const;
+    int GetStoneIdUpgrade() const;
+    std::shared_ptr<Item> GetItemStoneUpgrade() const;
+    int GetXuStoneUpgrade() const;
+    // How many materials the current mode can hold: as many as it shows cells for.
+    int UpgradeChoiceLimit() const;
+    // Drops chosen slots that no longer hold a bag item and any past the shown cells.
+    void PruneUpgradeChoice();
+    // A stone's value and making price by its id; 0 for an id off the stone chain.
+    static int64_t StoneValue(int stoneId);
+    static int StonePrice(int stoneId);
+
+    // Shop (PanelShop.cpp). The page of the current tab, or null when tabIndex names none.
+    void SetTabShop();
+    void PaintShop(MyGraphics& g);
+    std::vector<std::shared_ptr<Item>>* ShopPage();
+    // The row of the current page, or null.
+    std::shared_ptr<Item> ShopItemAt(int row);
+
+    // Trade (PanelTrade.cpp).
+    void SetTabTrade();
+    void PaintTrade(MyGraphics& g);
+
+    // Team (PanelTeam.cpp).
+    void SetTabTeam();
+    void InitCmdTeam();
+    void PaintTeam(MyGraphics& g);
+
+    // Clan (PanelClan.cpp).
+    void SetTabClanInfo();
+    void InitCmdClan();
+    void PaintClanInfo(MyGraphics& g);
+    void SetTabClanMember();
+    void PaintClanMember(MyGraphics& g);
+    // After the clan was replaced: the shown clan tab laid out again over the new rows.
+    void OnClanReplaced();
+
+    // A gender picture, null for a gender the panel has no picture for.
+    static std::shared_ptr<Image> GenderPicture(int gender);
+
     // ---- Shared patterns of the tabs (PanelLayout.cpp). ----
 
     // The list rectangle: the frame inset on every side, the offset back at the start.
@@ -244,6 +300,12 @@ public:
     // them; the offset back at the start and the limit set.
     template <class Row>
     void LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH);
+    // The same places without touching the offset, for lists placed at every paint; returns
+    // the limit.
+    template <class Row>
+    int PlaceGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH);
+    // Item cells in rows of six from the top-left corner of a grid box, the gap around each.
+    static void PlaceCells(const std::vector<std::shared_ptr<ItemPanel>>& cells, int x0, int y0);
     // Rows of rowW × rowH in one column, the same way.
     template <class Row>
     void LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW, int rowH);
@@ -264,6 +326,23 @@ public:
     // isGreen) and the second line; a pressed row shifts right and uses the small fonts.
     static void PaintPersonRow(MyGraphics& g, const Command& row, int gender, const std::u16string& first,
                                bool isGreen, const std::u16string& second);
+    // The same row on other pictures with its text column at textX (before the shift).
+    struct RowPictures {
+        const std::shared_ptr<Image>& normal;
+        const std::shared_ptr<Image>& focus;
+        const std::shared_ptr<Image>& click;
+    };
+    static void PaintPersonRow(MyGraphics& g, const Command& row, const RowPictures& pictures, int textX,
+                               int gender, const std::u16string& first, bool isGreen, const std::u16string& second);
+    // A team row: with its player, "name (lvN)" over the second line; without one, the background.
+    static void PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
+                             bool isOnline, const std::u16string& second);
+    static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
+    static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }
+    // Gives a row its three pictures and the size of the plain one.
+    static void DressRow(Command& row, const RowPictures& pictures);
+    // Only the row's background by its state; the shift its content takes.
+    static int PaintRowBackground(MyGraphics& g, const Command& row, const RowPictures& pictures);
     // The 20 equipment cells: the worn-item slot and label of each cell, the frame laid out from
     // its origin, and each cell painted with the character's worn item of its slot.
     static const std::array<int, kBodyCells> kBodySlot;
@@ -360,10 +439,30 @@ private:
 
     // The trade whose cancel was sent on close; a new trade (SetType) clears it.
     bool isTradeCancelSent = false;
+
+    // Rows of the tab families.
+    bool RowsClanMember(Pointer op, int px, int py);
+
+    // The upgrade previews, built when their source changes rather than at every paint (a new
+    // item each frame would never animate).
+    std::shared_ptr<Item> previewSource;
+    int previewSourceLevel = 0;
+    mutable int stonePreviewId = 50;
+    mutable std::shared_ptr<Item> stonePreview;
 };
 
+// A released row may act on the very list it belongs to (a tab set again rebuilds its rows), so
+// the walk holds its own copy of the rows.
+template <class List>
+bool Panel::Offer(const List& list, Pointer op, int px, int py) {
+    const auto held = list;
+    for (const auto& c : held)
+        if (OfferOne(c.get(), op, px, py)) return true;
+    return false;
+}
+
 template <class Row>
-void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH) {
+int Panel::PlaceGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH) {
     for (size_t k = 0; k < rows.size(); ++k) {
         if (!rows[k]) continue;
         rows[k]->w = cellW;
@@ -371,8 +470,13 @@ void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW,
         rows[k]->x = xScroll + kGap + (k % 2 == 1 ? cellW + kGap : 0);
         rows[k]->y = yScroll + kGap + static_cast<int>(k / 2) * (cellH + kGap);
     }
+    return ListLimit(static_cast<int>((rows.size() + 1) / 2) * (cellH + kGap), hScroll);
+}
+
+template <class Row>
+void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW, int cellH) {
+    cmyLim = PlaceGrid(rows, cellW, cellH);
     cmy = cmyTo = 0;
-    cmyLim = ListLimit(static_cast<int>((rows.size() + 1) / 2) * (cellH + kGap), hScroll);
 }
 
 template <class Button>

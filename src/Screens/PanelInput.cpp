@@ -37,16 +37,6 @@ bool Panel::OfferOne(Command* c, Pointer op, int px, int py) {
     return false;
 }
 
-// A released row may act on the very list it belongs to (a tab set again rebuilds its rows), so
-// the walk holds its own copy of the rows.
-template <class List>
-bool Panel::Offer(const List& list, Pointer op, int px, int py) {
-    const auto held = list;
-    for (const auto& c : held)
-        if (OfferOne(c.get(), op, px, py)) return true;
-    return false;
-}
-
 // ---- Pointer. ----
 
 void Panel::PointerClicked(int px, int py) { RoutePointer(Pointer::Press, px, py); }
@@ -102,27 +92,8 @@ bool Panel::RouteRows(Pointer op, int px, int py) {
 
 // Rows per type. "List" rows keep their unscrolled places, so the point moves by the offset.
 
-bool Panel::RowsBag(Pointer op, int px, int py) {
-    if (OfferOne(cmdBag.get(), op, px, py) || OfferOne(cmdBox.get(), op, px, py) ||
-        OfferOne(cmdOutFit.get(), op, px, py) || OfferOne(cmdInfoPlayer.get(), op, px, py))
-        return true;
-    // Only a press that began inside the grid may take a cell.
-    if ((op != Pointer::Press || isPointerDownInScroll) && Offer(items, op, px, py + cmy)) return true;
-    return Offer(itemsBody, op, px, py);
-}
-
 bool Panel::RowsSkill(Pointer op, int px, int py) {
     return Offer(skills, op, px + cmx, py) || Offer(cmdPotentials, op, px, py);
-}
-
-bool Panel::RowsUpgrade(Pointer op, int px, int py) {
-    return OfferOne(itemUpgrade.get(), op, px, py) || OfferOne(itemNextUpgrade.get(), op, px, py) ||
-           OfferOne(cmdUpgrade.get(), op, px, py) || Offer(itemsUpgrade, op, px, py + cmy);
-}
-
-bool Panel::RowsShop(Pointer op, int px, int py) {
-    if (tabIndex < 0 || tabIndex >= static_cast<int>(itemsShop.size())) return false;
-    return Offer(itemsShop[tabIndex].second, op, px, py + cmy);
 }
 
 bool Panel::RowsArea(Pointer op, int px, int py) { return Offer(areas, op, px, py + cmy); }
@@ -138,12 +109,6 @@ bool Panel::RowsTop(Pointer op, int px, int py) { return Offer(tops, op, px, py 
 bool Panel::RowsMapSpaceship(Pointer op, int px, int py) { return Offer(mapsSpaceship, op, px, py + cmy); }
 
 bool Panel::RowsAchievement(Pointer op, int px, int py) { return Offer(achievements, op, px, py + cmy); }
-
-bool Panel::RowsTeam(Pointer op, int px, int py) {
-    if (Offer(cmdTeams, op, px, py) || Offer(teams, op, px, py + cmy)) return true;
-    const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
-    return team && Offer(team->members, op, px, py + cmy);
-}
 
 bool Panel::RowsChatChannel(Pointer op, int px, int py) {
     if (OfferOne(cmdChat.get(), op, px, py)) return true;
@@ -164,13 +129,6 @@ bool Panel::RowsChatPlayer(Pointer op, int px, int py) {
         return false;
     return Offer(cmdChatPlayers[indexSelect]->messages, op, px, py + cmy);
 }
-
-bool Panel::RowsTrade(Pointer op, int px, int py) {
-    return Offer(itemsTrade, op, px, py + cmy) || Offer(itemsPlayerTrade, op, px, py + cmy) ||
-           OfferOne(cmdAddCoin.get(), op, px, py) || OfferOne(cmdTrade.get(), op, px, py);
-}
-
-bool Panel::RowsClanInfo(Pointer op, int px, int py) { return Offer(cmdClans, op, px, py); }
 
 bool Panel::RowsBody(Pointer op, int px, int py) { return Offer(itemsBody, op, px, py); }
 

@@ -55,21 +55,52 @@ void Panel::PaintEmptyList(MyGraphics& g, const std::u16string& text) {
     if (MyFont::text_white) MyFont::text_white->DrawString(g, text, xScroll + 15, yScroll + 15, 0);
 }
 
+std::shared_ptr<Image> Panel::GenderPicture(int gender) {
+    // The gender comes from the server; one the panel has no picture for shows none.
+    if (gender < 0 || gender >= static_cast<int>(imgGender.size())) return nullptr;
+    return imgGender[static_cast<size_t>(gender)];
+}
+
+void Panel::DressRow(Command& row, const RowPictures& pictures) {
+    row.image = pictures.normal;
+    row.imageFocus = pictures.focus;
+    row.imageClick = pictures.click;
+    row.w = Image::getImageWidth(row.image);
+    row.h = Image::getImageHeight(row.image);
+}
+
+int Panel::PaintRowBackground(MyGraphics& g, const Command& row, const RowPictures& pictures) {
+    g.DrawImage(row.isClick ? pictures.click : (row.isFocus ? pictures.focus : pictures.normal), row.x, row.y);
+    return row.isClick ? 5 : 0;
+}
+
 void Panel::PaintPersonRow(MyGraphics& g, const Command& row, int gender, const std::u16string& first,
                            bool isGreen, const std::u16string& second) {
+    PaintPersonRow(g, row, ShopRowPictures(), row.x + 90, gender, first, isGreen, second);
+}
+
+void Panel::PaintPersonRow(MyGraphics& g, const Command& row, const RowPictures& pictures, int textX, int gender,
+                           const std::u16string& first, bool isGreen, const std::u16string& second) {
+    const int shift = PaintRowBackground(g, row, pictures);
     const bool pressed = row.isClick;
-    g.DrawImage(pressed ? imgItemShopClick : (row.isFocus ? imgItemShopFocus : imgItemShop), row.x, row.y);
-    const int shift = pressed ? 5 : 0;
     const std::shared_ptr<MyFont>& plain = pressed ? MyFont::text_mini_white : MyFont::text_white;
     const std::shared_ptr<MyFont>& green = pressed ? MyFont::text_mini_green : MyFont::text_green;
-    if (gender >= 0 && gender < static_cast<int>(imgGender.size()))
-        g.DrawImage(imgGender[gender], row.x + shift + 15, row.y + 15);
+    g.DrawImage(GenderPicture(gender), row.x + shift + 15, row.y + 15);
     if (!plain || !green) return;
     const int lineH = plain->GetHeight();
-    const int textX = row.x + 90 + shift;
     const int top = row.y + (row.h - 2 * lineH - 5) / 2;
-    (isGreen ? green : plain)->DrawString(g, first, textX, top, 0);
-    plain->DrawString(g, second, textX, top + lineH + 5, 0);
+    (isGreen ? green : plain)->DrawString(g, first, textX + shift, top, 0);
+    plain->DrawString(g, second, textX + shift, top + lineH + 5, 0);
+}
+
+void Panel::PlaceCells(const std::vector<std::shared_ptr<ItemPanel>>& cells, int x0, int y0) {
+    const int pitchX = Image::getImageWidth(imgBgrItem) + kGap;
+    const int pitchY = Image::getImageHeight(imgBgrItem) + kGap;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        if (!cells[k]) continue;
+        cells[k]->x = x0 + kGap + static_cast<int>(k % 6) * pitchX;
+        cells[k]->y = y0 + kGap + static_cast<int>(k / 6) * pitchY;
+    }
 }
 
 const std::array<int, Panel::kBodyCells> Panel::kBodySlot = {6,  0,  4,  2,  7,  5,  3,  1,  8,  10,

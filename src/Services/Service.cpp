@@ -49,8 +49,20 @@ void SendChat(int command, const std::u16string& text, const std::function<void(
     });
 }
 
+// Bag slots travel as signed bytes: a slot past 127 would reach the server as another slot, so
+// a request naming one is refused with a notice.
+constexpr int kLargestWireSlot = 127;
+
+bool SlotFits(int slot) {
+    if (slot <= kLargestWireSlot) return true;
+    InfoMe::addInfo(u"Không thể thao tác với ô đồ này", InfoMe::TYPE_ERROR);
+    return false;
+}
+
 void SendIndexList(const std::vector<int>* indexes, const std::function<void(MyWriter&)>& before, int extra) {
     if (!indexes || indexes->empty()) return;
+    for (int index : *indexes)
+        if (!SlotFits(index)) return;
     Send(-37, [&](MyWriter& w) {
         w.writeByte(static_cast<int>(indexes->size()) + extra);
         if (before) before(w);
@@ -149,6 +161,7 @@ void Service::UpPotentialDisciple(int index, int points) {
 void Service::DiscipleStatus() { Send(-26, [](MyWriter& w) { w.writeByte(7); }); }
 
 void Service::ItemAction(int type, int index) {
+    if (!SlotFits(index)) return;
     Send(-88, [&](MyWriter& w) {
         w.writeByte(type);
         w.writeByte(index);
@@ -267,7 +280,7 @@ void Service::RequestMapSpaceship(int selection) {
 }
 
 void Service::Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes) {
-    if (!item) return;
+    if (!item || !indexes || indexes->empty() || !SlotFits(item->indexUI)) return;
     SendIndexList(indexes, [&](MyWriter& w) { w.writeByte(item->indexUI); }, 1);
 }
 
@@ -276,6 +289,7 @@ void Service::TradeAction(int type, int playerId, int index, int64_t quantity) {
         InfoMe::addInfo(u"Bạn không đủ xu để giao dịch.", 0);
         return;
     }
+    if ((type == 3 || type == 4) && !SlotFits(index)) return;
     Send(-55, [&](MyWriter& w) {
         w.writeByte(type);
         switch (type) {
@@ -329,6 +343,7 @@ void Service::ClanAction(int type, int value, const std::u16string* content) {
 }
 
 void Service::ConsignmentAction(int type, int index, int id, int price, int quantity) {
+    if (type == 0 && !SlotFits(index)) return;
     Send(-41, [&](MyWriter& w) {
         w.writeByte(type);
         if (type == 1 || type == 2) {

@@ -1,13 +1,37 @@
 #include "Skills/Skill.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "Commons/Utils.h"
 #include "IOs/MyReader.h"
-#include "IOs/Utf8.h"
 #include "Skills/SkillManager.h"
 
 namespace {
+// A running weight as the server writes it: digits with at most one decimal point, nothing else
+// (no sign, exponent, blank or word), read the same under every locale.
+double PlainDecimal(const std::u16string& text) {
+    std::string digits;
+    bool point = false, digit = false;
+    for (char16_t c : text) {
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else {
+            throw std::runtime_error("skill animation weight is not a plain decimal");
+        }
+        digits.push_back(static_cast<char>(c));
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    if (!digit || result.ec != std::errc() || result.ptr != digits.data() + digits.size() || !std::isfinite(value))
+        throw std::runtime_error("skill animation weight is not a plain decimal");
+    return value;
+}
+
 // A signed-byte count; a negative one marks damaged data.
 int ReadCount(MyReader& reader) {
     int count = reader.ReadSByte();
@@ -146,11 +170,9 @@ std::shared_ptr<Skill> Skill::Read(MyReader& reader) {
 void Skill::ReadPaints(MyReader& reader) {
     double previous = 0;
     for (int i = ReadCount(reader); i > 0; --i) {
-        const std::string number = Utf8::Encode(reader.ReadUTF());
+        const double value = PlainDecimal(reader.ReadUTF());
         const int paintId = reader.ReadShort();
-        size_t used = 0;
-        const double value = std::stod(number, &used);
-        if (used != number.size()) throw std::runtime_error("skill animation weight is not a number");
+        if (value < previous) throw std::runtime_error("skill animation weights decrease");
         paints.Add(value - previous, paintId);
         previous = value;
     }

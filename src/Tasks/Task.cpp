@@ -1,5 +1,7 @@
 #include "Tasks/Task.h"
 
+#include <limits>
+
 const TaskSub* Task::CurrentStep() const {
     if (index < 0 || static_cast<size_t>(index) >= subTasks.size()) return nullptr;
     return &subTasks[static_cast<size_t>(index)];
@@ -7,5 +9,6 @@ const TaskSub* Task::CurrentStep() const {
 
 void Task::StepDone() {
     param = 0;
-    if (static_cast<size_t>(index) + 1 < subTasks.size() || index < 0) ++index;
+    // Endless step-done messages stop at the largest index instead of overflowing.
+    if (index < std::numeric_limits<int>::max()) ++index;
 }

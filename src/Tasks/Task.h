@@ -13,9 +13,9 @@ public:
     int param = 0;  // progress count of the current step
     std::vector<TaskSub> subTasks;
 
-    // The current step, or null when the index lies outside the steps.
+    // The current step, or null when the index lies outside the steps (a finished task has none).
     const TaskSub* CurrentStep() const;
-    // A step is done: the next one becomes current with no progress. The index stays on the last
-    // step once it is reached.
+    // A step is done: the next one becomes current with no progress; after the last step the
+    // index passes the end and the task has no current step.
     void StepDone();
 };

@@ -23,14 +23,15 @@ struct IntCase {
 TEST(UtilsText, MoneyNumberAndShortTexts) {
     const IntCase money[] = {{0, u"0"},           {999, u"999"},   {1000, u"1.000"}, {1234567, u"1.234.567"},
                              {1005, u"1.005"},    {1050, u"1.050"}, {-5, u"-5"},     {-999, u"-999"},
-                             {-1000, u""},        {-123456, u""},   {1000000, u"1.000.000"},
-                             {INT64_MAX, u"9.223.372.036.854.775.807"}};
+                             {-1000, u"-1.000"},  {-123456, u"-123.456"}, {1000000, u"1.000.000"},
+                             {INT64_MAX, u"9.223.372.036.854.775.807"},
+                             {INT64_MIN, u"-9.223.372.036.854.775.808"}};
     for (const auto& c : money) EXPECT_EQ(Utils::GetMoneys(c.in), c.text) << c.in;
 
     const IntCase format[] = {{1500, u"1K"},        {1999, u"1K"},          {999999, u"999K"},
                               {1500000, u"1,5Tr"},  {1099999, u"1Tr"},      {999999999, u"999,9Tr"},
                               {2000000000, u"2Tỉ"}, {12345678901, u"12,3Tỉ"}, {999, u"999"},
-                              {-5, u"-5"},          {-5000, u""}};
+                              {-5, u"-5"},          {-5000, u"-5.000"}};
     for (const auto& c : format) EXPECT_EQ(Utils::FormatNumber(c.in), c.text) << c.in;
 
     const IntCase shortText[] = {{12340, u"12,34K"},    {12300, u"12,3K"},     {12050, u"12,05K"},

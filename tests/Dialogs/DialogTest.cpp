@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
 #include "Games/MyKeyMap.h"
+#include "GraphicCustoms/TextCache.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -104,8 +107,27 @@ TEST_F(DialogTest, ANewDialogReplacesTheShownOneAndRestartsItsTimer) {
 }
 
 TEST_F(DialogTest, PaintDrawsTheLinesWithTheCountdownAndCopesWithAnEmptyText) {
+    TextCache::Clear();
+    TextCache::SetEnabled(false);
+    auto lines = [&] {
+        backend.ClearRecord();
+        dialog().Paint(g);
+        std::vector<std::string> out;
+        for (const auto& draw : backend.Draws())
+            if (draw.kind == engine::DrawKind::Text && draw.text != "B") out.push_back(draw.text);
+        return out;
+    };
     dialog().SetInfo(u"Xin chào", nullptr, Button(1), nullptr);
     dialog().Update();
+    EXPECT_EQ(lines(), std::vector<std::string>{"Xin chào (10)"});
+    engine::Clock::Advance(3000);
+    dialog().Update();
+    EXPECT_EQ(lines(), std::vector<std::string>{"Xin chào (7)"});
+    // Only the last line carries the countdown.
+    dialog().SetInfo(u"Dòng một\nDòng hai", nullptr, Button(1), nullptr);
+    dialog().Update();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Dòng một", "Dòng hai (10)"}));
+    TextCache::SetEnabled(true);
     dialog().Paint(g);
     EXPECT_FALSE(backend.Draws().empty());
     for (const std::u16string& text : {std::u16string(), std::u16string(u"\n")}) {

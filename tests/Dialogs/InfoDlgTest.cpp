@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "GraphicCustoms/TextCache.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -33,16 +37,44 @@ TEST_F(InfoDlgTest, ShowKeepsTheLockAndANullTitleChangesNothing) {
 }
 
 TEST_F(InfoDlgTest, TheInformationBoxPaintsBoxAndLines) {
-    InfoDlg::Show(std::u16string(u"Làng Aru"), std::u16string(u"Khu vực: 1"), 30);
-    InfoDlg::Paint(g);
-    // The box, then the two lines.
-    int draws = 0;
-    for (const auto& draw : backend.Draws()) draws += draw.kind == engine::DrawKind::Texture;
-    EXPECT_GE(draws, 3);
+    // Text reaches the recorder as text, so the lines can be read back.
+    TextCache::Clear();
+    TextCache::SetEnabled(false);
+    struct Line {
+        std::string text;
+        float y;
+    };
+    auto paint = [&] {
+        backend.ClearRecord();
+        InfoDlg::Paint(g);
+        std::vector<Line> lines;
+        bool boxFirst = false;
+        for (const auto& draw : backend.Draws()) {
+            // The box is a fill or a rounded picture.
+            if ((draw.kind == engine::DrawKind::Fill || draw.kind == engine::DrawKind::Texture) && lines.empty())
+                boxFirst = true;
+            if (draw.kind == engine::DrawKind::Text) lines.push_back({draw.text, draw.dst.y});
+        }
+        EXPECT_TRUE(boxFirst) << "the box comes before its lines";
+        return lines;
+    };
+    InfoDlg::Show(std::u16string(u"Làng Sen"), std::u16string(u"Khu vực: 1"), 30);
+    auto lines = paint();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Làng Sen");
+    EXPECT_EQ(lines[1].text, "Khu vực: 1");
+    EXPECT_LT(lines[0].y, lines[1].y);
+
+    InfoDlg::Show(std::u16string(u"Làng Sen"), std::nullopt, 30);
+    lines = paint();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "Làng Sen");
+
     InfoDlg::Hide();
     backend.ClearRecord();
     InfoDlg::Paint(g);
     EXPECT_TRUE(backend.Draws().empty());
+    TextCache::SetEnabled(true);
 }
 
 }  // namespace

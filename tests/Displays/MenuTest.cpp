@@ -157,7 +157,11 @@ TEST_F(MenuTest, MissingPicturesFallBackTo90AndPaintWithoutFailing) {
 TEST_F(MenuTest, TheWaitBoxOpenedByTheChosenEntryIsHiddenByTheClose) {
     class Waiting : public IActionListener {
     public:
-        void Perform(int, const std::any&) override { InfoDlg::ShowWait(); }
+        void Perform(int, const std::any&) override {
+            InfoDlg::ShowWait();
+            ++performed;
+        }
+        int performed = 0;
     } waiting;
     auto entries = Entries(1);
     entries[0]->actionListener = &waiting;
@@ -167,6 +171,7 @@ TEST_F(MenuTest, TheWaitBoxOpenedByTheChosenEntryIsHiddenByTheClose) {
     menu.PointerClicked(px, py);
     Release(px, py);
     menu.PointerReleased(px, py);
+    EXPECT_EQ(waiting.performed, 1) << "the entry ran";
     EXPECT_FALSE(InfoDlg::IsLock());
 }
 

@@ -20,6 +20,7 @@ class Recorder : public engine::AppCallbacks {
 public:
     std::vector<std::string> calls;
     std::vector<engine::FrameInput> inputAtKeys;
+    std::vector<engine::GuiEvent> keyEvents;
     std::function<void()> onStart;
     std::function<void(int)> onTick;
     std::function<void()> onRepaint;
@@ -45,10 +46,12 @@ public:
             case GuiEventType::KeyDown:
                 calls.push_back("down " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
+                keyEvents.push_back(event);
                 break;
             case GuiEventType::KeyUp:
                 calls.push_back("up " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
+                keyEvents.push_back(event);
                 break;
             default: calls.push_back("other"); break;
         }
@@ -158,8 +161,37 @@ TEST_F(AppTest, KeysArriveOnceEachBeforeTheRepaintAndRepeatsAreDropped) {
     EXPECT_EQ(app.calls[firstRepaint - 1], "down 0");
     ASSERT_EQ(app.inputAtKeys.size(), 6u);
     EXPECT_TRUE(app.inputAtKeys[1].anyKeyDown);
-    // Held state is the frame's, read after all its events.
-    EXPECT_FALSE(app.inputAtKeys[1].shiftHeld);
+    // Each key carries the Shift of its own moment, though Shift went up within the same frame.
+    const std::vector<bool> shifted = {true, true, true, false, false, false};
+    for (size_t i = 0; i < shifted.size(); ++i) {
+        EXPECT_EQ(app.keyEvents[i].shift, shifted[i]) << app.Keys()[i];
+        EXPECT_EQ(app.inputAtKeys[i].shiftHeld, shifted[i]) << app.Keys()[i];
+    }
+}
+
+TEST_F(AppTest, CtrlIsCarriedWithEachKeyOfTheFrameAndTheRepaintSeesTheFrameEnd) {
+    Recorder app;
+    std::vector<bool> ctrlAtRepaint;
+    app.onStart = [] {
+        engine::App::InjectKey('v', true);  // plain v
+        engine::App::InjectKey('v', false);
+        engine::App::InjectKey(sdlkeys::kLeftCtrl, true);
+        engine::App::InjectKey('v', true);  // Ctrl+V
+        engine::App::InjectKey('v', false);
+        engine::App::InjectKey(sdlkeys::kLeftCtrl, false);
+        engine::App::InjectKey(sdlkeys::kLeftCtrl, true);  // held into the next frame
+    };
+    app.onRepaint = [&] { ctrlAtRepaint.push_back(engine::Input::Current().ctrlHeld); };
+    EXPECT_EQ(engine::App::Run(app, 2), 0);
+    const std::vector<std::string> keys = {"down 118", "up 118", "down 0", "down 118", "up 118", "up 0", "down 0"};
+    ASSERT_EQ(app.Keys(), keys);
+    const std::vector<bool> ctrl = {false, false, true, true, true, false, true};
+    for (size_t i = 0; i < ctrl.size(); ++i) {
+        EXPECT_EQ(app.keyEvents[i].ctrl, ctrl[i]) << i;
+        EXPECT_EQ(app.inputAtKeys[i].ctrlHeld, ctrl[i]) << i;
+        EXPECT_FALSE(app.keyEvents[i].shift) << i;
+    }
+    EXPECT_EQ(ctrlAtRepaint, (std::vector<bool>{true, true}));
 }
 
 TEST_F(AppTest, ShiftHeldAcrossFrames) {

@@ -82,10 +82,33 @@ TEST_F(AudioTest, ManyEffectsAtOnceAreBoundedAndDoNotFail) {
     ASSERT_TRUE(engine::Audio::Available());
     auto effect = engine::Audio::Load("Sounds/0");
     ASSERT_NE(effect, nullptr);
+    // Past the first 15 clip channels the mixer grows, so no effect is dropped ...
     for (int i = 0; i < 40; ++i) engine::Audio::PlayOnce(effect, 0.5f);
-    EXPECT_EQ(engine::Audio::PlayingCount(), 15);
-    effect.reset();  // a clip released while playing stops its channels first
+    EXPECT_EQ(engine::Audio::PlayingCount(), 40);
+    // ... up to its bound of 64 channels, one of them kept for the tune.
+    for (int i = 0; i < 60; ++i) engine::Audio::PlayOnce(effect, 0.5f);
+    EXPECT_EQ(engine::Audio::PlayingCount(), 63);
+    effect.reset();  // a clip released while playing stops its channels first, the grown ones too
     EXPECT_EQ(engine::Audio::PlayingCount(), 0);
+}
+
+TEST_F(AudioTest, EachClipPlaysAtItsOwnVolume) {
+    ASSERT_TRUE(engine::Audio::Available());
+    auto effect = engine::Audio::Load("Sounds/0");
+    auto tune = engine::Audio::Load("Sounds/train");
+    ASSERT_NE(effect, nullptr);
+    engine::Audio::PlayLoop(tune, 0.5f);
+    engine::Audio::PlayOnce(effect, 1.0f);
+    engine::Audio::StopAll();
+    // Channels used before at another volume take the new one.
+    engine::Audio::PlayLoop(tune, 0.25f);
+    engine::Audio::PlayOnce(effect, 0.75f);
+    engine::Audio::PlayOnce(effect, 0.0f);
+    const std::vector<float> volumes = engine::Audio::PlayingVolumes();
+    ASSERT_EQ(volumes.size(), 3u);
+    EXPECT_NEAR(volumes[0], 0.25f, 0.01f);
+    EXPECT_NEAR(volumes[1], 0.75f, 0.01f);
+    EXPECT_EQ(volumes[2], 0.0f);
 }
 
 TEST_F(AudioTest, MissingClipsAndNullClipsAreQuiet) {

@@ -176,11 +176,11 @@ TEST(Font, MeasuresAndRendersPlainWhiteText) {
     EXPECT_EQ(font->Size(), 18);
     int narrow = 0, wide = 0, height = 0;
     font->Measure("i", narrow, height);
-    font->Measure("Mây trắng", wide, height);
+    font->Measure("Trăng sáng", wide, height);
     EXPECT_GT(wide, narrow);
     EXPECT_GT(height, 0);
     EXPECT_GE(font->LineHeight(), height - 2);
-    auto text = font->Render("Mây trắng");
+    auto text = font->Render("Trăng sáng");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Width(), wide);
     bool opaqueWhite = false;
@@ -283,7 +283,7 @@ TEST(RecordingRenderer, LogsEveryPrimitiveInOrder) {
 }
 
 TEST(Renderer, CurrentIsWhatWasSet) {
-    engine::RecordingRenderer recorder{320, 240};
+    engine::RecordingRenderer recorder;
     engine::Renderer::SetCurrent(&recorder);
     EXPECT_EQ(engine::Renderer::Current(), &recorder);
     engine::Renderer::SetCurrent(nullptr);

@@ -111,15 +111,26 @@ TEST_F(MonsterTest, AStandingMonsterBreathesWithTwoPictures) {
     EXPECT_EQ(mob->x, 500);
 }
 
-TEST_F(MonsterTest, ATemplateWithoutMovePicturesUpdatesAndPaintsWithoutFailing) {
+TEST_F(MonsterTest, ATemplateWithoutMovePicturesWalksAndPaintsOnlyItsMarker) {
     auto mob = AddMonster(kBare, 1, 500, kFloorY);
+    mob->Update();  // stamps the timer
     for (int i = 0; i < 5; ++i) {
-        Advance(100);
-        EXPECT_NO_THROW(mob->Update());
+        Advance(20);
+        mob->Update();
     }
+    // It walks on without a picture of its own.
+    EXPECT_GT(mob->x, 500);
+    EXPECT_EQ(mob->status, MonsterStatus::MOVE);
     EXPECT_EQ(mob->iconPaint, -1);
+    constexpr int kMarkerWidth = 77;
+    GameScreen::imgSelect = Picture(kMarkerWidth, 20);
     Player::me->monsterFocus = mob;
-    EXPECT_NO_THROW(mob->Paint(g));
+    recorder.ClearRecord();
+    mob->Paint(g);
+    const auto pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u) << "the focus marker and nothing else";
+    EXPECT_EQ(static_cast<int>(pictures[0].dst.w), kMarkerWidth);
+    GameScreen::imgSelect = nullptr;
 }
 
 TEST_F(MonsterTest, PendingHitsForOneTargetAddUpIntoOneProjectile) {

@@ -30,7 +30,7 @@ protected:
         for (int id : {12, -3, 100}) {
             auto t = std::make_shared<NpcTemplate>();
             t->id = id;
-            t->name = u"Bà Hạt Mít";
+            t->name = u"Bà Bán Bánh";
             t->icons.assign(static_cast<size_t>(n), 300 + n);
             t->avatar = 700 + id;
             t->w = 60 + n;

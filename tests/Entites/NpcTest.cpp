@@ -29,7 +29,7 @@ protected:
     std::shared_ptr<Npc> MakeNpc(int templateId, int pictures) {
         auto t = std::make_shared<NpcTemplate>();
         t->id = templateId;
-        t->name = u"Ông Gôhan";
+        t->name = u"Ông Ba Làng";
         for (int i = 0; i < pictures; ++i) t->icons.push_back(300 + i);
         t->w = 50;
         t->h = 80;
@@ -54,7 +54,7 @@ protected:
     // The y of the first text draw of the NPC's name (the shadow comes first, 2 pixels lower).
     double NameY() const {
         for (const auto& draw : Draws(engine::DrawKind::Text))
-            if (draw.text == "Ông Gôhan") return draw.dst.y;
+            if (draw.text == "Ông Ba Làng") return draw.dst.y;
         ADD_FAILURE() << "no name drawn";
         return 0;
     }
@@ -151,6 +151,14 @@ TEST_F(NpcTest, TaskMarkerOnlyOverTheNpcTheCurrentStepNames) {
         npc->Paint(g);
         EXPECT_EQ(PicturesOfWidth(kQuestion).size(), c.marked ? 1u : 0u) << c.what;
     }
+    // The server finishes the task's last step: its NPC loses the marker.
+    recorder.ClearRecord();
+    auto npc = MakeNpc(5, 1);
+    GiveTask(5);
+    Player::me->task->index = static_cast<int>(Player::me->task->subTasks.size()) - 1;
+    Player::me->task->StepDone();
+    npc->Paint(g);
+    EXPECT_TRUE(PicturesOfWidth(kQuestion).empty());
     recorder.ClearRecord();
     Player::me->task = nullptr;
     MakeNpc(5, 1)->Paint(g);

@@ -148,12 +148,12 @@ TEST_F(PlayerPaintTest, LayersComeInTheirOrder) {
     player->medal = 9;
     player->typeFlag = 3;
     player->clan = std::make_shared<Clan>();
-    player->clan->name = u"Rong";
+    player->clan->name = u"Sen";
     me->playerFocus = player;
 
     player->Paint(g);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"icon 1003", "icon 1004", "icon 1001", "icon 1002", "image",
-                                                 "text Kha", "icon 74", "text Rong", "icon 1005"}));
+                                                 "text Kha", "icon 74", "text Sen", "icon 1005"}));
 }
 
 TEST_F(PlayerPaintTest, AFlyingBagComesInFrontAndCapsulesAndCullingPaintNothing) {

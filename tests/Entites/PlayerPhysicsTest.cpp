@@ -1,10 +1,15 @@
 // Walking, jumping, falling, flying and landing on the small tile map, tick by tick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Controllers/Controller.h"
 #include "Effects/EffectLoop.h"
+#include "Effects/EffectManager.h"
+#include "Effects/EffectTime.h"
+#include "Effects/EffectTimeTemplate.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/Mount.h"
@@ -217,7 +222,21 @@ TEST_F(PlayerPhysicsTest, LockedOwnCharacterIgnoresInputAndDropsItsMovePoint) {
     Player::isMoveRight = true;
     me->UpdateMove();
     EXPECT_EQ(me->status, PlayerStatus::STAND);
+    // A stun locks it through whole updates: the point it would walk to is dropped and it stays put.
+    auto stun = std::make_shared<EffectTimeTemplate>();
+    stun->id = 7;
+    stun->isStun = true;
+    EffectManager::instance().effectTemplates.Add(stun->id, stun);
+    me->effects.push_back(std::make_shared<EffectTime>(me.get(), stun->id, 5000));
+    for (int t = 0; t < 5; ++t) me->Update();
+    EXPECT_TRUE(me->isLockMove);
+    EXPECT_FALSE(me->currentMovePoint);
+    EXPECT_EQ(me->x, 100);
+    EXPECT_EQ(me->y, kFloorY);
+    EXPECT_EQ(me->status, PlayerStatus::STAND);
     Player::isMoveRight = false;
+    me->effects.clear();
+    EffectManager::ResetForTests();
 }
 
 }  // namespace
@@ -263,6 +282,52 @@ TEST_F(PositionReportTest, ALandingAndAStopAreReportedOnceAndAirTravelByItsSteps
     for (int t = 0; t < 12; ++t) me->Update();
     // The run starts where the landing was reported; 72 pixels on, the travel report; then the stop.
     EXPECT_EQ(Sent(), (std::vector<std::string>{"100,360", "172,360", "224,360"}));
+}
+
+TEST_F(PositionReportTest, APositionGoesOnlyWhenItChangedAndNothingHoldsItBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a new position", [] {}, true},
+        {"the position last sent", [this] { me->xSend = me->x; me->ySend = me->y; }, false},
+        {"only x changed", [this] { me->ySend = me->y; }, true},
+        {"inside a capsule", [this] { me->isSpaceship = true; }, false},
+        {"at the top edge", [this] { me->y = 0; }, false},
+        {"above the map", [this] { me->y = -5; }, false},
+        {"one pixel below the top", [this] { me->y = 1; }, true},
+        {"while messages wait", [] { Controller::isStopReadMessage = true; }, false},
+        {"while changing map", [] { Player::isChangingMap = true; }, false},
+        {"without an own character", [] { Player::me.reset(); }, false},
+    };
+    for (const Case& c : cases) {
+        Service::session->Close();
+        Player::me = me;
+        me->x = 150;
+        me->y = 300;
+        me->xSend = 10;
+        me->ySend = 20;
+        c.arrange();
+        const int x = me->x, y = me->y, xSend = me->xSend, ySend = me->ySend;
+        Service::PlayerMove();
+        Service::PlayerMove();  // the same position again: at most one report
+        const auto sent = Sent();
+        if (c.sent) {
+            EXPECT_EQ(sent, std::vector<std::string>{std::to_string(x) + "," + std::to_string(y)}) << c.name;
+            EXPECT_EQ(me->xSend, x) << c.name;
+            EXPECT_EQ(me->ySend, y) << c.name;
+        } else {
+            EXPECT_TRUE(sent.empty()) << c.name;
+            EXPECT_EQ(me->xSend, xSend) << c.name;
+            EXPECT_EQ(me->ySend, ySend) << c.name;
+        }
+        me->isSpaceship = false;
+        Controller::isStopReadMessage = false;
+        Player::isChangingMap = false;
+    }
+    Player::me = me;
 }
 
 TEST_F(PositionReportTest, NothingIsSentWhileChangingMap) {

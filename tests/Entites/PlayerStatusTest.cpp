@@ -16,6 +16,10 @@
 #include "Items/Item.h"
 #include "Models/Map.h"
 #include "Models/Waypoint.h"
+#include "Dialogs/InfoDlg.h"
+#include "Networks/Message.h"
+#include "Networks/Session.h"
+#include "Services/Service.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -172,8 +176,8 @@ TEST_F(PlayerStatusTest, APoseShowsOnTheHeadAndTheBodyAndAMissingOneKeepsTheIcon
         {"list pose in range", [](Player& p) { p.ShowPose(&FrameTemplate::run, 2); }, 12, 112},
         {"list too short", [](Player& p) { p.ShowPose(&FrameTemplate::run, 3); }, 5, 105},
         {"negative index", [](Player& p) { p.ShowPose(&FrameTemplate::run, -1); }, 5, 105},
-        {"keyed pose", [](Player& p) { p.ShowPose(&FrameTemplate::action, 7); }, 70, 170},
-        {"missing key", [](Player& p) { p.ShowPose(&FrameTemplate::action, 8); }, 5, 105},
+        {"attack pose", [](Player& p) { p.ShowActionPose(7); }, 70, 170},
+        {"missing attack pose", [](Player& p) { p.ShowActionPose(8); }, 5, 105},
     };
     for (const Case& c : cases) {
         Player p;
@@ -220,6 +224,7 @@ TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown
 }
 
 TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {
+    Service::session = std::make_shared<Session>(nullptr);
     Map::waypoints.clear();
     Map::waypoints.push_back(std::make_shared<Waypoint>(300, kFloorY, Waypoint::TYPE_MIDDLE, u"mid"));
     me->x = 300;
@@ -229,13 +234,23 @@ TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {
     EXPECT_FALSE(Player::isChangingMap);
     ASSERT_TRUE(me->GetWaypoint());
 
+    EXPECT_TRUE(Service::session->PendingSends().empty());
+
     Map::waypoints.clear();
     Map::waypoints.push_back(std::make_shared<Waypoint>(300, kFloorY, Waypoint::TYPE_RIGHT, u"right"));
-    me->Update();
+    me->xSend = me->ySend = 0;
+    for (int t = 0; t < 5; ++t) me->Update();
     EXPECT_TRUE(Player::isChangingMap);
     EXPECT_TRUE(Player::isLockKey);
+    EXPECT_TRUE(InfoDlg::isShow);
+    // The position, then the map change, each once however long the change takes.
+    std::vector<int> commands;
+    for (const auto& m : Service::session->PendingSends()) commands.push_back(m->id);
+    EXPECT_EQ(commands, (std::vector<int>{-114, -113}));
     me->isSpaceship = true;
     EXPECT_FALSE(me->GetWaypoint());
+    Service::Reset();
+    InfoDlg::Hide();
 }
 
 TEST_F(PlayerStatusTest, GetLevelFindsTheBandOfAPower) {

@@ -206,6 +206,49 @@ TEST_F(FrameTablesTest, ARepeatedIdEmptiesTheTable) {
     EXPECT_EQ(manager().versionMedal, -1);
 }
 
+// A frame record of one frame with the given pose keys (each with icon 100 + key).
+std::vector<int8_t> FrameRecord(const std::vector<int>& poseKeys) {
+    MyWriter w;
+    w.writeByte(5);   // version
+    w.WriteShort(1);  // one frame
+    w.WriteShort(40);
+    w.WriteShort(-1);  // hpBar
+    w.WriteShort(-1);  // chat
+    for (int list = 0; list < 3; ++list) {  // dead, stand, run: one icon each
+        w.writeByte(1);
+        w.WriteShort(7);
+    }
+    for (int i = 0; i < 4; ++i) w.WriteShort(8);  // fly, jump, fall, injure
+    w.writeByte(static_cast<int>(poseKeys.size()));
+    for (int key : poseKeys) {
+        w.writeByte(key);
+        w.WriteShort(100 + key);
+    }
+    for (int i = 0; i < 4; ++i) w.WriteShort(3);  // dx, dy, width, height
+    return w.GetData();
+}
+
+TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
+    const auto bytes = FrameRecord({14, 2, -5, 9});
+    Rms::Save("frame", bytes);
+    manager().LoadFrame();
+    auto frame = manager().frames.Find(40);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->action, (std::vector<std::pair<int, int>>{{14, 114}, {2, 102}, {-5, 95}, {9, 109}}));
+    EXPECT_EQ(frame->ActionIcon(-5), 95);
+    EXPECT_EQ(frame->ActionIcon(3), std::nullopt);
+    manager().SaveFrame();
+    EXPECT_EQ(*Rms::Load("frame"), bytes);
+}
+
+TEST_F(FrameTablesTest, ARepeatedPoseKeyEmptiesTheFrameTable) {
+    Rms::Save("frame", FrameRecord({1, 2, 1}));
+    FillTables(manager());
+    manager().LoadFrame();
+    EXPECT_TRUE(manager().frames.empty());
+    EXPECT_EQ(manager().versionFrame, -1);
+}
+
 TEST_F(FrameTablesTest, AnEmptyBagRecordLoadsItsVersionWithoutFlags) {
     MyWriter w;
     w.writeByte(11);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +90,27 @@ TEST_F(CanvasTest, AFailingTickIsDroppedAndTheWaitBoxStillCountsDown) {
     InfoDlg::Show(std::u16string(u"x"), std::nullopt, 2);
     EXPECT_NO_THROW(GameCanvas::Update());
     EXPECT_EQ(InfoDlg::delay, 1);
+    ScreenManager::instance->currentScreen = screen.get();
+}
+
+// Throws something that is no std::exception from its update or its paint.
+class OddlyFailingScreen : public SplashScreen {
+public:
+    using SplashScreen::SplashScreen;
+    void Update() override { throw 42; }
+    void Paint(MyGraphics&) override { throw "broken paint"; }
+};
+
+TEST_F(CanvasTest, AFailureOfAnyKindCostsOnlyItsTickOrFrame) {
+    OddlyFailingScreen failing(ScreenManager::instance);
+    ScreenManager::instance->currentScreen = &failing;
+    InfoDlg::Show(std::u16string(u"x"), std::nullopt, 3);
+    MyGraphics g;
+    EXPECT_NO_THROW(GameCanvas::Update());
+    EXPECT_NO_THROW(GameCanvas::Paint(g));
+    // The tick went on past the failure: the wait box counted down, the tick counter moved.
+    EXPECT_EQ(InfoDlg::delay, 2);
+    EXPECT_EQ(GameCanvas::gameTick, 1);
     ScreenManager::instance->currentScreen = screen.get();
 }
 
@@ -199,6 +221,45 @@ TEST_F(PadTest, APressAtTheLowerLeftMovesThePadUnderTheFingerAndTheReleaseSendsI
     EXPECT_EQ(pad.x, 100 / 2 + 125);
     EXPECT_EQ(pad.y, 768 - 100 / 2 - 100);
     EXPECT_FALSE(pad.isPointerClicked);
+}
+
+TEST_F(PadTest, AnyReleaseEndsThePadsWalkWhoeverTakesIt) {
+    GamePad& pad = *game->gamePad;
+    struct Case {
+        const char* taker;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"dialog", [&] { dialog->isShow = true; }},
+        {"wait box", [] { InfoDlg::ShowWait(); }},
+        {"debounce", [] {}},  // the release comes 10 ms after the previous one
+        {"menu", [&] { menu->isShow = true; }},
+        {"panel", [&] { panel->isShow = true; }},
+        {"another screen", [&] { ScreenManager::instance->currentScreen = screen.get(); }},
+    };
+    for (const Case& c : cases) {
+        dialog->isShow = menu->isShow = panel->isShow = false;
+        InfoDlg::Hide();
+        ScreenManager::instance->currentScreen = game.get();
+        engine::Clock::Advance(100);
+        GameCanvas::PointerReleased(0, 0);  // starts the release debounce
+        GameCanvas::PointerClicked(pad.x, pad.y);
+        pad.PointerMove(pad.x + 20, pad.y);
+        ASSERT_TRUE(Player::isMoveRight) << c.taker;
+        c.arrange();
+        engine::Clock::Advance(10);
+        GameCanvas::PointerReleased(pad.x + 20, pad.y);
+        EXPECT_FALSE(Player::isMoveRight || Player::isMoveLeft || Player::isMoveUp || Player::isMoveDown) << c.taker;
+        EXPECT_FALSE(pad.isPointerClicked) << c.taker;
+        EXPECT_EQ(pad.x, pad.HomeX()) << c.taker;
+    }
+    // A walk by the arrow keys is not the pad's to end.
+    InfoDlg::Hide();
+    dialog->isShow = menu->isShow = panel->isShow = false;
+    Player::isMoveLeft = true;
+    engine::Clock::Advance(100);
+    GameCanvas::PointerReleased(1000, 100);
+    EXPECT_TRUE(Player::isMoveLeft);
 }
 
 TEST_F(PadTest, APressElsewhereLeavesThePadAndDragsOnlyInsideItsBox) {

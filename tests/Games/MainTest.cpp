@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
+#include "Networks/Message.h"
 #include "Networks/ServerManager.h"
+#include "Networks/Session.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
@@ -38,8 +41,9 @@ protected:
     void Key(engine::GuiEventType type, int code, bool shift = false) {
         engine::Input::Current() = {};
         engine::Input::Current().anyKeyDown = type == engine::GuiEventType::KeyDown;
-        engine::Input::Current().shiftHeld = shift;
-        main.OnGuiEvent({type, code});
+        engine::GuiEvent event{type, code};
+        event.shift = shift;
+        main.OnGuiEvent(event);
     }
 
     Main main;
@@ -57,7 +61,9 @@ TEST_F(MainTest, FirstNineTicksRunOnlyTheRecordStoreThenTheTenthRunsEverythingIn
 
     steps.clear();
     main.OnFixedTick();
-    EXPECT_EQ(steps, (std::vector<std::string>{"rms", "init", "canvas", "images", "servers"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"rms", "init", "init fonts", "init canvas", "init screens",
+                                               "init servers", "init data", "init sounds", "init graphics",
+                                               "canvas", "images", "servers"}));
     EXPECT_TRUE(main.isRun);
     EXPECT_EQ(main.count, 10);
     EXPECT_EQ(Main::main, &main);
@@ -162,6 +168,15 @@ TEST_F(MainTest, WheelIsScaledByTenTruncatedAndPassedEvenWhenZero) {
         main.OnGuiEvent({engine::GuiEventType::Other, 0});
     }
     EXPECT_EQ(amounts, (std::vector<int>{0, 3, -12}));
+
+    // A frame of three events turns the wheel once: the key events and the repaint share it.
+    amounts.clear();
+    engine::Input::Current() = {};
+    engine::Input::Current().wheel = 0.5f;
+    main.OnGuiEvent({engine::GuiEventType::KeyDown, 'a'});
+    main.OnGuiEvent({engine::GuiEventType::KeyUp, 'a'});
+    main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+    EXPECT_EQ(amounts, (std::vector<int>{5, 0, 0}));
 }
 
 TEST(MainPhone, ResolutionIsWidthTimes720OverHeight) {
@@ -172,10 +187,57 @@ TEST(MainPhone, ResolutionIsWidthTimes720OverHeight) {
         EXPECT_EQ(Main::PhoneWidth(c.w, c.h), c.expected) << c.w << "x" << c.h;
 }
 
+TEST_F(MainTest, AFailedStartUpStepIsLoggedAndTheOthersStillRun) {
+    for (const char* failing : {"init fonts", "init canvas", "init screens", "init servers", "init data",
+                                "init sounds", "init graphics"}) {
+        Main::ResetForTests();
+        Main fresh;
+        std::vector<std::string> steps;
+        Main::onStep = [&](std::string_view step) {
+            steps.emplace_back(step);
+            if (step == failing) throw std::runtime_error("broken");
+        };
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 10; ++i) fresh.OnFixedTick();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        const std::string name = std::string(failing).substr(5);
+        EXPECT_NE(logged.find("start-up step " + name + " failed: broken"), std::string::npos) << failing;
+        // Every step was tried and the tick went on.
+        EXPECT_EQ(steps.size(), 9u + 12u) << failing;
+        EXPECT_EQ(steps.back(), "servers") << failing;
+        EXPECT_TRUE(fresh.isRun) << failing;
+        EXPECT_NE(Main::myGraphic, nullptr) << failing;
+        EXPECT_EQ(Main::main, &fresh) << failing;
+        if (name != "servers") EXPECT_NE(ServerManager::instance, nullptr) << failing;
+        if (name != "canvas") EXPECT_NE(GameCanvas::instance, nullptr) << failing;
+        // A frame still paints.
+        EXPECT_NO_THROW(fresh.OnGuiEvent({engine::GuiEventType::Repaint, 0})) << failing;
+        Main::onStep = nullptr;
+    }
+}
+
 TEST_F(MainTest, QuitBeforeTheInitialisationLeavesTheSessionAlone) {
     for (int i = 0; i < 3; ++i) main.OnFixedTick();
+    // A session that exists already (nothing builds one before the initialisation) is not touched.
+    ServerManager::Create(nullptr);
+    ASSERT_NE(ServerManager::instance, nullptr);
+    ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
     main.OnQuit();
-    EXPECT_EQ(ServerManager::instance, nullptr);
+    EXPECT_EQ(ServerManager::instance->session->PendingSends().size(), 1u);
+}
+
+TEST_F(MainTest, QuitAfterTheInitialisationClosesTheSessionOnce) {
+    StartUp();
+    ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
+    testing::internal::CaptureStderr();
+    main.OnQuit();
+    main.Exit();  // a second quit does nothing more
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(ServerManager::instance->session->PendingSends().empty()) << "the session was closed";
+    size_t quits = 0;
+    for (size_t at = logged.find("Application Quit"); at != std::string::npos; at = logged.find("Application Quit", at + 1))
+        ++quits;
+    EXPECT_EQ(quits, 1u);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(FontTest, EveryReadyMadeFontDrawsInItsColour) {
         const auto labels = Labels();
         ASSERT_EQ(labels.size(), 1u) << c.name;
         EXPECT_EQ(labels[0].color, c.fill) << c.name;
+        // What is measured is what shows.
+        EXPECT_EQ(static_cast<int>(labels[0].dst.w), (*c.font)->GetWidth(u"Chào")) << c.name;
     }
 }
 
@@ -151,10 +153,16 @@ TEST_F(FontTest, ShadowIsTwoLowerInTheOtherColourWithThisFace) {
     EXPECT_EQ(labels[0].dst.w, labels[1].dst.w);
 }
 
-TEST_F(FontTest, MiniDrawsAtSize18AndMeasuresAtItsOwnSize) {
+TEST_F(FontTest, MiniDrawsAtSize18AndMeasuresWithTheFaceItDraws) {
+    for (auto* font : {&MyFont::text_mini_white, &MyFont::text_mini_orange, &MyFont::text_white}) {
+        ASSERT_TRUE((*font)->myFont);
+        EXPECT_EQ((*font)->drawFont, (*font)->myFont);
+    }
     EXPECT_EQ(MyFont::text_mini_white->drawFont->Size(), 18);
-    EXPECT_TRUE(MyFont::text_mini_white->myFont);
-    EXPECT_EQ(MyFont::text_white->drawFont, MyFont::text_white->myFont);
+    EXPECT_EQ(MyFont::text_mini_orange->drawFont->Size(), 18);
+    // The plain face at the mini size is narrower than the normal size it was once measured at.
+    const std::u16string wide = u"Chiến binh số một";
+    EXPECT_LT(MyFont::text_mini_orange->GetWidth(wide), MyFont::text_orange->GetWidth(wide) * 9 / 10);
 }
 
 TEST_F(FontTest, ClippedAndTranslatedLabel) {

@@ -242,6 +242,29 @@ TEST_F(TextFieldTest, KeyboardDonePerformsTheCommandAndCancelEndsEditing) {
     EXPECT_EQ(listener.calls.size(), 1u);
 }
 
+TEST_F(TextFieldTest, OnAPhoneOneReturnPerformsTheCommandOnceWhicheverComesFirst) {
+    Main::isPC = false;
+    FakeListener listener;
+    field.command = std::make_shared<Command>(u"Ok", &listener, 3);
+    for (bool keyFirst : {true, false}) {
+        listener.calls.clear();
+        field.PointerClicked(field.x + 5, field.y + 5);
+        ASSERT_TRUE(field.keyboard);
+        editor->last->text = "chào";
+        if (keyFirst) field.KeyPress(MyKeyMap::RETURN);
+        editor->last->status = engine::TextEditor::Status::Done;
+        field.Update();
+        if (!keyFirst) field.KeyPress(MyKeyMap::RETURN);
+        EXPECT_EQ(listener.calls.size(), 1u) << keyFirst;
+        EXPECT_EQ(field.text, u"chào") << keyFirst;
+    }
+    // Without an on-screen keyboard (a focus set by its owner), the key performs it.
+    listener.calls.clear();
+    field.isFocus = true;
+    field.KeyPress(MyKeyMap::RETURN);
+    EXPECT_EQ(listener.calls.size(), 1u);
+}
+
 TEST_F(TextFieldTest, OnPcTheKeyboardIsNeverOpenedAndUpdateDoesNothing) {
     field.PointerClicked(field.x + 5, field.y + 5);
     EXPECT_EQ(editor->opened, 0);

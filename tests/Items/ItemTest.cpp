@@ -53,6 +53,9 @@ TEST_F(ItemTest, OptionTextsPutTheGroupedParameterInPlaceOfEveryMark) {
         {u"#%", 0, u"0%"},
         {u"+# HP", 1234567, u"+1.234.567 HP"},
         {u"", 5, u""},
+        {u"Giảm # giây", -999, u"Giảm -999 giây"},
+        {u"Giảm # giây", -1000, u"Giảm -1.000 giây"},
+        {u"Giảm #", -2500000, u"Giảm -2.500.000"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         ItemOption option(std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{static_cast<int>(i), cases[i].name, 0}),

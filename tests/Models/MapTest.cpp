@@ -19,7 +19,7 @@ std::vector<int8_t> MapMessage(int id, int row, int column, const std::u16string
     w.WriteShort(id);
     if (withTemplate) {
         w.WriteShort(5);  // map picture
-        w.WriteUTF(u"Làng Aru");
+        w.WriteUTF(u"Làng Sen");
         w.WriteShort(row);
         w.WriteShort(column);
         w.WriteUTF(tiles);
@@ -52,7 +52,7 @@ TEST_F(MapTest, LoadingAMapSetsTheGridAndItsSize) {
     EXPECT_EQ(Map::column, 4);
     EXPECT_EQ(Map::width, 288);
     EXPECT_EQ(Map::height, 216);
-    EXPECT_EQ(Map::name, u"Làng Aru");
+    EXPECT_EQ(Map::name, u"Làng Sen");
     ASSERT_EQ(Map::maps.size(), 3u);
     EXPECT_EQ(Map::maps[1], (std::vector<int>{0, 0, 0, 1, 0}));
     ASSERT_TRUE(Map::template_);

@@ -30,8 +30,8 @@ TEST(Records, ANewClanIsEmptyAndItsAccessorsKeepWhatTheyAreGiven) {
     EXPECT_EQ(clan.GetExp(), 5'000'000'000LL);
     clan.SetMaxExp(9'000'000'000LL);
     EXPECT_EQ(clan.GetMaxExp(), 9'000'000'000LL);
-    clan.SetName(u"Rồng Đỏ");
-    EXPECT_EQ(clan.GetName(), u"Rồng Đỏ");
+    clan.SetName(u"Hổ Xám");
+    EXPECT_EQ(clan.GetName(), u"Hổ Xám");
     clan.SetHistories({u"a", u"b"});
     EXPECT_EQ(clan.GetHistories().size(), 2u);
 }

@@ -35,10 +35,10 @@ bool PollUntilDone(ServerListRequest& request, int timeoutMs = 5000) {
 }
 
 TEST(ServerList, ReadsTheBody) {
-    std::vector<Server> two = {{u"Vũ trụ 1", "10.0.0.1", 1707}, {u"Máy chủ 2", "game.example", 40000}};
+    std::vector<Server> two = {{u"Sao Mai 1", "10.0.0.1", 1707}, {u"Máy chủ 2", "game.example", 40000}};
     auto servers = Server::ReadList(Signed(ListBody(two)), "fallback");
     ASSERT_EQ(servers.size(), 2u);
-    EXPECT_EQ(servers[0].name, u"Vũ trụ 1");
+    EXPECT_EQ(servers[0].name, u"Sao Mai 1");
     EXPECT_EQ(servers[1].ip, "game.example");
     EXPECT_EQ(servers[1].port, 40000);  // above the signed range: read unsigned
 

@@ -33,7 +33,7 @@ std::vector<uint8_t> ListBody(int count, int port) {
     MyWriter w;
     w.writeByte(count);
     for (int i = 0; i < count; ++i) {
-        w.WriteUTF(u"Vũ trụ " + std::u16string(1, char16_t(u'1' + i)));
+        w.WriteUTF(u"Sao Mai " + std::u16string(1, char16_t(u'1' + i)));
         w.WriteUTF(u"127.0.0.1");
         w.WriteShort(port);
     }
@@ -82,7 +82,7 @@ TEST_F(ServerManagerTest, StoredChoiceIsClampedAndConnected) {
     ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_ALL_COMPLETED; }));
     EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/admin/get-server"});
     ASSERT_EQ(sm->servers.size(), 3u);
-    EXPECT_EQ(sm->servers[2].name, u"Vũ trụ 3");
+    EXPECT_EQ(sm->servers[2].name, u"Sao Mai 3");
     EXPECT_EQ(sm->indexServer, 2);
     EXPECT_TRUE(sm->isConnecting);
     EXPECT_TRUE(InfoDlg::IsLock());  // the wait box
@@ -210,7 +210,7 @@ TEST_F(ServerManagerTest, ConnectWatchOnTheServerListScreen) {
     };
     std::u16string shown;
     for (const auto& line : TheDialog().info) shown += squeeze(line);
-    EXPECT_EQ(shown, squeeze(u"Không thể kết nối đến máy chủ Vũ trụ 1\nVui lòng thử lại sau hoặc chọn máy chủ khác"));
+    EXPECT_EQ(shown, squeeze(u"Không thể kết nối đến máy chủ Sao Mai 1\nVui lòng thử lại sau hoặc chọn máy chủ khác"));
     EXPECT_FALSE(sm->session->isConnecting.load());  // given up: a new pick can connect
     EXPECT_TRUE(TickUntil([&] { return sm->session->RunningThreads() == 0; }, 1000));
 }

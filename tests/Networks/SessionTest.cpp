@@ -214,19 +214,66 @@ TEST_F(SessionTest, OversizePayloadIsRefusedNotWrapped) {
     EXPECT_TRUE(session->IsConnected());
 }
 
+// Holds the second collector inside its first data-table message until released, so that the
+// messages behind it wait in the second queue.
+class HoldingController : public RecordingController {
+public:
+    void OnMessage(const std::shared_ptr<Message>& msg) override {
+        RecordingController::OnMessage(msg);
+        if (msg->id != -125) return;
+        std::unique_lock guard(holdMutex);
+        held = true;
+        holdChanged.notify_all();
+        holdChanged.wait(guard, [&] { return released; });
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock guard(holdMutex);
+        return holdChanged.wait_for(guard, std::chrono::seconds(3), [&] { return held; });
+    }
+    void Release() {
+        std::lock_guard guard(holdMutex);
+        released = true;
+        holdChanged.notify_all();
+    }
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool held = false, released = false;
+};
+
 TEST_F(SessionTest, CloseEmptiesAllButTheSecondQueue) {
-    server.Push(Script().ExpectKeyRequest());
-    session->Connect("127.0.0.1", server.port());
-    ASSERT_TRUE(Eventually([&] { return session->IsConnected(); }));
+    auto holding = std::make_shared<HoldingController>();
+    session = std::make_unique<Session>(holding);
+    // No key arrives, so the request waits in the send queue; the peer's plain frames still come in.
+    server.Push(Script().ExpectKeyRequest().Send(-109, {1}).Send(-125, {1}).Send(-125, {2}).Send(-50, {}));
+    Controller::isStopReadMessage = true;  // the main queue waits
     session->SendMessage(Request(-113));
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(holding->WaitUntilHeld());
+    ASSERT_TRUE(Eventually([&] { return session->MainQueueSize() == 2 && session->SecondQueueSize() == 1; }));
     EXPECT_TRUE(session->AddIconRequest(5));
     EXPECT_FALSE(session->AddIconRequest(5));
+    ASSERT_EQ(session->PendingSends().size(), 1u);
+    ASSERT_EQ(session->IconRequestCount(), 1u);
+
+    // The held message lets go shortly after Close began.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holding->Release();
+    });
     session->Close();
+    releaser.join();
     EXPECT_FALSE(session->IsConnected());
     EXPECT_FALSE(session->isConnecting.load());
     EXPECT_TRUE(Eventually([&] { return session->RunningThreads() == 0; }, 1000));
+    EXPECT_EQ(session->MainQueueSize(), 0u);
     EXPECT_TRUE(session->PendingSends().empty());
     EXPECT_EQ(session->IconRequestCount(), 0u);
+    // The second queue's message is kept: still queued, or handed to the dispatcher.
+    size_t secondSeen = 0;
+    for (const auto& seen : holding->Snapshot())
+        if (seen.id == -125) ++secondSeen;
+    EXPECT_EQ(secondSeen + session->SecondQueueSize(), 2u);
+    for (const auto& seen : holding->Snapshot()) EXPECT_NE(seen.id, -109) << "the main queue was never handed over";
     EXPECT_TRUE(server.WaitForClosed(1));
 }
 

@@ -139,7 +139,7 @@ TEST_F(PackScreens, SplashScreenShowsTheWaitBoxAndTheLoadingAnimation) {
 // The server list with three servers: one row of standard buttons, each with its name.
 TEST_F(PackScreens, ServerListScreenShowsTheSkyTheCloudsAndAButtonPerServer) {
     ServerManager::instance->servers = {{u"Mây 1", "127.0.0.1", 1707}, {u"Mây 2", "127.0.0.1", 1708},
-                                        {u"Vũ trụ 3", "127.0.0.1", 1709}};
+                                        {u"Sao Mai 3", "127.0.0.1", 1709}};
     ServerListScreen& screen = *ScreenManager::instance->GetServerListScreen();
     screen.SwitchToMe();
     const engine::Texture frame = Frame("server_list");

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "Commands/CmdBag.h"
+#include "Commands/CmdClanMember.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdTeam.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
@@ -24,6 +26,7 @@
 #include "Games/MyKeyMap.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
+#include "Models/Clan.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
@@ -109,11 +112,14 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->y, kFrameY);
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
-        // Every type's tab family still to come shows an empty list in the frame inset by 35.
-        EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
-        EXPECT_EQ(panel->yScroll, kFrameY + 35);
-        EXPECT_EQ(panel->wScroll, kFrameW - 70);
-        EXPECT_EQ(panel->hScroll, kFrameH - 70);
+        // Every type's tab family still to come shows an empty list in the frame inset by 35; the
+        // bag, upgrade, team and trade tabs lay out their own rectangles (their own tests).
+        if (type != 0 && type != 2 && type != 13 && type != 18) {
+            EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
+            EXPECT_EQ(panel->yScroll, kFrameY + 35);
+            EXPECT_EQ(panel->wScroll, kFrameW - 70);
+            EXPECT_EQ(panel->hScroll, kFrameH - 70);
+        }
         EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
@@ -189,7 +195,7 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         p.itemsTrade = p.itemsPlayerTrade = {item};
         p.itemsUpgrade = {std::make_shared<ItemPanel>()};
         p.indexsUpgrade = {3};
-        p.teams = {std::make_shared<Command>()};
+        p.teams = {std::make_shared<CmdTeam>()};
         p.coinTrade = p.coinPlayerTrade = 9;
         p.isLock = p.isPlayerLock = p.isAccept = p.isPlayerAccept = true;
         p.indexUpgrade = 4;
@@ -451,7 +457,7 @@ TEST_F(PanelInputTest, TheWheelMovesTheTargets20PixelsAUnitWithinTheLimits) {
 // fixed buttons, by the vertical offset for list rows, by the horizontal offsets for the skill
 // row and the partner strip.
 TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
-    enum Shift { Screen, List, SkillRow, Strip, None };
+    enum Shift { Screen, List, InfoList, SkillRow, Strip, None };
     using Place = std::function<std::shared_ptr<Command>(Panel&)>;
     const auto add = [](auto& list, auto row) {
         list.push_back(row);
@@ -487,7 +493,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {11, "achievement", [&](Panel& p) { return add(p.achievements, cmd()); }, List},
         {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, cmd()); }, None},
         {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
-        {13, "team found", [&](Panel& p) { return add(p.teams, cmd()); }, List},
+        {13, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
         {13, "own team's member",
          [&](Panel&) {
              Player::me->team = std::make_shared<Team>();
@@ -511,9 +517,18 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
              return add(chat->messages, message());
          }, List},
         {18, "own offer", [&](Panel& p) { return add(p.itemsTrade, item()); }, List},
-        {18, "partner's offer", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); }, List},
+        {18, "partner's offer", [&](Panel& p) { p.isPlayerLock = true; return add(p.itemsPlayerTrade, item()); },
+         InfoList},
+        {18, "no partner's offer before the partner locks", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); },
+         None},
         {18, "coin button", [](Panel& p) { return p.cmdAddCoin; }, Screen},
         {19, "clan button", [&](Panel& p) { return add(p.cmdClans, mini()); }, Screen},
+        {20, "clan member",
+         [&](Panel&) {
+             Player::me->clan = std::make_shared<Clan>();
+             return add(Player::me->clan->members, std::make_shared<CmdClanMember>());
+         },
+         List},
         {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
         {22, "setting", [&](Panel& p) { return add(p.cmdSettings, cmd()); }, List},
         {23, "flag", [&](Panel& p) { return add(p.cmdFlags, cmd()); }, Screen},
@@ -547,15 +562,17 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         fresh.cmy = fresh.cmyTo = 100;
         fresh.cmx = fresh.cmxTo = 70;
         fresh.cmxInfo = fresh.cmxInfoTo = 80;
+        fresh.cmyInfo = fresh.cmyInfoTo = 60;
         int px = 510, py = 410;
         if (c.shift == List) py -= 100;
+        if (c.shift == InfoList) py -= 60;
         if (c.shift == SkillRow) px -= 70;
         if (c.shift == Strip) px -= 80;
         listener.calls.clear();
         Tap(px, py);
         EXPECT_EQ(listener.calls.size(), c.shift == None ? 0u : 1u) << "type " << c.type << ": " << c.what;
         // Unshifted, a moved row is missed.
-        if (c.shift == List || c.shift == SkillRow || c.shift == Strip) {
+        if (c.shift == List || c.shift == InfoList || c.shift == SkillRow || c.shift == Strip) {
             listener.calls.clear();
             Tap(510, 410);
             EXPECT_TRUE(listener.calls.empty()) << "type " << c.type << ": " << c.what << " unshifted";

@@ -10,6 +10,7 @@
 #include "Entites/Player.h"
 #include "Items/Item.h"
 #include "Models/Clan.h"
+#include "Models/InfoItem.h"
 #include "Models/Map.h"
 #include "Models/Team.h"
 #include "Tasks/Task.h"
@@ -69,7 +70,7 @@ TEST_F(ServiceTest, RequestLayouts) {
         {"UpdateData table", [] { Service::UpdateData(10); }, -125, {10}},
         {"RequestIcon", [] { Service::RequestIcon(300); }, -22, {1, 44}},
         {"Login", [] { Service::Login(u"tài", u"pw"); }, -124, Cat({Utf("0.7.8"), Utf("tài"), Utf("pw"), {1}})},
-        {"CreatePlayer", [] { Service::CreatePlayer(u"Gô", 2); }, -122, Cat({Utf("Gô"), {2}})},
+        {"CreatePlayer", [] { Service::CreatePlayer(u"Tí", 2); }, -122, Cat({Utf("Tí"), {2}})},
         {"Register", [] { Service::Register(u"a@b", u"u", u"p"); }, -118, Cat({Utf("a@b"), Utf("u"), Utf("p")})},
         {"FinishLoadMap", [] { Service::FinishLoadMap(); }, -115, {}},
         {"RequestChangeMap", [] { Service::RequestChangeMap(); }, -113, {}},
@@ -182,7 +183,12 @@ TEST_F(ServiceTest, LoginStartsWithAFreshOwnPlayer) {
 
 TEST_F(ServiceTest, NothingIsQueuedWithoutASession) {
     Service::session.reset();
-    EXPECT_NO_THROW(Service::FinishLoadMap());
+    Service::FinishLoadMap();
+    // The request is dropped, not kept for a session that comes later.
+    Service::session = std::make_shared<Session>(nullptr);
+    EXPECT_TRUE(Take().empty());
+    Service::FinishLoadMap();
+    EXPECT_EQ(Take().size(), 1u);
 }
 
 }  // namespace
@@ -215,10 +221,13 @@ protected:
         me->hp = 100;
         me->xu = 1000;
         Map::areaId = 3;
+        InfoMe::ResetForTests();
+        InfoDlg::Hide();
     }
     void TearDown() override {
         Player::me.reset();
         InfoDlg::Hide();
+        InfoMe::ResetForTests();
         engine::Clock::UseRealTime();
         ServiceTest::TearDown();
     }
@@ -231,27 +240,35 @@ TEST_F(OwnCharacterRequestTest, LayoutsAndRefusals) {
         std::function<void(Player&)> setup;
         std::function<void()> send;
         std::vector<Sent> expected;
+        std::u16string notice = u"";  // the notice shown, if any
+        bool wait = false;             // the wait box shows
     };
+    const std::u16string tooEarly = u"Chưa đủ cấp độ để nâng cấp!";
     auto item = std::make_shared<Item>();
     item->indexUI = 9;
     const std::vector<Case> cases = {
         {"UpPotential", nullptr, [] { Service::UpPotential(1, 300); }, {{-90, {1, 1, 44}}}},
         {"UpPotential before the second tutorial step", [](Player& p) { p.task->id = 1; p.task->index = 1; },
-         [] { Service::UpPotential(1, 300); }, {}},
+         [] { Service::UpPotential(1, 300); }, {}, tooEarly},
         {"upSkill at the first tutorial step", [](Player& p) { p.task->id = 1; p.task->index = 1; },
          [] { Service::upSkill(7, 5); }, {{-89, {7}}}},
         {"upSkill without a task", [](Player& p) { p.task.reset(); }, [] { Service::upSkill(7, 5); }, {}},
-        {"upSkill with task id 0", [](Player& p) { p.task->id = 0; }, [] { Service::upSkill(7, 5); }, {}},
+        {"upSkill with task id 0", [](Player& p) { p.task->id = 0; }, [] { Service::upSkill(7, 5); }, {}, tooEarly},
+        {"upSkill with task id -1", [](Player& p) { p.task->id = -1; }, [] { Service::upSkill(7, 5); }, {},
+         tooEarly},
         {"ChatClan without a clan", nullptr, [] { Service::ChatClan(u"a"); }, {}},
         {"ChatClan", [](Player& p) { p.clan = std::make_shared<Clan>(); }, [] { Service::ChatClan(u"a"); },
          {{-63, Utf("a")}}},
         {"ChatTeam", [](Player& p) { p.team = std::make_shared<Team>(); }, [] { Service::ChatTeam(u"b"); },
          {{-62, Utf("b")}}},
-        {"RequestChangeArea to the current area", nullptr, [] { Service::RequestChangeArea(3); }, {}},
-        {"RequestChangeArea", nullptr, [] { Service::RequestChangeArea(4); }, {{-84, {4}}}},
+        {"RequestChangeArea to the current area", nullptr, [] { Service::RequestChangeArea(3); }, {},
+         u"Bạn đang ở khu vực này"},
+        {"RequestChangeArea", nullptr, [] { Service::RequestChangeArea(4); }, {{-84, {4}}}, u"", true},
         {"RequestMapSpaceship", nullptr, [] { Service::RequestMapSpaceship(2); }, {{-59, {2}}}},
         {"RequestMapSpaceship while spent", [](Player& p) { p.hp = 0; },
-         [] { Service::RequestMapSpaceship(2); }, {}},
+         [] { Service::RequestMapSpaceship(2); }, {}, u"Không thể thực hiện khi đang kiệt sức"},
+        {"RequestMapSpaceship while dead", [](Player& p) { p.isDie = true; },
+         [] { Service::RequestMapSpaceship(2); }, {}, u"Không thể thực hiện khi đang kiệt sức"},
         {"Upgrade item and list", nullptr, [item] { std::vector<int> l{3, 4}; Service::Upgrade(item, &l); },
          {{-37, {3, 9, 3, 4}}}},
         {"Upgrade without an item", nullptr, [] { std::vector<int> l{3}; Service::Upgrade(nullptr, &l); }, {}},
@@ -261,7 +278,10 @@ TEST_F(OwnCharacterRequestTest, LayoutsAndRefusals) {
         {"TradeAction take back", nullptr, [] { Service::TradeAction(4, 0, 5, 0); }, {{-55, {4, 5}}}},
         {"TradeAction coins", nullptr, [] { Service::TradeAction(5, 0, 0, 258); },
          {{-55, {5, 0, 0, 0, 0, 0, 0, 1, 2}}}},
-        {"TradeAction more coins than owned", nullptr, [] { Service::TradeAction(5, 0, 0, 1001); }, {}},
+        {"TradeAction more coins than owned", nullptr, [] { Service::TradeAction(5, 0, 0, 1001); }, {},
+         u"Bạn không đủ xu để giao dịch."},
+        {"TradeAction all coins owned", nullptr, [] { Service::TradeAction(5, 0, 0, 1000); },
+         {{-55, {5, 0, 0, 0, 0, 0, 0, 3, 232}}}},
         {"TradeAction accept", nullptr, [] { Service::TradeAction(7, 0, 0, 0); }, {{-55, {7}}}},
     };
     for (const Case& c : cases) {
@@ -274,6 +294,14 @@ TEST_F(OwnCharacterRequestTest, LayoutsAndRefusals) {
             EXPECT_EQ(sent[i].command, c.expected[i].command) << c.name;
             EXPECT_EQ(sent[i].bytes, c.expected[i].bytes) << c.name;
         }
+        std::vector<std::u16string> notices;
+        for (const auto& item : InfoMe::infoWait) notices.push_back(item->info);
+        if (c.notice.empty()) {
+            EXPECT_TRUE(notices.empty()) << c.name;
+        } else {
+            EXPECT_EQ(notices, std::vector<std::u16string>{c.notice}) << c.name;
+        }
+        EXPECT_EQ(InfoDlg::isShow, c.wait) << c.name;
         TearDown();
     }
 }
@@ -288,6 +316,45 @@ TEST_F(OwnCharacterRequestTest, AreaChangesAreSpacedByHalfASecond) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].bytes, std::vector<int>{4});
     EXPECT_EQ(sent[1].bytes, std::vector<int>{6});
+}
+
+// Bag slots go out as signed bytes; a slot past 127 is refused with a notice instead of reaching
+// the server as another slot.
+TEST_F(ServiceTest, ABagSlotPast127IsRefusedWithANotice) {
+    auto item = std::make_shared<Item>();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<int> bytes;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"use 127", [] { Service::ItemAction(0, 127); }, {0, 127}},
+        {"use 128", [] { Service::ItemAction(0, 128); }, {}},
+        {"offer 200", [] { Service::TradeAction(3, -1, 200, 1); }, {}},
+        {"take back 128", [] { Service::TradeAction(4, -1, 128, -1); }, {}},
+        {"take back 127", [] { Service::TradeAction(4, -1, 127, -1); }, {4, 127}},
+        {"upgrade item 130", [item] { item->indexUI = 130; std::vector<int> l{1}; Service::Upgrade(item, &l); }, {}},
+        {"upgrade list with 140", [] { std::vector<int> l{5, 140}; Service::Upgrade(&l); }, {}},
+        {"stones with 128", [] { std::vector<int> l{128}; Service::StoneUpgrade(&l); }, {}},
+        {"market sale of 129", [] { Service::ConsignmentAction(0, 129, -1, 10, 1); }, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        InfoMe::ResetForTests();
+        c.call();
+        const auto sent = Take();
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(sent.empty()) << c.name;
+            ASSERT_EQ(InfoMe::infoWait.size(), 1u) << c.name;
+            EXPECT_EQ(InfoMe::infoWait.back()->info, u"Không thể thao tác với ô đồ này") << c.name;
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.name;
+            EXPECT_EQ(sent[0].bytes, c.bytes) << c.name;
+            EXPECT_TRUE(InfoMe::infoWait.empty()) << c.name;
+        }
+        TearDown();
+    }
+    InfoMe::ResetForTests();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Engine/Clock.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
+#include "IOs/Utf8.h"
 #include "Skills/Skill.h"
 #include "Skills/SkillManager.h"
 #include "Skills/SkillOption.h"
@@ -75,13 +76,13 @@ TEST(SkillValueTest, CoolDownReduction) {
 
 TEST(SkillTest, NameIconAndDescriptionFollowTheUpgrade) {
     auto skill = MakeSkill(1, 0);
-    skill->template_->name = {u"Kamejoko"};
+    skill->template_->name = {u"Chưởng Lửa"};
     skill->template_->description = {u"a", u"b"};
     skill->template_->iconId = {11, 12, 13};
     EXPECT_EQ(skill->GetIcon(), 11);
     EXPECT_EQ(skill->GetDescription(), u"a");
     skill->upgrade = 1;
-    EXPECT_EQ(skill->GetName(), u"Kamejoko");
+    EXPECT_EQ(skill->GetName(), u"Chưởng Lửa");
     EXPECT_EQ(skill->GetIcon(), 13);
     EXPECT_EQ(skill->GetDescription(), u"b");
 }
@@ -120,6 +121,9 @@ TEST(SkillOptionTest, ParameterTextsByLevelAndStep) {
     EXPECT_EQ(option.ToString(2, 0), u"Tăng 2.500 sức đánh");
     EXPECT_EQ(option.ToString(0, 0), u"Tăng 1.500 sức đánh");
     EXPECT_EQ(option.ToString(9, 0), u"Tăng 2.500 sức đánh");
+    option.paramNormal = {-1500};
+    EXPECT_EQ(option.ToString(1, 0), u"Tăng -1.500 sức đánh");
+    option.paramNormal = {1500, 2500};
     EXPECT_EQ(option.GetParam(1, 3), 7000);
     EXPECT_THROW(option.GetParam(-1, 0), std::out_of_range);
     option.paramUpgrade.clear();
@@ -212,6 +216,56 @@ TEST(SkillRecordTest, TimeCanUseOnlyForALearnedActiveSkill) {
         skill->ReadPaints(reader);
         EXPECT_EQ(skill->timeCanUse, 0);
         EXPECT_EQ(reader.Available(), 0);
+    }
+}
+
+// An animation list of the given running weights, each for animation 40 + its place.
+std::vector<int8_t> PaintList(const std::vector<std::u16string>& weights) {
+    MyWriter w;
+    w.writeByte(static_cast<int>(weights.size()));
+    for (size_t i = 0; i < weights.size(); ++i) {
+        w.WriteUTF(weights[i]);
+        w.WriteShort(40 + static_cast<int>(i));
+    }
+    return w.GetData();
+}
+
+TEST(SkillRecordTest, AnimationWeightsArePlainDecimalsThatNeverDecrease) {
+    struct Case {
+        std::vector<std::u16string> weights;
+        double total;  // -1: the list fails
+    };
+    const Case cases[] = {
+        {{u"30", u"100"}, 100},
+        {{u"12.5", u"50"}, 50},
+        {{u"0.25", u".75", u"1."}, 1},
+        {{u"30", u"30", u"60"}, 60},  // an equal step adds nothing
+        {{u"0007"}, 7},
+        {{u"30", u"20"}, -1},  // decreasing
+        {{u"12,5"}, -1},       // a comma is no decimal point, whatever the locale
+        {{u"inf"}, -1},
+        {{u"nan"}, -1},
+        {{u"0x10"}, -1},
+        {{u" 30"}, -1},
+        {{u"30 "}, -1},
+        {{u"+30"}, -1},
+        {{u"-5"}, -1},
+        {{u"1e3"}, -1},
+        {{u"1.2.3"}, -1},
+        {{u"."}, -1},
+        {{u""}, -1},
+        {{u"1" + std::u16string(400, u'0')}, -1},  // beyond a double
+    };
+    for (const Case& c : cases) {
+        Skill skill;
+        MyReader reader(PaintList(c.weights));
+        const std::string shown = Utf8::Encode(c.weights.back());
+        if (c.total < 0) {
+            EXPECT_THROW(skill.ReadPaints(reader), std::runtime_error) << shown;
+        } else {
+            ASSERT_NO_THROW(skill.ReadPaints(reader)) << shown;
+            EXPECT_DOUBLE_EQ(skill.paints.total, c.total) << shown;
+        }
     }
 }
 

@@ -70,7 +70,7 @@ protected:
     static std::shared_ptr<Frame> MakeFrame(int base) {
         auto frame = std::make_shared<::Frame>();
         frame->template_ = std::make_shared<FrameTemplate>();
-        for (int key : {11, 12, 13, 14}) frame->template_->action[key] = base + key;
+        for (int key : {11, 12, 13, 14}) frame->template_->action.emplace_back(key, base + key);
         frame->template_->stand = {base, base};
         return frame;
     }

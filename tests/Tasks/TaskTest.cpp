@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "IOs/Utf8.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
@@ -17,11 +19,13 @@ TEST(TaskDailyTest, TextShowsProgressInBrackets) {
     EXPECT_EQ(Utf8::Encode(daily.ToString()), "Hạ 10 quái [-1/1234567]");
 }
 
-TEST(TaskTest, StepIndexStaysWithinTheSteps) {
+TEST(TaskTest, EachStepDoneAdvancesAndAFinishedTaskHasNoCurrentStep) {
     Task task;
     EXPECT_EQ(task.CurrentStep(), nullptr);
     task.StepDone();
+    EXPECT_EQ(task.index, 1);
     EXPECT_EQ(task.CurrentStep(), nullptr);
+    task.index = 0;
     for (int i = 0; i < 3; ++i) {
         TaskSub step;
         step.npcId = i;
@@ -35,12 +39,22 @@ TEST(TaskTest, StepIndexStaysWithinTheSteps) {
     ASSERT_NE(task.CurrentStep(), nullptr);
     EXPECT_EQ(task.CurrentStep()->npcId, 1);
     task.StepDone();
-    task.StepDone();
-    task.StepDone();
     EXPECT_EQ(task.index, 2);
     EXPECT_EQ(task.CurrentStep()->npcId, 2);
-    task.index = 7;  // as a server might send it
+    // The last step done: the task is finished, and further messages keep counting.
+    task.param = 1;
+    task.StepDone();
+    EXPECT_EQ(task.index, 3);
+    EXPECT_EQ(task.param, 0);
     EXPECT_EQ(task.CurrentStep(), nullptr);
+    task.StepDone();
+    EXPECT_EQ(task.index, 4);
+    EXPECT_EQ(task.CurrentStep(), nullptr);
+    task.index = -1;  // as a server might send it
+    EXPECT_EQ(task.CurrentStep(), nullptr);
+    task.index = std::numeric_limits<int>::max();
+    task.StepDone();
+    EXPECT_EQ(task.index, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 std::vector<uint8_t> ListOf(int port) {
     MyWriter w;
     w.writeByte(1);
-    w.WriteUTF(u"Vũ trụ 1");
+    w.WriteUTF(u"Sao Mai 1");
     w.WriteUTF(u"127.0.0.1");
     w.WriteShort(port);
     auto data = w.GetData();

@@ -33,6 +33,17 @@ constexpr int kBarW = 800, kBarH = 150;                     // GameScrs/Menus/im
 constexpr int kMenuButtonW = 90, kMenuButtonH = 100;        // GameScrs/Menus/img_* (focus 91, click 92)
 constexpr int kLightW = 31;                                 // GameScrs/img_light
 constexpr int kBagButtonW = 100, kBagButtonH = 40;          // Panels/btn_bag (click 101)
+constexpr int kBorderW = 200, kBorderH = 36;                // Panels/img_border_coin
+constexpr int kCoinW = 24, kCoinH = 24;                     // Panels/img_coin
+constexpr int kDiamondW = 25, kDiamondH = 24;               // Panels/img_diamond
+constexpr int kGenderW = 40, kGenderH = 40;                 // Panels/img_gender_<g>, 40 + g wide
+constexpr int kWallW = 300, kWallH = 260;                   // Panels/img_wall_bag
+constexpr int kSheetW = 420, kSheetH = 300;                 // Panels/img_bgr_info_player
+constexpr int kGuideW = 402, kGuideH = 200;                 // Panels/img_bgr_info_upgrade
+constexpr int kHintW = 30, kHintH = 20;                     // Panels/img_hint_way
+constexpr int kTradeW = 360, kTradeH = 80;                  // Panels/btn_item_trade (focus 361, click 362)
+constexpr int kClanRowW = 800, kClanRowH = 90;              // Panels/btn_clan_member (focus 801, click 802)
+constexpr int kAddW = 46, kAddH = 36;                       // Panels/btn_add (focus 47, click 48)
 }  // namespace panelpics
 
 class PanelFixture : public WidgetFixture {
@@ -89,9 +100,16 @@ protected:
         WritePicture(p + "btn_item_shop_click", kShopW + 2, kShopH, 0x283448FFu);
         WritePicture(p + "btn_bag", kBagButtonW, kBagButtonH, 0x3E6E9EFFu);
         WritePicture(p + "btn_bag_click", kBagButtonW + 1, kBagButtonH, 0x2E5E8EFFu);
-        WritePicture(p + "img_border_coin", 200, 36, 0x151C2AFFu);
-        WritePicture(p + "img_coin", 24, 24, 0xE0C040FFu);
-        WritePicture(p + "img_diamond", 25, 24, 0x60D0F0FFu);
+        WritePicture(p + "img_border_coin", kBorderW, kBorderH, 0x151C2AFFu);
+        WritePicture(p + "img_coin", kCoinW, kCoinH, 0xE0C040FFu);
+        WritePicture(p + "img_diamond", kDiamondW, kDiamondH, 0x60D0F0FFu);
+        WritePicture(p + "img_wall_bag", kWallW, kWallH, 0x26314AFFu);
+        WritePicture(p + "img_bgr_info_player", kSheetW, kSheetH, 0x1E2A40FFu);
+        WritePicture(p + "img_bgr_info_upgrade", kGuideW, kGuideH, 0x1E2A40FFu);
+        WritePicture(p + "img_hint_way", kHintW, kHintH, 0xF0F0F0FFu);
+        WriteButton(p + "btn_item_trade", kTradeW, kTradeH, 0x34465FFFu);
+        WriteButton(p + "btn_clan_member", kClanRowW, kClanRowH, 0x34465FFFu);
+        WriteButton(p + "btn_add", kAddW, kAddH, 0x3A7A3AFFu);
         for (int i = 0; i < 4; ++i) WritePicture(p + "img_gender_" + std::to_string(i), 40 + i, 40, 0x70A070FFu);
         const std::string t = p + "TabInfos/";
         WritePicture(t + "img_tab_info_item", kInfoW, kInfoH, 0x22304AFFu);
@@ -120,6 +138,24 @@ protected:
         for (const auto& d : backend.Draws())
             if (d.kind == engine::DrawKind::Texture && d.textureWidth == width) out.push_back(d);
         return out;
+    }
+
+    // The draw a font makes of a line asked at (0, 0): its position is the offset every text of
+    // that font lands at from the asked point, its colour the font's.
+    static engine::RecordedDraw TextProbe(const std::shared_ptr<MyFont>& font) {
+        engine::RecordingRenderer probe;
+        engine::Renderer* current = engine::Renderer::Current();
+        engine::Renderer::SetCurrent(&probe);
+        MyGraphics probeG;
+        font->DrawString(probeG, u"Mây", 0, 0, 0);
+        engine::Renderer::SetCurrent(current);
+        for (const auto& d : probe.Draws())
+            if (d.kind == engine::DrawKind::Text) return d;
+        return {};
+    }
+    static std::pair<float, float> TextOffset(const std::shared_ptr<MyFont>& font) {
+        const auto d = TextProbe(font);
+        return {d.dst.x, d.dst.y};
     }
 
     testenv::TempDir resources;

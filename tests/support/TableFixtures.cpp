@@ -35,7 +35,7 @@ void FillItems(int version) {
     m.itemTemplates.Add(0, std::make_shared<ItemTemplate>(
                                ItemTemplate{0, u"Áo vải thô", 0, 1, u"Giáp cơ bản", 2100, true, 2, false, true, false}));
     m.itemTemplates.Add(595, std::make_shared<ItemTemplate>(
-                                 ItemTemplate{595, u"Đậu thần", 6, -1, u"Hồi phục", 2200, false, 0, true, false, true}));
+                                 ItemTemplate{595, u"Bánh bao", 6, -1, u"Hồi phục", 2200, false, 0, true, false, true}));
 }
 
 void FillItemOptions(int version) {
@@ -50,8 +50,8 @@ void FillNpcs(int version) {
     auto& m = NpcManager::instance();
     m.versionNpcTemplate = version;
     m.npcTemplates.Clear();
-    m.npcTemplates.Add(5, std::make_shared<NpcTemplate>(NpcTemplate{5, u"Ông Gôhan", {7100, 7101}, 7102, 40, 70, 0, -3}));
-    m.npcTemplates.Add(-2, std::make_shared<NpcTemplate>(NpcTemplate{-2, u"Bunma", {}, 7200, 30, 60, 2, 0}));
+    m.npcTemplates.Add(5, std::make_shared<NpcTemplate>(NpcTemplate{5, u"Ông Ba Làng", {7100, 7101}, 7102, 40, 70, 0, -3}));
+    m.npcTemplates.Add(-2, std::make_shared<NpcTemplate>(NpcTemplate{-2, u"Cô Lan", {}, 7200, 30, 60, 2, 0}));
 }
 
 void FillEffects(int version) {

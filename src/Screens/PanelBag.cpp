@@ -1,0 +1,186 @@
+// The bag and equipment tab: the bag or box as a scrolling grid of six columns with the coins and
+// diamonds under it, and beside it the 20 worn-item cells around the standing character or the
+// character sheet. Cells hold no copies: every paint binds each cell to its slot as it stands.
+#include <algorithm>
+
+#include "Commands/CmdBag.h"
+#include "Commands/ItemPanel.h"
+#include "Commons/Utils.h"
+#include "Entites/Player.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Items/Item.h"
+#include "Models/Clan.h"
+#include "Models/TabPanel.h"
+#include "Screens/Panel.h"
+
+namespace {
+const std::vector<std::shared_ptr<Item>> kNoItems;
+
+const std::vector<std::shared_ptr<Item>>& ShownList(bool isShowBag) {
+    if (!Player::me) return kNoItems;
+    return isShowBag ? Player::me->itemsBag : Player::me->itemsBox;
+}
+
+std::u16string RaceWord(int gender) {
+    switch (gender) {
+        case 0: return u"Nhân";
+        case 1: return u"Velnari";
+        default: return u"Kotran";
+    }
+}
+
+std::u16string ReplaceAll(std::u16string text, const std::u16string& what, const std::u16string& with) {
+    for (size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+}  // namespace
+
+void Panel::SetTabBag() {
+    const int wc = Image::getImageWidth(imgBgrItem);
+    const int hc = Image::getImageHeight(imgBgrItem);
+    items.clear();
+    const size_t slots = ShownList(isShowBag).size();
+    for (size_t j = 0; j < slots; ++j) items.push_back(std::make_shared<ItemPanel>(this, 3, static_cast<int>(j)));
+
+    xScroll = x + kListInset;
+    wScroll = 6 * wc + 49;
+    hScroll = 6 * hc + 49;
+    yScroll = y + h - 6 * hc - Image::getImageHeight(imgBorderCoin) - 92;
+    PlaceCells(items, xScroll, yScroll);
+
+    cmdBag->x = xScroll + kGap;
+    cmdBag->y = yScroll - cmdBag->h - kGap;
+    cmdBox->x = cmdBag->x + cmdBag->w + kGap;
+    cmdBox->y = cmdBag->y;
+    cmdInfoPlayer->x = x + w - cmdInfoPlayer->w - 42;
+    cmdInfoPlayer->y = cmdBag->y;
+    cmdOutFit->x = cmdInfoPlayer->x - cmdInfoPlayer->w - kGap;
+    cmdOutFit->y = cmdBag->y;
+
+    cmy = cmyTo = 0;
+    const int rows = static_cast<int>((slots + 5) / 6);
+    cmyLim = ListLimit(rows * (hc + kGap), hScroll);
+
+    const int x0 = x + w - 6 * wc - 77;
+    const int y0 = yScroll + kGap;
+    LayoutBody(5, x0, y0);
+    // The picture stands between the two columns of the frame; its height follows the cell width.
+    xPlayerBag = x0 + (6 * wc + 42) / 2;
+    yPlayerBag = yScroll + 4 * wc + 25;
+    xInfoPlayerBag = xScrollInfo = x0;
+    yInfoPlayerBag = yScrollInfo = yScroll + kGap;
+    wScrollInfo = Image::getImageWidth(imgBgrInfoPlayer);
+    hScrollInfo = Image::getImageHeight(imgBgrInfoPlayer);
+    cmyInfo = cmyInfoTo = cmyInfoLim = 0;
+}
+
+bool Panel::IsDarkenBag() const {
+    for (const auto& tab : tabs) {
+        if (!tab) continue;
+        if ((tab->type == TabPanel::tabShop->type && typeShop == 1) || tab->type == TabPanel::tabUpgrade->type)
+            return true;
+    }
+    return false;
+}
+
+void Panel::PaintBag(MyGraphics& g) {
+    cmdBag->Paint(g, isShowBag);
+    cmdBox->Paint(g, !isShowBag);
+    cmdInfoPlayer->Paint(g, !isShowOutFit);
+    cmdOutFit->Paint(g, isShowOutFit);
+
+    BeginList(g);
+    const auto& list = ShownList(isShowBag);
+    const bool darken = isShowBag && IsDarkenBag();
+    // The server may have shrunk the list since the cells were made: only slots that exist paint.
+    const size_t shown = std::min(items.size(), list.size());
+    for (size_t i = 0; i < shown; ++i) {
+        ItemPanel* cell = items[i].get();
+        if (!cell) continue;
+        cell->item = list[i];
+        cell->Paint(g);
+        if (!isShowBag) continue;
+        if (static_cast<int>(i) == indexSelect) g.DrawImage(imgSelectItem, cell->x - 5, cell->y - 5);
+        // A slot the server sent no flag for counts as unlit.
+        const bool lit = i < isLightBag.size() && isLightBag[i];
+        if (darken && list[i] && !lit) {
+            g.SetColor(0x000000, 0.9f);
+            g.FillRect(cell->x - 4, cell->y - 4, cell->w + 8, cell->h + 8, 8);
+        }
+    }
+    EndList(g);
+
+    const int boxY = yScroll + hScroll + kGap;
+    const int borderW = Image::getImageWidth(imgBorderCoin);
+    const int borderH = Image::getImageHeight(imgBorderCoin);
+    const std::shared_ptr<MyFont>& font = MyFont::text_mini_white;
+    const int textY = boxY + (borderH - (font ? font->GetHeight() : 0)) / 2;
+    g.DrawImage(imgBorderCoin, xScroll + kGap, boxY);
+    g.DrawImage(imgCoin, xScroll + 14, boxY + (borderH - Image::getImageHeight(imgCoin)) / 2);
+    const int64_t xu = Player::me ? Player::me->xu : 0;
+    const int diamond = Player::me ? Player::me->diamond : 0;
+    if (font) font->DrawString(g, MoneyText(xu), xScroll + borderW, textY, 1);
+
+    const int right = xScrollInfo + wScrollInfo;
+    g.DrawImage(imgBorderCoin, right, boxY, StaticObj::TOP_RIGHT);
+    g.DrawImage(imgDiamond, right - borderW + kGap, boxY + (borderH - Image::getImageHeight(imgDiamond)) / 2);
+    if (font) font->DrawString(g, Utils::GetMoneys(diamond), right - kGap, textY, 1);
+
+    PaintListScroll(g);
+    g.Reset();
+
+    if (!Player::me) return;
+    if (isShowOutFit) {
+        PaintBody(g, Player::me->itemsBody);
+        PaintStanding(g, *Player::me, Player::me->frameTick);
+    } else {
+        PaintSheet(g, BagSheetLines(*Player::me));
+    }
+}
+
+std::vector<std::u16string> Panel::BagSheetLines(const Player& me) {
+    using U = Utils;
+    std::u16string race;
+    switch (me.gender) {
+        case 0: race = u"Tộc: Earth"; break;
+        case 1: race = u"Tộc: Velnari"; break;
+        default: race = u"Tộc: Kortan"; break;
+    }
+    // A level the table does not hold shows the power alone.
+    std::u16string levelName;
+    if (me.level >= 0 && static_cast<size_t>(me.level) < GameCanvas::levels.size())
+        levelName = ReplaceAll(GameCanvas::levels[static_cast<size_t>(me.level)].name, u"#", RaceWord(me.gender)) + u": ";
+    return {
+        u"Nhân vật: " + me.name,
+        u"Bang hội: " + (me.clan ? me.clan->name : std::u16string(u"Chưa có")),
+        race,
+        levelName + U::FormatNumber(me.power) + u" sức mạnh",
+        u"Cấp: " + U::NumberToString(me.level) + u" + " + me.GetStrPercentLevel() + u"%",
+        u"HP: " + U::GetMoneys(me.hp) + u"/" + U::GetMoneys(me.maxHp),
+        u"KI: " + U::GetMoneys(me.mp) + u"/" + U::GetMoneys(me.maxMp),
+        u"Sức đánh: " + U::GetMoneys(me.maxDamage),
+        u"Chí mạng: " + me.critical,
+        u"Giảm sát thương: " + me.reduceDamage,
+        u"Phản sát thương: " + me.strikeBack,
+        u"Né đòn: " + me.dodge,
+        u"Hút HP: " + me.bloodsucking,
+        u"Hút KI: " + me.manaSucking,
+        u"Số lần đi bản doanh: " + U::GetMoneys(me.countBarrack),
+        u"Điểm năng động: " + U::GetMoneys(me.pointActivity),
+        u"Hiếu chiến: " + U::GetMoneys(me.pointPk),
+    };
+}
+
+bool Panel::RowsBag(Pointer op, int px, int py) {
+    if (OfferOne(cmdBag.get(), op, px, py) || OfferOne(cmdBox.get(), op, px, py) ||
+        OfferOne(cmdOutFit.get(), op, px, py) || OfferOne(cmdInfoPlayer.get(), op, px, py))
+        return true;
+    // Only a press that began inside the grid may take a cell.
+    if ((op != Pointer::Press || isPointerDownInScroll) && Offer(items, op, px, py + cmy)) return true;
+    return Offer(itemsBody, op, px, py);
+}

@@ -1,0 +1,120 @@
+// The bag, shop and trade tabs painted whole on the headless software backend through the
+// canvas, checked at a few pixels of their layout, and written as PNGs beside the build for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "Commands/CmdMini.h"
+#include "Commands/ItemPanel.h"
+#include "Engine/PictureEncoder.h"
+#include "Engine/SoftwareRenderer.h"
+#include "Entites/Player.h"
+#include "Items/Item.h"
+#include "Items/ItemTemplate.h"
+#include "Models/TabPanel.h"
+#include "PanelFixture.h"
+#include "Screens/ScreenManager.h"
+
+namespace {
+
+using namespace panelpics;
+
+std::shared_ptr<Item> MakeItem(const std::u16string& name, int quantity) {
+    auto item = std::make_shared<Item>();
+    item->template_ = std::make_shared<ItemTemplate>();
+    item->template_->name = name;
+    item->template_->iconId = -1;
+    item->quantity = quantity;
+    item->price = 2500;
+    return item;
+}
+
+class PanelTabsSnapshotTest : public PanelFixture {
+protected:
+    void Shoot(const std::string& file, const std::function<void(Panel&)>& open,
+               const std::function<void(engine::SoftwareRenderer&, Panel&)>& check) {
+        engine::SoftwareRenderer screen(1336, 768);
+        engine::Renderer::SetCurrent(&screen);
+        screen.Clear({10, 12, 16, 255});
+        auto panel = InstallPanel();
+        Player::me = std::make_shared<Player>();
+        Player::me->name = u"Mây";
+        Player::me->gender = 1;
+        Player::me->xu = 1'234'567;
+        Player::me->diamond = 89;
+        Player::me->itemsBag.assign(30, nullptr);
+        for (int i : {0, 3, 7, 12}) Player::me->itemsBag[i] = MakeItem(u"Đá", i + 1);
+        Player::me->itemsBody.assign(20, nullptr);
+        open(*panel);
+        panel->Show();
+        MyGraphics canvas;
+        GameCanvas::Paint(canvas);
+        check(screen, *panel);
+
+        engine::Texture frame(1336, 768);
+        for (int py = 0; py < 768; ++py)
+            for (int px = 0; px < 1336; ++px) frame.SetPixel(px, py, screen.ReadPixel(px, py));
+        const std::vector<uint8_t> png = engine::PictureEncoder::EncodePng(frame);
+        ASSERT_FALSE(png.empty());
+        const std::filesystem::path folder = GAME_FRAME_DIR;
+        std::filesystem::create_directories(folder);
+        std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        EXPECT_TRUE(out.good());
+        engine::Renderer::SetCurrent(&backend);
+    }
+};
+
+TEST_F(PanelTabsSnapshotTest, TheBagTab) {
+    Shoot("panel_bag.png", [](Panel& p) { p.SetType(TabPanel::tabInventory->type); },
+          [](engine::SoftwareRenderer& screen, Panel& p) {
+              // A bag cell, an equipment cell, the wall behind the standing picture and the coins.
+              EXPECT_EQ(screen.ReadPixel(p.items[1]->x + 2, p.items[1]->y + 2), 0x1C2538FFu);
+              EXPECT_EQ(screen.ReadPixel(p.itemsBody[4]->x + 2, p.itemsBody[4]->y + 2), 0x1C2538FFu);
+              EXPECT_EQ(screen.ReadPixel(p.xPlayerBag, p.yPlayerBag - 5), 0x26314AFFu);
+              EXPECT_EQ(screen.ReadPixel(p.xScroll + 16, p.yScroll + p.hScroll + 7 + 8), 0xE0C040FFu);
+          });
+}
+
+TEST_F(PanelTabsSnapshotTest, TheShopTab) {
+    Shoot("panel_shop.png",
+          [](Panel& p) {
+              p.itemsShop = {{u"Áo", {}}, {u"Quần", {}}};
+              for (int i = 0; i < 7; ++i) p.itemsShop[0].second.push_back(MakeItem(u"Áo vải", 1));
+              p.typeShop = 2;
+              p.pointShop = 3000;
+              p.SetType(TabPanel::tabShop->type);
+          },
+          [](engine::SoftwareRenderer& screen, Panel& p) {
+              const auto& rows = p.itemsShop[0].second;
+              EXPECT_EQ(screen.ReadPixel(rows[1]->x + 3, rows[1]->y + 3), 0x34465FFFu) << "a row, right column";
+              EXPECT_EQ(screen.ReadPixel(rows[6]->x + 3, rows[6]->y + 3), 0x34465FFFu) << "the last row";
+          });
+}
+
+TEST_F(PanelTabsSnapshotTest, TheTradeTab) {
+    Shoot("panel_trade.png",
+          [](Panel& p) {
+              p.playerMenu = std::make_shared<Player>();
+              p.playerMenu->name = u"Gió";
+              p.playerMenu->gender = 2;
+              p.SetType(TabPanel::tabTrade->type);
+              p.itemsTrade = {MakeItem(u"Đá", 3), MakeItem(u"Áo", 1)};
+              p.itemsPlayerTrade = {MakeItem(u"Ngọc", 2)};
+              p.coinTrade = 5000;
+              p.coinPlayerTrade = 1'000'000'000'000LL;
+              p.isPlayerLock = true;
+          },
+          [](engine::SoftwareRenderer& screen, Panel& p) {
+              EXPECT_EQ(screen.ReadPixel(p.itemsTrade[1]->x + 3, p.itemsTrade[1]->y + 3), 0x34465FFFu);
+              EXPECT_EQ(screen.ReadPixel(p.itemsPlayerTrade[0]->x + 3, p.itemsPlayerTrade[0]->y + 3), 0x34465FFFu);
+              EXPECT_EQ(screen.ReadPixel(p.cmdTrade->x + 3, p.cmdTrade->y + 3), 0x3A7A3AFFu) << "the lock button";
+              EXPECT_EQ(screen.ReadPixel(p.cmdAddCoin->x + 3, p.cmdAddCoin->y + 3), 0x3A7A3AFFu);
+          });
+}
+
+}  // namespace
