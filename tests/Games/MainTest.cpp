@@ -208,8 +208,12 @@ TEST_F(MainTest, AFailedStartUpStepIsLoggedAndTheOthersStillRun) {
         EXPECT_TRUE(fresh.isRun) << failing;
         EXPECT_NE(Main::myGraphic, nullptr) << failing;
         EXPECT_EQ(Main::main, &fresh) << failing;
-        if (name != "servers") EXPECT_NE(ServerManager::instance, nullptr) << failing;
-        if (name != "canvas") EXPECT_NE(GameCanvas::instance, nullptr) << failing;
+        if (name != "servers") {
+            EXPECT_NE(ServerManager::instance, nullptr) << failing;
+        }
+        if (name != "canvas") {
+            EXPECT_NE(GameCanvas::instance, nullptr) << failing;
+        }
         // A frame still paints.
         EXPECT_NO_THROW(fresh.OnGuiEvent({engine::GuiEventType::Repaint, 0})) << failing;
         Main::onStep = nullptr;
