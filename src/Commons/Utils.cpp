@@ -1,9 +1,12 @@
 #include "Commons/Utils.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
 
+#include "Commons/Saturate.h"
 #include "Engine/Clock.h"
 
 namespace {
@@ -226,3 +229,5 @@ void Utils::Run(std::function<void()> action) {
         }
     }).detach();
 }
+
+int64_t Utils::Clamp64(__int128 value) { return saturate::To64(value); }

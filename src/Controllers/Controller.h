@@ -49,6 +49,12 @@ public:
     void LockAction(Message& msg);
     void UpdateInt(Message& msg);
     void UpdateLong(Message& msg);
+    // Character-details family (ControllerView.cpp): another player's sheet with that player's
+    // disciple and pet, which opens the panel on them; the own disciple's and pet's sub-commands.
+    // A sub-command for a disciple or pet that does not exist fails the message.
+    void ViewPlayer(Message& msg);
+    void Disciple(Message& msg);
+    void Pet(Message& msg);
     // The entry of a handler still to come: logs once per command that it is not handled yet.
     void NotHandledYet(Message& msg);
 
@@ -56,6 +62,17 @@ public:
     // counting as 0: negative when a is older than b, 0 when equal, positive when newer; nothing
     // when either is not digits separated by single dots.
     static std::optional<int> CompareVersions(std::u16string_view a, std::u16string_view b);
+
+    // Character creation starts (ControllerCreatePlayer.cpp): the creation screen, made once.
+    void StartCreatePlayerScreen(Message& msg);
+    // Own-character family (ControllerMe.cpp): INFO_ME's sub-commands under their own guard,
+    // which logs a failure's full text and ends only that sub-command.
+    void MessageInfoPlayer(Message& msg);
+    // The partial updates, sub-commands 1 to 57 (ControllerMeUpdates.cpp): false for any other
+    // sub-command, which reads nothing; a failure is thrown on.
+    bool InfoMeUpdate(int sub, Message& msg);
+    // The name of a partial update (logs, tests), null outside 1 to 57.
+    static const char* InfoMeUpdateName(int sub);
 
     // Forgets which commands have said that they are not handled yet (tests).
     static void ResetForTests();

@@ -121,6 +121,9 @@ void GameScreen::Update() {
         // A failing object skips the rest of this tick's world update.
         engine::Log::Warning(std::string("world update: ") + e.what());
     }
+    if (isPaintItemSpin) UpdateItemSpin();
+    UpdateCallDragon();
+    updateChatVip();
 }
 
 void GameScreen::UpdateWorld() {
@@ -179,7 +182,12 @@ void GameScreen::UpdateWorld() {
     if (textGlobal) textGlobal->update();
 }
 
-void GameScreen::Paint(MyGraphics& g) { PaintWorld(g); }
+void GameScreen::Paint(MyGraphics& g) {
+    PaintWorld(g);
+    PaintCallDragon(g);
+    PaintItemSpin(g);
+    PaintChatVip(g);
+}
 
 void GameScreen::PaintWorld(MyGraphics& g) {
     if (Player::isLoadingMap) return;

@@ -151,6 +151,8 @@ public:
     int cmxPaintItemSpin = 0;
     int cmxToPaintItemSpin = 0;
     int64_t lastTimeDelaySpin = 0;
+    // The strip's item that stops under the centre line, -1 when none.
+    int indexPrizeSpin = -1;
 
     // Wish-dragon call.
     int8_t combineSuccess = -1;
@@ -211,6 +213,30 @@ public:
     void paintFlyText(MyGraphics& g);
     void levelup();
     void completeTask();
+
+    // ---- overlays (GameScreenOverlays.cpp) ----
+    // The item spin, once the reward message has filled itemSpins: the strip, or with the spin
+    // setting off the prize announced at once. The prize is the seventh item, or the last of
+    // fewer; the strip stops with it under its centre line and announces what it shows there.
+    void StartItemSpin();
+    void UpdateItemSpin();
+    void PaintItemSpin(MyGraphics& g);
+    // Index of the prize among `count` reward items, -1 for none.
+    static int SpinPrizeIndex(int count);
+    static void AnnounceSpinPrize(const Item& prize);
+    // The wish-dragon call at a point, its close, the balls' places on their circle, and its
+    // tick and paint (the balls only in the call's map and area).
+    void StartCallDragon(int x, int y);
+    void CloseDragon();
+    void SetDotStar();
+    void UpdateCallDragon();
+    void PaintCallDragon(MyGraphics& g);
+    // The chat banner: a queued line, the tick that starts the next one once the shown one has
+    // left the screen, its paint, and the whole banner emptied (leaving the game).
+    void ChatVip(const std::u16string& chatVip);
+    void updateChatVip();
+    void PaintChatVip(MyGraphics& g);
+    void ResetChatVip();
 
     // The world's update of one tick and its paint, in the game's order.
     void UpdateWorld();

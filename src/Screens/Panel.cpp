@@ -6,6 +6,8 @@
 
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
@@ -104,8 +106,8 @@ Panel::Panel(ScreenManager* screenManager) : screenManager(screenManager) {
     cmdTrade = std::make_shared<CmdMini>(u"Khóa", this, 59);
     cmdAddCoin = std::make_shared<Command>(kDir + "btn_add", kDir + "btn_add_focus", kDir + "btn_add_click", this, 60);
     for (int i = 0; i < 4; ++i) {
-        const std::string icon = kDir + "img_potential_" + std::to_string(i);
-        cmdPotentials[i] = std::make_shared<Command>(icon, icon, icon, this, 16, i);
+        cmdPotentials[i] = std::make_shared<CmdPotential>(this, 16, i);
+        cmdPotentials[i]->icon = Load("img_potential_" + std::to_string(i));
     }
     textChat = std::make_shared<TextField>(kDir + "input_chat");
     textChat->command = cmdChat;
@@ -182,17 +184,17 @@ const std::array<Panel::PanelType, Panel::kTypeCount>& Panel::Types() {
         t[18] = {{{18}, {0}}, nullptr, &P::SetTabTrade, &P::PaintTrade, &P::RowsTrade};
         t[19] = {clan, nullptr, &P::SetTabClanInfo, &P::PaintClanInfo, &P::RowsClanInfo};
         t[20] = {clan, nullptr, &P::SetTabClanMember, &P::PaintClanMember, &P::RowsClanMember};
-        t[21] = {{}, &P::AddViewPlayerTabs, nullptr, nullptr, &P::RowsBody};
+        t[21] = {{}, &P::AddViewPlayerTabs, &P::SetTabViewPlayer, &P::PaintViewPlayer, &P::RowsBody};
         t[22] = {{{22}}, nullptr, nullptr, nullptr, &P::RowsSetting};
         t[23] = {{{23}}, nullptr, nullptr, nullptr, &P::RowsFlag};
         t[24] = {chats, nullptr, nullptr, nullptr, nullptr};
         t[25] = {{{25}}, nullptr, nullptr, nullptr, &P::RowsMiniGame};
-        t[26] = {{}, &P::AddOwnTabs, nullptr, nullptr, &P::RowsDisciple};
+        t[26] = {{}, &P::AddOwnTabs, &P::SetTabDisciple, &P::PaintDisciple, &P::RowsDisciple};
         t[27] = {{{27}}, nullptr, nullptr, nullptr, &P::RowsReward};
         t[28] = {{{28}}, nullptr, nullptr, nullptr, &P::RowsGift};
         t[29] = {{{29}, {30}}, nullptr, nullptr, nullptr, &P::RowsPlayerInMap};
         t[30] = {{}, nullptr, nullptr, nullptr, &P::RowsSettingFocus};
-        t[31] = {{}, &P::AddOwnTabs, nullptr, nullptr, &P::RowsBody};
+        t[31] = {{}, &P::AddOwnTabs, &P::SetTabPet, &P::PaintPet, &P::RowsBody};
         return t;
     }();
     return types;

@@ -26,6 +26,8 @@ class CmdBag;
 class CmdClanMember;
 class CmdMessage;
 class CmdMini;
+class CmdPotential;
+class CmdSkill;
 class CmdTeam;
 class Command;
 class Image;
@@ -35,6 +37,7 @@ class MonsterPet;
 class MyGraphics;
 class Player;
 class ScreenManager;
+class Skill;
 class TabInfo;
 class TabPanel;
 class TextField;
@@ -101,6 +104,23 @@ public:
     // Whether the strip holds that shared tab.
     bool HasTab(const std::shared_ptr<TabPanel>& tab) const;
 
+    // The character-details tabs, one file each. View-player (PanelViewPlayer.cpp): the viewed
+    // player's or, on the "Đệ tử" tab, the viewed disciple's sheet, outfit and picture.
+    void SetTabViewPlayer();
+    void PaintViewPlayer(MyGraphics& g);
+    // Disciple (PanelDisciple.cpp): the own disciple's information or skills, under three
+    // sub-tab buttons. Without a disciple it shows its text alone and takes no input.
+    void SetTabDisciple();
+    void PaintDisciple(MyGraphics& g);
+    // Whether the action acts on the own disciple while the disciple tab is shown and the
+    // disciple has gone; Perform then does nothing.
+    bool IsActionOfGoneDisciple(int idAction) const;
+    // Pet (PanelPet.cpp): petMenu's sheet, stars, vitality, outfit and animated picture.
+    void SetTabPet();
+    void PaintPet(MyGraphics& g);
+    // How many of the sheet's stars its row holds at its width.
+    int PetStarCapacity() const;
+
     // Owner, frame and tab state.
     ScreenManager* screenManager = nullptr;  // not owned
     bool isShow = false;
@@ -131,8 +151,8 @@ public:
     // each tab family narrows its own to its row class.
     std::vector<std::shared_ptr<ItemPanel>> items;
     std::array<std::shared_ptr<ItemPanel>, kBodyCells> itemsBody;
-    std::vector<std::shared_ptr<Command>> skills;
-    std::array<std::shared_ptr<Command>, 4> cmdPotentials;
+    std::vector<std::shared_ptr<CmdSkill>> skills;
+    std::array<std::shared_ptr<CmdPotential>, 4> cmdPotentials;
     bool isShowBag = true;
     bool isShowOutFit = true;
     std::shared_ptr<CmdBag> cmdBag, cmdBox, cmdOutFit, cmdInfoPlayer;
@@ -244,8 +264,6 @@ public:
     void PaintBag(MyGraphics& g);
     // Whether unlit bag cells are darkened: while selling in the market or upgrading.
     bool IsDarkenBag() const;
-    // The own character's sheet, one text per line.
-    static std::vector<std::u16string> BagSheetLines(const Player& me);
 
     // Upgrade (PanelUpgrade.cpp).
     void SetTabUpgrade();
@@ -349,14 +367,39 @@ public:
     static const std::array<const char16_t*, kBodyCells> kBodyLabel;
     void LayoutBody(int actionId, int x0, int y0);
     void PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& worn);
+    // The frame of a character's outfit (action 5 per cell) from its origin, and the standing
+    // picture's foot point between its side columns (from yScroll, the frame's top).
+    void LayoutOutfit(int x0, int y0);
+    // The grid rectangle at the panel's right edge, its top at the sheet's, and the outfit frame
+    // laid out in it.
+    void PlaceSideGrid();
+    void LayoutSideOutfit();
     // A character sheet in the second rectangle: the background, the lines in the small white
-    // font, the limit recomputed and the bar beside it.
+    // font, the limit recomputed and the bar beside it. BeginSheet and EndSheet are its two ends
+    // for a sheet drawn line by line; SheetLineY is line n's top.
     void PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines);
+    void BeginSheet(MyGraphics& g);
+    void EndSheet(MyGraphics& g, int lineCount);
+    int SheetLineY(int n) const;
+    // The sheet's size from its picture, and its top-left corner.
+    void SizeSheet();
+    void PlaceSheet(int sheetX, int sheetY);
+    // A character's 17 sheet lines: name, clan, race, level and power, then the combat values.
+    static std::vector<std::u16string> SheetLines(const Player& p);
     // The standing picture at the outfit's foot point: the wall, then head and body in the pose
     // that poseTick gives (5 of every 15 ticks in the first).
     void PaintStanding(MyGraphics& g, const Player& player, int poseTick);
-    // A labelled stamina bar along the bottom of the second rectangle; a maximum below 1 becomes 1.
-    void PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int& maxStamina);
+    // A labelled stamina bar along the bottom of the second rectangle; a maximum below 1 is shown
+    // as 1 (the value itself is left to the server's next message).
+    void PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int maxStamina);
+    // A character's skills as one row of slots (action 11, the boxed index) from the top of
+    // the list rectangle across the panel: centred when shorter than the row, else starting 20
+    // in and scrolling sideways; the four potential buttons two by two below it.
+    void LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int top);
+    // The row clipped to the list rectangle and scrolled, then its frame picture over it.
+    void PaintSkillRow(MyGraphics& g);
+    // The potential buttons with the character's four stats and the cost of one more point each.
+    void PaintPotentials(MyGraphics& g, const Player& p);
     // Money as the bag and trade boxes show it: in full below 10^12, else short.
     static std::u16string MoneyText(int64_t money);
 
@@ -449,6 +492,12 @@ private:
     int previewSourceLevel = 0;
     mutable int stonePreviewId = 50;
     mutable std::shared_ptr<Item> stonePreview;
+
+    // The pet picture's own copy of the shown pet, advanced once per paint so that painting
+    // never changes the pet the messages update; made again when petMenu changes.
+    std::shared_ptr<MonsterPet> petPicture;
+    std::shared_ptr<MonsterPet> petPictureOf;
+    void PaintPetPicture(MyGraphics& g, const std::shared_ptr<MonsterPet>& pet);
 };
 
 // A released row may act on the very list it belongs to (a tab set again rebuilds its rows), so

@@ -24,6 +24,7 @@ const std::map<int, Panel::Action>& Panel::Actions() {
 }
 
 void Panel::Perform(int idAction, const std::any& p) {
+    if (IsActionOfGoneDisciple(idAction)) return;
     const auto& actions = Actions();
     if (const auto found = actions.find(idAction); found != actions.end()) (this->*found->second)(p);
 }

@@ -7,13 +7,11 @@
 #include "Commands/ItemPanel.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
-#include "Models/Clan.h"
 #include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 
@@ -23,20 +21,6 @@ const std::vector<std::shared_ptr<Item>> kNoItems;
 const std::vector<std::shared_ptr<Item>>& ShownList(bool isShowBag) {
     if (!Player::me) return kNoItems;
     return isShowBag ? Player::me->itemsBag : Player::me->itemsBox;
-}
-
-std::u16string RaceWord(int gender) {
-    switch (gender) {
-        case 0: return u"Nhân";
-        case 1: return u"Velnari";
-        default: return u"Kotran";
-    }
-}
-
-std::u16string ReplaceAll(std::u16string text, const std::u16string& what, const std::u16string& with) {
-    for (size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 }  // namespace
 
@@ -139,41 +123,8 @@ void Panel::PaintBag(MyGraphics& g) {
         PaintBody(g, Player::me->itemsBody);
         PaintStanding(g, *Player::me, Player::me->frameTick);
     } else {
-        PaintSheet(g, BagSheetLines(*Player::me));
+        PaintSheet(g, SheetLines(*Player::me));
     }
-}
-
-std::vector<std::u16string> Panel::BagSheetLines(const Player& me) {
-    using U = Utils;
-    std::u16string race;
-    switch (me.gender) {
-        case 0: race = u"Tộc: Earth"; break;
-        case 1: race = u"Tộc: Velnari"; break;
-        default: race = u"Tộc: Kortan"; break;
-    }
-    // A level the table does not hold shows the power alone.
-    std::u16string levelName;
-    if (me.level >= 0 && static_cast<size_t>(me.level) < GameCanvas::levels.size())
-        levelName = ReplaceAll(GameCanvas::levels[static_cast<size_t>(me.level)].name, u"#", RaceWord(me.gender)) + u": ";
-    return {
-        u"Nhân vật: " + me.name,
-        u"Bang hội: " + (me.clan ? me.clan->name : std::u16string(u"Chưa có")),
-        race,
-        levelName + U::FormatNumber(me.power) + u" sức mạnh",
-        u"Cấp: " + U::NumberToString(me.level) + u" + " + me.GetStrPercentLevel() + u"%",
-        u"HP: " + U::GetMoneys(me.hp) + u"/" + U::GetMoneys(me.maxHp),
-        u"KI: " + U::GetMoneys(me.mp) + u"/" + U::GetMoneys(me.maxMp),
-        u"Sức đánh: " + U::GetMoneys(me.maxDamage),
-        u"Chí mạng: " + me.critical,
-        u"Giảm sát thương: " + me.reduceDamage,
-        u"Phản sát thương: " + me.strikeBack,
-        u"Né đòn: " + me.dodge,
-        u"Hút HP: " + me.bloodsucking,
-        u"Hút KI: " + me.manaSucking,
-        u"Số lần đi bản doanh: " + U::GetMoneys(me.countBarrack),
-        u"Điểm năng động: " + U::GetMoneys(me.pointActivity),
-        u"Hiếu chiến: " + U::GetMoneys(me.pointPk),
-    };
 }
 
 bool Panel::RowsBag(Pointer op, int px, int py) {

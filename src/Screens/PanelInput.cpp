@@ -6,6 +6,8 @@
 #include "Commands/CmdBag.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
@@ -139,6 +141,8 @@ bool Panel::RowsFlag(Pointer op, int px, int py) { return Offer(cmdFlags, op, px
 bool Panel::RowsMiniGame(Pointer op, int px, int py) { return Offer(cmdPlayerMiniGames, op, px, py + cmy); }
 
 bool Panel::RowsDisciple(Pointer op, int px, int py) {
+    // Its buttons and cells would act on a disciple that has gone.
+    if (!Player::disciple) return false;
     if (Offer(cmdTabDisciples, op, px, py)) return true;
     switch (indexTabDisciple) {
         case 0: return Offer(itemsBody, op, px, py);

@@ -1,19 +1,25 @@
 // The patterns the panel's tabs share, each written once: the list rectangle and its limits, the
-// scroll bar's placements, the person row, the 20-cell equipment frame, the character sheet, the
-// standing picture, the stamina bar and the money text.
+// scroll bar's placements, the person row, the 20-cell equipment frame with the standing picture's
+// foot point, the character sheet and its lines, the standing picture, the stamina bar and the
+// money text.
 #include <algorithm>
+#include <array>
 
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
+#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
+#include "Models/Clan.h"
 #include "Screens/Panel.h"
 
 namespace {
@@ -132,6 +138,26 @@ void Panel::LayoutBody(int actionId, int x0, int y0) {
     }
 }
 
+void Panel::LayoutOutfit(int x0, int y0) {
+    LayoutBody(5, x0, y0);
+    const int cellW = Image::getImageWidth(imgBgrItem);
+    xPlayerBag = x0 + (6 * cellW + 42) / 2;
+    yPlayerBag = yScroll + 4 * cellW + 25;
+}
+
+void Panel::PlaceSideGrid() {
+    const int cellW = Image::getImageWidth(imgBgrItem), cellH = Image::getImageHeight(imgBgrItem);
+    xScroll = x + w - 6 * cellW - 78;
+    yScroll = yScrollInfo;
+    wScroll = 6 * cellW + 48;
+    hScroll = 6 * cellH + 48;
+}
+
+void Panel::LayoutSideOutfit() {
+    PlaceSideGrid();
+    LayoutOutfit(xScroll, yScroll);
+}
+
 void Panel::PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& worn) {
     for (int k = 0; k < kBodyCells; ++k) {
         ItemPanel* cell = itemsBody[k].get();
@@ -143,19 +169,76 @@ void Panel::PaintBody(MyGraphics& g, const std::vector<std::shared_ptr<Item>>& w
     }
 }
 
-void Panel::PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines) {
+void Panel::PlaceSheet(int sheetX, int sheetY) {
+    xScrollInfo = xInfoPlayerBag = sheetX;
+    yScrollInfo = yInfoPlayerBag = sheetY;
+}
+
+void Panel::SizeSheet() {
+    wScrollInfo = Image::getImageWidth(imgBgrInfoPlayer);
+    hScrollInfo = Image::getImageHeight(imgBgrInfoPlayer);
+}
+
+int Panel::SheetLineY(int n) const {
+    return yInfoPlayerBag + 10 + n * (HeightOf(MyFont::text_mini_white) + 2);
+}
+
+void Panel::BeginSheet(MyGraphics& g) {
     g.DrawImage(imgBgrInfoPlayer, xInfoPlayerBag, yInfoPlayerBag);
     g.SetClip(xScrollInfo, yScrollInfo + 5, wScrollInfo, hScrollInfo - 10);
     g.Translate(0, -cmyInfo);
-    const int lineH = HeightOf(MyFont::text_mini_white) + 2;
-    for (size_t n = 0; n < lines.size(); ++n)
-        if (MyFont::text_mini_white)
-            MyFont::text_mini_white->DrawString(g, lines[n], xInfoPlayerBag + 20,
-                                                yInfoPlayerBag + 10 + static_cast<int>(n) * lineH, 0);
-    cmyInfoLim = std::max(0, 10 + static_cast<int>(lines.size()) * lineH - hScrollInfo);
+}
+
+void Panel::EndSheet(MyGraphics& g, int lineCount) {
+    cmyInfoLim = std::max(0, 10 + lineCount * (HeightOf(MyFont::text_mini_white) + 2) - hScrollInfo);
     g.Reset();
     PaintInfoScroll(g);
     g.Reset();
+}
+
+void Panel::PaintSheet(MyGraphics& g, const std::vector<std::u16string>& lines) {
+    BeginSheet(g);
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (MyFont::text_mini_white)
+            MyFont::text_mini_white->DrawString(g, lines[n], xInfoPlayerBag + 20, SheetLineY(static_cast<int>(n)), 0);
+    EndSheet(g, static_cast<int>(lines.size()));
+}
+
+namespace {
+std::u16string ReplaceMarks(std::u16string text, const std::u16string& with) {
+    for (size_t at = text.find(u'#'); at != std::u16string::npos; at = text.find(u'#', at + with.size()))
+        text.replace(at, 1, with);
+    return text;
+}
+}  // namespace
+
+std::vector<std::u16string> Panel::SheetLines(const Player& p) {
+    using U = Utils;
+    const std::u16string race = p.gender == 0 ? u"Earth" : p.gender == 1 ? u"Velnari" : u"Kortan";
+    const std::u16string raceWord = p.gender == 0 ? u"Nhân" : p.gender == 1 ? u"Velnari" : u"Kotran";
+    // A level the table does not hold shows the power alone.
+    std::u16string levelName;
+    if (p.level >= 0 && static_cast<size_t>(p.level) < GameCanvas::levels.size())
+        levelName = ReplaceMarks(GameCanvas::levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
+    return {
+        u"Nhân vật: " + p.name,
+        u"Bang hội: " + (p.clan ? p.clan->name : std::u16string(u"Chưa có")),
+        u"Tộc: " + race,
+        levelName + U::FormatNumber(p.power) + u" sức mạnh",
+        u"Cấp: " + U::NumberToString(p.level) + u" + " + p.GetStrPercentLevel() + u"%",
+        u"HP: " + U::GetMoneys(p.hp) + u"/" + U::GetMoneys(p.maxHp),
+        u"KI: " + U::GetMoneys(p.mp) + u"/" + U::GetMoneys(p.maxMp),
+        u"Sức đánh: " + U::GetMoneys(p.maxDamage),
+        u"Chí mạng: " + p.critical,
+        u"Giảm sát thương: " + p.reduceDamage,
+        u"Phản sát thương: " + p.strikeBack,
+        u"Né đòn: " + p.dodge,
+        u"Hút HP: " + p.bloodsucking,
+        u"Hút KI: " + p.manaSucking,
+        u"Số lần đi bản doanh: " + U::GetMoneys(p.countBarrack),
+        u"Điểm năng động: " + U::GetMoneys(p.pointActivity),
+        u"Hiếu chiến: " + U::GetMoneys(p.pointPk),
+    };
 }
 
 void Panel::PaintStanding(MyGraphics& g, const Player& player, int poseTick) {
@@ -170,7 +253,7 @@ void Panel::PaintStanding(MyGraphics& g, const Player& player, int poseTick) {
     }
 }
 
-void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int& maxStamina) {
+void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stamina, int maxStamina) {
     const std::shared_ptr<MyFont>& font = MyFont::text_white;
     if (!font) return;
     const int labelW = font->GetWidth(label);
@@ -180,6 +263,7 @@ void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stam
     font->DrawString(g, label, xScroll, barY, 0);
     g.SetColor(0x000000, 0.8f);
     g.FillRect(barX, barY, barW, 32, 8);
+    // Shown as if the maximum were 1; the character keeps what the server sent.
     if (maxStamina < 1) maxStamina = 1;
     const int filled = stamina >= 1 ? static_cast<int>(static_cast<int64_t>(stamina) * barW / maxStamina) : 0;
     g.SetColor(0x00FF00, 0.8f);
@@ -187,6 +271,66 @@ void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stam
     const int64_t percent = static_cast<int64_t>(stamina) * 100 / maxStamina;
     font->DrawString(g, Utils::NumberToString(percent) + u"%", barX + barW / 2, barY + 3, 2);
     g.Reset();
+}
+
+void Panel::LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int top) {
+    skills.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        skills.push_back(std::make_shared<CmdSkill>(this, 11, static_cast<int>(i), list[i]));
+    const int slotW = Image::getImageWidth(CmdSkill::imgBgr);
+    const int gap = 10;
+    xScroll = x + 40;
+    yScroll = top;
+    wScroll = w - 80;
+    hScroll = slotW + 40;
+    const int n = static_cast<int>(skills.size());
+    const int length = n * slotW + gap * n + 30;
+    int cursor = wScroll > length ? xScroll + (wScroll - length) / 2 : xScroll + 20;
+    for (const auto& slot : skills) {
+        slot->x = cursor + slot->w / 2;
+        slot->y = yScroll + hScroll / 2 + 10;
+        cursor += slotW + gap;
+    }
+    cmx = cmxTo = 0;
+    cmxLim = std::max(0, length - wScroll);
+    cmy = cmyTo = cmyLim = 0;
+
+    CmdPotential &p0 = *cmdPotentials[0], &p1 = *cmdPotentials[1], &p2 = *cmdPotentials[2], &p3 = *cmdPotentials[3];
+    p0.x = xScroll;
+    p0.y = yScroll + hScroll + 100;
+    p1.x = xScroll + wScroll - p1.w;
+    p1.y = p0.y;
+    p2.x = xScroll;
+    p2.y = yScroll + hScroll + p0.h + 110;
+    p3.x = xScroll + wScroll - p1.w;
+    p3.y = p2.y;
+}
+
+void Panel::PaintSkillRow(MyGraphics& g) {
+    g.SetClip(xScroll, yScroll, wScroll, hScroll);
+    g.Translate(-cmx, 0);
+    for (const auto& slot : skills)
+        if (slot) slot->Paint(g);
+    g.Reset();
+    g.DrawImage(imgBgrSkill, xScroll, yScroll);
+}
+
+void Panel::PaintPotentials(MyGraphics& g, const Player& p) {
+    struct Stat {
+        const char16_t* label;
+        int value;
+        int64_t cost;
+    };
+    const std::array<Stat, 4> stats = {{{u"Sức mạnh: ", p.baseDamage, p.potentialUpDamage},
+                                        {u"Thể lực: ", p.baseHp, p.potentialUpHp},
+                                        {u"Trí lực: ", p.baseMp, p.potentialUpMp},
+                                        {u"Thân pháp: ", p.baseConstitution, p.potentialUpConstitution}}};
+    for (size_t i = 0; i < stats.size(); ++i) {
+        CmdPotential& button = *cmdPotentials[i];
+        button.caption = stats[i].label + Utils::GetMoneys(stats[i].value);
+        button.description = ReplaceMarks(upPointPotentialInfo, Utils::FormatNumber(stats[i].cost));
+        button.Paint(g);
+    }
 }
 
 std::u16string Panel::MoneyText(int64_t money) {

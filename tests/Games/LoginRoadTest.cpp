@@ -81,18 +81,6 @@ TEST_F(LoginRoadTest, ANewerServerAsksForAnUpdateAndFetchesNothing) {
     EXPECT_TRUE(testserver::RequestedTables(game).empty());
 }
 
-// Keys as the engine delivers them: one key-down event per key, through the frame and the canvas.
-void PressKeys(Main& main, const std::vector<int>& codes) {
-    for (int code : codes) {
-        engine::Input::Current() = {};
-        engine::Input::Current().anyKeyDown = true;
-        main.OnGuiEvent({engine::GuiEventType::KeyDown, code});
-    }
-    engine::Input::Current() = {};
-}
-
-std::vector<int> Keys(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
-
 int Logins(const testserver::ScriptedServer& game) {
     int count = 0;
     for (const auto& frame : game.Received()) count += frame.command == -124;
@@ -118,11 +106,11 @@ TEST_F(LoginRoadTest, ALoginTypedOnceTheTablesAreCurrentIsSentOnceAndFillsTheFie
     }));
     LoginScreen& login = *screens->loginScreen;
     // A table still on its way: what is typed goes nowhere and nothing is sent.
-    PressKeys(*main, {9});
-    PressKeys(*main, Keys("may01"));
-    PressKeys(*main, {9});
-    PressKeys(*main, Keys("matkhau9"));
-    PressKeys(*main, {13});
+    PressKeys({9});
+    PressKeys(Keys("may01"));
+    PressKeys({9});
+    PressKeys(Keys("matkhau9"));
+    PressKeys({13});
     RunUntil([] { return false; }, 100);
     EXPECT_FALSE(TablesCurrent());
     EXPECT_TRUE(login.tfUser->GetText().empty());
@@ -132,11 +120,11 @@ TEST_F(LoginRoadTest, ALoginTypedOnceTheTablesAreCurrentIsSentOnceAndFillsTheFie
 
     *release = true;
     ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
-    PressKeys(*main, {9});
-    PressKeys(*main, Keys("may01"));
-    PressKeys(*main, {9});
-    PressKeys(*main, Keys("matkhau9"));
-    PressKeys(*main, {13});
+    PressKeys({9});
+    PressKeys(Keys("may01"));
+    PressKeys({9});
+    PressKeys(Keys("matkhau9"));
+    PressKeys({13});
     ASSERT_TRUE(RunUntil([&] { return Logins(game) == 1; }));
     RunUntil([] { return false; }, 300);  // room for a second one, which must not come
     EXPECT_EQ(Logins(game), 1);

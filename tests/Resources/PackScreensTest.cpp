@@ -20,10 +20,16 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "PackFixture.h"
+#include "Entites/MonsterPet.h"
 #include "Entites/Player.h"
+#include "GraphicCustoms/MyFont.h"
+#include "Items/ItemOption.h"
+#include "Models/Clan.h"
+#include "TableFixtures.h"
 #include "InputCustoms/TextField.h"
 #include "Models/TabPanel.h"
 #include "Networks/ServerManager.h"
+#include "Screens/CreatePlayerScreen.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/SplashScreen.h"
@@ -206,6 +212,36 @@ TEST_F(PackScreens, LoginScreenShowsTheDialogBoxAndItsButton) {
     EXPECT_GT(Count(frame, ok.x, ok.y, ok.x + ok.w, ok.y + ok.h, IsCloudWhite), 40);
 }
 
+// Character creation with the second hero chosen and a name typed: the three hero buttons (the
+// chosen one pressed), the ground under the preview, the name field with its text, OK and the
+// return button.
+TEST_F(PackScreens, CreatePlayerScreenShowsTheHeroesTheGroundAndTheNameField) {
+    auto& manager = *ScreenManager::instance;
+    manager.createPlayerScreen = std::make_shared<CreatePlayerScreen>(&manager);
+    CreatePlayerScreen& screen = *manager.createPlayerScreen;
+    screen.SwitchToMe();
+    screen.ChooseHero(1);
+    screen.textField->SetText(u"Nguyễn An");
+    const engine::Texture frame = Frame("create_player");
+    ExpectBackground(frame);
+    const std::string dir = "MainImages/CreatePlayers/";
+    for (int i = 0; i < CreatePlayerScreen::HEROES; ++i) {
+        const Command& hero = *screen.cmdNames[static_cast<size_t>(i)];
+        const std::string picture = dir + (i == 1 ? "btn_select_player_click" : "btn_select_player");
+        EXPECT_TRUE(Shows(frame, hero.x + 10, hero.y + hero.h / 2, picture, 10, hero.h / 2)) << i;
+        EXPECT_GT(Count(frame, hero.x, hero.y, hero.x + hero.w, hero.y + hero.h, IsCloudWhite), 40) << i;
+    }
+    const Size soil = SizeOf(dir + "img_soil");
+    EXPECT_TRUE(Shows(frame, kW / 2, screen.yPlayer - 35 + soil.h / 2, dir + "img_soil", soil.w / 2, soil.h / 2));
+    const TextField& field = *screen.textField;
+    EXPECT_TRUE(Shows(frame, field.x + field.w - 60, field.y + field.h / 2, dir + "input_name_player", field.w - 60,
+                      field.h / 2));
+    const Command& ok = *screen.cmdOk;
+    EXPECT_TRUE(Shows(frame, ok.x + 8, ok.y + ok.h / 2, dir + "btn_confirm_name", 8, ok.h / 2));
+    const Command& back = *screen.cmdCancel;
+    EXPECT_TRUE(Shows(frame, back.x + back.w / 2, back.y + back.h / 2, dir + "btn_return", back.w / 2, back.h / 2));
+}
+
 // The panel open on the bag of a character with an empty bag: the frame, the tab strip over
 // its top edge, the close button beside it and each cell of the grid.
 TEST_F(PackScreens, PanelOpenOnTheBagShowsFrameTabsCloseButtonAndCells) {
@@ -228,6 +264,75 @@ TEST_F(PackScreens, PanelOpenOnTheBagShowsFrameTabsCloseButtonAndCells) {
         EXPECT_TRUE(Shows(frame, cell->x + cell->w / 2, cell->y + cell->h / 2, dir + "img_bgr_item", cell->w / 2, cell->h / 2));
     panel.Close();
     Player::me.reset();
+}
+
+// The character-details tabs with a viewed player, the own disciple and the own pet: each shows
+// its sheet and its outfit's cells; the disciple its stamina bar filled in green, the pet its
+// stars.
+TEST_F(PackScreens, CharacterTabsShowTheirSheetsOutfitsBarsAndStars) {
+    for (int table = 0; table <= 10; ++table) tablefixtures::Fill(table, 1);
+    Player::me = std::make_shared<Player>();
+    ScreenManager::instance->currentScreen = ScreenManager::instance->gameScreen.get();
+    Panel& panel = *ScreenManager::instance->panel;
+    const auto character = [](const std::u16string& name) {
+        auto p = std::make_shared<Player>();
+        p->name = name;
+        p->gender = 0;
+        p->level = 1;
+        p->power = 3000;
+        p->hp = p->maxHp = 1200;
+        p->mp = p->maxMp = 800;
+        p->maxDamage = 95;
+        p->critical = p->dodge = u"2%";
+        p->itemsBody.assign(20, nullptr);
+        p->clan = std::make_shared<Clan>();
+        p->clan->name = u"Mây Trắng";
+        return p;
+    };
+    const std::string dir = "MainImages/Panels/";
+    const auto expectSheetAndOutfit = [&](const engine::Texture& frame) {
+        const Size sheet = SizeOf(dir + "img_bgr_info_player");
+        EXPECT_TRUE(Shows(frame, panel.xInfoPlayerBag + sheet.w - 30, panel.yInfoPlayerBag + sheet.h - 20,
+                          dir + "img_bgr_info_player", sheet.w - 30, sheet.h - 20));
+        const ItemPanel& cell = *panel.itemsBody[7];
+        EXPECT_TRUE(Shows(frame, cell.x + cell.w / 2, cell.y + cell.h / 2, dir + "img_bgr_item", cell.w / 2, cell.h / 2));
+    };
+
+    panel.viewers = {character(u"Khách phương xa")};
+    panel.petMenu.reset();
+    panel.SetType(TabPanel::tabViewPlayer->type);
+    panel.Show();
+    expectSheetAndOutfit(Frame("panel_view_player"));
+
+    Player::disciple = character(u"Đệ tử");
+    Player::disciple->stamina = 60;
+    Player::disciple->maxStamina = 100;
+    panel.SetType(TabPanel::tabDisciple->type);
+    engine::Texture frame = Frame("panel_disciple");
+    expectSheetAndOutfit(frame);
+    const int barY = panel.yScrollInfo + panel.hScrollInfo - MyFont::text_white->GetHeight() - 1;
+    const int barX = panel.xScroll + MyFont::text_white->GetWidth(u"Thể lực:") + 10;
+    auto green = [](uint32_t p) {
+        const Rgb c = ColourOf(p);
+        return c.g > 150 && c.r < 90 && c.b < 90;
+    };
+    EXPECT_TRUE(green(frame.GetPixel(barX + 12, barY + 29)));
+
+    Player::pet = std::make_shared<MonsterPet>(1);
+    Player::pet->itemsBody.assign(20, nullptr);
+    Player::pet->options.push_back(std::make_shared<ItemOption>(nullptr, 0));
+    panel.SetType(TabPanel::tabPet->type);
+    frame = Frame("panel_pet");
+    expectSheetAndOutfit(frame);
+    const Size star = SizeOf(dir + "TabInfos/img_star_use");
+    const int starY = panel.yInfoPlayerBag + MyFont::text_mini_white->GetHeight() + 22;
+    EXPECT_TRUE(Shows(frame, panel.xInfoPlayerBag + 20 + star.w / 2, starY + star.h / 2, dir + "TabInfos/img_star_use",
+                      star.w / 2, star.h / 2));
+
+    panel.Close();
+    Player::me.reset();
+    Player::disciple.reset();
+    Player::pet.reset();
 }
 
 // A map of every look as the game screen draws it behind the world, with the camera at the

@@ -274,7 +274,7 @@ TEST_F(PanelBagTest, TheSheetReadsTheCharacterAndToleratesAMissingLevel) {
             me.clan = std::make_shared<Clan>();
             me.clan->name = u"Mây Trắng";
         }
-        const auto lines = Panel::BagSheetLines(me);
+        const auto lines = Panel::SheetLines(me);
         ASSERT_EQ(lines.size(), 17u);
         EXPECT_EQ(Utf8::Encode(lines[c.line]), Utf8::Encode(c.text)) << c.level << " line " << c.line;
     }

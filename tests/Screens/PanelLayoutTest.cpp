@@ -135,7 +135,7 @@ TEST_F(PanelLayoutTest, TheSheetsLimitFollowsItsLineCount) {
     }
 }
 
-TEST_F(PanelLayoutTest, TheStaminaBarFillsByThePercentageAndAZeroMaximumBecomesOne) {
+TEST_F(PanelLayoutTest, TheStaminaBarFillsByThePercentageAndAZeroMaximumShowsAsOne) {
     panel->xScroll = 100;
     panel->wScroll = 500;
     panel->yScrollInfo = 100;
@@ -143,18 +143,34 @@ TEST_F(PanelLayoutTest, TheStaminaBarFillsByThePercentageAndAZeroMaximumBecomesO
     struct Case {
         int stamina, maxStamina;
         std::string text;
-        int maxAfter;
     };
-    for (const Case& c : {Case{50, 200, "25%", 200}, Case{0, 200, "0%", 200}, Case{0, 0, "0%", 1},
-                          Case{200, 200, "100%", 200}}) {
-        int maxStamina = c.maxStamina;
+    const int boxW = 500 - MyFont::text_white->GetWidth(u"Thể lực:") - 10;
+    // A maximum below 1 counts as 1, without changing the value it was given; the fill and the
+    // percentage are not capped.
+    for (const Case& c : {Case{50, 200, "25%"}, Case{0, 200, "0%"}, Case{0, 0, "0%"}, Case{1, 0, "100%"},
+                          Case{1, -4, "100%"}, Case{200, 200, "100%"}, Case{300, 200, "150%"}}) {
         backend.ClearRecord();
-        panel->PaintStaminaBar(g, u"Thể lực:", c.stamina, maxStamina);
-        EXPECT_EQ(maxStamina, c.maxAfter);
+        panel->PaintStaminaBar(g, u"Thể lực:", c.stamina, c.maxStamina);
         const auto texts = Texts();
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].text, Utf8::Encode(u"Thể lực:"));
         EXPECT_EQ(texts[1].text, c.text);
+        // Each rounded box is drawn in rows starting with its top one: the widest row is its width.
+        const float top = static_cast<float>(400 - MyFont::text_white->GetHeight() - 1);
+        std::vector<int> widths;
+        for (const auto& d : backend.Draws()) {
+            if (d.kind != engine::DrawKind::Texture || d.textureWidth != 1) continue;
+            if (d.dst.y == top) widths.push_back(0);
+            ASSERT_FALSE(widths.empty());
+            widths.back() = std::max(widths.back(), static_cast<int>(d.dst.w));
+        }
+        const int max = std::max(1, c.maxStamina);
+        const int filled = c.stamina >= 1 ? c.stamina * boxW / max : 0;
+        ASSERT_EQ(widths.size(), filled > 0 ? 2u : 1u) << c.text;
+        EXPECT_EQ(widths[0], boxW);
+        if (filled > 0) {
+            EXPECT_EQ(widths[1], filled) << c.text;
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include "Commands/CmdClanMember.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
 #include "Commands/CmdTeam.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/ItemPanel.h"
@@ -113,8 +115,10 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
         // Every type's tab family still to come shows an empty list in the frame inset by 35; the
-        // bag, upgrade, team and trade tabs lay out their own rectangles (their own tests).
-        if (type != 0 && type != 2 && type != 13 && type != 18) {
+        // bag, skill, upgrade, team, trade, view-player, disciple and pet tabs lay out their own
+        // rectangles (their own tests).
+        if (type != 0 && type != 1 && type != 2 && type != 13 && type != 18 && type != 21 && type != 26 &&
+            type != 31) {
             EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
             EXPECT_EQ(panel->yScroll, kFrameY + 35);
             EXPECT_EQ(panel->wScroll, kFrameW - 70);
@@ -468,6 +472,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     const auto cell = [] { return std::make_shared<ItemPanel>(); };
     const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };
     const auto message = [] { return std::make_shared<CmdMessage>(nullptr, 0, nullptr, u"x"); };
+    const auto slot = [] { return std::make_shared<CmdSkill>(); };
     struct Case {
         int type;
         const char* what;
@@ -478,7 +483,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {0, "bag sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdBox); }, Screen},
         {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
         {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
-        {1, "skill", [&](Panel& p) { return add(p.skills, cmd()); }, SkillRow},
+        {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
         {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
@@ -536,8 +541,8 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
-        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, cmd()); }, SkillRow},
-        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, cmd()); }, None},
+        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
+        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
         {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
         {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},
@@ -546,6 +551,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     };
     for (const Case& c : cases) {
         Player::me = std::make_shared<Player>();
+        Player::disciple = c.type == 26 ? std::make_shared<Player>() : nullptr;
         Panel fresh(ScreenManager::instance);
         ScreenManager::instance->panel = std::shared_ptr<Panel>(&fresh, [](Panel*) {});
         fresh.itemsShop = {{u"page", {}}};

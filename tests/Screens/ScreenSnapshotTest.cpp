@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,16 +49,7 @@ protected:
 
     // Writes the frame as build/frames/<name>.png and checks that it reads back pixel for pixel.
     void Save(const std::string& name) {
-        engine::Texture frame(screen.Width(), screen.Height());
-        for (int y = 0; y < screen.Height(); ++y)
-            for (int x = 0; x < screen.Width(); ++x) frame.SetPixel(x, y, screen.ReadPixel(x, y));
-        const std::filesystem::path file = std::filesystem::path(GAME_FRAME_DIR) / (name + ".png");
-        testenv::WritePng(frame, file);
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto back = engine::Texture::Decode(png.data(), png.size());
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->Pixels(), frame.Pixels());
+        EXPECT_TRUE(testenv::WriteScreen(screen, std::filesystem::path(GAME_FRAME_DIR) / (name + ".png")));
     }
 
     engine::SoftwareRenderer screen{kPcW, kPcH};

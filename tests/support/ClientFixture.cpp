@@ -75,6 +75,15 @@ bool ClientFixture::RunUntil(const std::function<bool()>& pred, int timeoutMs) {
     return pred();
 }
 
+void ClientFixture::PressKeys(const std::vector<int>& codes) {
+    for (int code : codes) {
+        engine::Input::Current() = {};
+        engine::Input::Current().anyKeyDown = true;
+        main->OnGuiEvent({engine::GuiEventType::KeyDown, code});
+    }
+    engine::Input::Current() = {};
+}
+
 bool ClientFixture::TablesCurrent() { return ServerManager::instance && ServerManager::instance->IsUpdateCompleted(); }
 
 bool ClientFixture::AtLogin() const {

@@ -4,6 +4,7 @@
 // a temporary folder. Tests set up `server` (tables, versions, responders) before StartClient.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -25,6 +26,10 @@ protected:
     void StopClient();
     // Runs game ticks and GUI events (with a repaint) until pred holds; false at the timeout.
     bool RunUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+    // Keys as the engine delivers them: one key-down event per key, through the frame and the
+    // canvas; Keys gives the codes of a plain text.
+    void PressKeys(const std::vector<int>& codes);
+    static std::vector<int> Keys(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
     // The login screen is current and every table is current.
     bool AtLogin() const;
     // Whether every data table of this run is marked current.

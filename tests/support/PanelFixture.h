@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands/CmdSkill.h"
 #include "Engine/PictureEncoder.h"
 #include "Engine/Resources.h"
 #include "Screens/GameScreen.h"
@@ -44,6 +45,10 @@ constexpr int kHintW = 30, kHintH = 20;                     // Panels/img_hint_w
 constexpr int kTradeW = 360, kTradeH = 80;                  // Panels/btn_item_trade (focus 361, click 362)
 constexpr int kClanRowW = 800, kClanRowH = 90;              // Panels/btn_clan_member (focus 801, click 802)
 constexpr int kAddW = 46, kAddH = 36;                       // Panels/btn_add (focus 47, click 48)
+constexpr int kSkillBgrW = 700;                             // Panels/img_bgr_skill
+constexpr int kSlotW = 84;                                  // GameScrs/Skills/img_skill_bgr (click 86)
+constexpr int kPotentialW = 400, kPotentialH = 90;          // Panels/img_bgr_potential (focus 401)
+constexpr int kPotentialIconW = 60;                         // Panels/img_potential_0 … 3
 }  // namespace panelpics
 
 class PanelFixture : public WidgetFixture {
@@ -59,6 +64,7 @@ protected:
     }
     void TearDown() override {
         GameScreen::imgLight.reset();
+        CmdSkill::ResetForTests();
         Panel::ResetForTests();
         setenv("GAME_RESOURCE_DIR", savedResources.c_str(), 1);
         engine::Resources::Reset();
@@ -110,6 +116,13 @@ protected:
         WriteButton(p + "btn_item_trade", kTradeW, kTradeH, 0x34465FFFu);
         WriteButton(p + "btn_clan_member", kClanRowW, kClanRowH, 0x34465FFFu);
         WriteButton(p + "btn_add", kAddW, kAddH, 0x3A7A3AFFu);
+        WritePicture(p + "img_bgr_skill", kSkillBgrW, 124, 0x30486880u);
+        WritePicture("MainImages/GameScrs/Skills/img_skill_bgr", kSlotW, kSlotW, 0x3A5A8AFFu);
+        WritePicture("MainImages/GameScrs/Skills/img_skill_bgr_click", kSlotW + 2, kSlotW, 0x2A4A7AFFu);
+        WritePicture(p + "img_bgr_potential", kPotentialW, kPotentialH, 0x34465FFFu);
+        WritePicture(p + "img_bgr_potential_focus", kPotentialW + 1, kPotentialH, 0x40587AFFu);
+        for (int i = 0; i < 4; ++i)
+            WritePicture(p + "img_potential_" + std::to_string(i), kPotentialIconW, kPotentialIconW, 0x80C0E0FFu);
         for (int i = 0; i < 4; ++i) WritePicture(p + "img_gender_" + std::to_string(i), 40 + i, 40, 0x70A070FFu);
         const std::string t = p + "TabInfos/";
         WritePicture(t + "img_tab_info_item", kInfoW, kInfoH, 0x22304AFFu);

@@ -5,9 +5,17 @@
 
 #include "Engine/Render.h"
 
+namespace engine {
+class SoftwareRenderer;
+}
+
 namespace testenv {
 
 // Encodes the texture and writes it to file, creating its folder; throws when either fails.
 void WritePng(const engine::Texture& texture, const std::filesystem::path& file);
+
+// Writes what the headless screen shows as a PNG file and reads it back: true when the file
+// decodes to the same pixels.
+bool WriteScreen(engine::SoftwareRenderer& screen, const std::filesystem::path& file);
 
 }  // namespace testenv

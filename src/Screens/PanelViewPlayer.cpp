@@ -1,0 +1,32 @@
+// The view-player tab: another player's information sheet at the right, read-only, and the 20
+// equipment cells around the player's standing picture at the left. The "Đệ tử" tab shows the
+// player's disciple the same way.
+#include <memory>
+
+#include "Entites/Player.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "Screens/Panel.h"
+
+void Panel::SetTabViewPlayer() {
+    // The second tab shows the disciple; a list without one shows nobody rather than a stranger.
+    const size_t shown = tabIndex != 0 ? 1 : 0;
+    playerMenu = shown < viewers.size() ? viewers[shown] : nullptr;
+
+    SizeSheet();
+    PlaceSheet(x + w - wScrollInfo - 35, y + (h - hScrollInfo) / 2);
+    // yScroll here is only the top of the equipment frame.
+    yScroll = yScrollInfo + 17;
+    LayoutOutfit(x + 42, yScroll + kGap);
+    cmyInfo = cmyInfoTo = cmyInfoLim = 0;
+    cmy = cmyTo = cmyLim = 0;
+}
+
+void Panel::PaintViewPlayer(MyGraphics& g) {
+    // Held for the whole paint: a message may replace the viewed player meanwhile.
+    const std::shared_ptr<Player> shown = playerMenu;
+    if (!shown) return;
+    PaintSheet(g, SheetLines(*shown));
+    PaintBody(g, shown->itemsBody);
+    PaintStanding(g, *shown, shown->frameTick);
+}
