@@ -2,16 +2,19 @@
 // frames and pictures, small enough to keep in the repository.
 //   fuzz_make_seeds <fuzz/corpus>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "Controllers/Controller.h"
 #include "Engine/PictureEncoder.h"
 #include "Engine/Render.h"
 #include "FuzzSupport.h"
 #include "Records.h"
 #include "TableFixtures.h"
+#include "WireBuilder.h"
 #include "Games/GameCanvas.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
@@ -204,8 +207,7 @@ void TableSeeds(int index, int version, const std::string& seed, const std::stri
 
 void DataTableSeeds() {
     TableSeeds(6, 3, "three-levels", "", 3);
-    GameCanvas::levels.clear();
-    GameCanvas::SaveLevel();
+    GameCanvas::SetLevels(3, {});
     Seed("level", "empty", Stored("level"));
     TableSeeds(3, 4, "two-sets-two-kinds", "effects", 4);
     TableSeeds(5, 9, "two-medals", "medals", 2);
@@ -217,6 +219,54 @@ void DataTableSeeds() {
     TableSeeds(0, 11, "two-items", "item-templates", 2);
     TableSeeds(1, 12, "two-options", "item-option-templates", 2);
     TableSeeds(2, 3, "two-npcs", "npc-templates", 2);
+}
+
+
+// The dispatcher's inputs: the route's index in the command table, then a payload. Every route
+// gets a few generic payloads (each sub-command byte with the fields most messages start with);
+// the own character's updates, the shop, trade and clan get whole messages as the tests build them.
+void DispatchSeeds() {
+    const auto routes = Controller::Routes();
+    const auto indexOf = [&](int command) {
+        for (size_t i = 0; i < routes.size(); ++i)
+            if (routes[i].command == command) return static_cast<int>(i);
+        std::fprintf(stderr, "no route for command %d\n", command);
+        std::exit(1);
+    };
+    const auto seed = [&](int command, const std::string& name, const wire::Builder& payload) {
+        Seed("dispatch", name, WithMode(indexOf(command), payload.Bytes()));
+    };
+    for (const auto& route : routes) {
+        const std::string name = route.name;
+        seed(route.command, name + "_empty", wire::Builder());
+        for (int sub = 0; sub < 4; ++sub)
+            seed(route.command, name + "_" + std::to_string(sub),
+                 wire::Builder().b(sub).i(88).u(u"Tiến lên").l(5000).s(2).b(1));
+    }
+    for (int sub = 1; sub <= 57; ++sub)
+        seed(-109, "INFO_ME_" + std::to_string(sub), wire::Builder().b(sub).b(1).i(5).s(595).l(77).u(u"Gió"));
+    const auto shopItem = [](wire::Builder& b, int id, int templateId, bool market) {
+        b.i(id).s(templateId).b(0).i(500).i(3).b(1).s(5).i(40);
+        if (market) b.u(u"Gió").u(u"Còn 2 ngày").b(1);
+    };
+    wire::Builder shop;
+    shop.b(0).b(2).u(u"Áo").s(2);
+    shopItem(shop, 101, 1, false);
+    shopItem(shop, 102, 2, false);
+    shop.u(u"Quần").s(0);
+    seed(-82, "SHOP_ordinary", shop);
+    wire::Builder market;
+    market.b(1).b(1).u(u"Đang bán").s(1);
+    shopItem(market, 9, 3, true);
+    seed(-82, "SHOP_market", market);
+    seed(-55, "TRADE_invite", wire::Builder().b(1).i(88));
+    seed(-55, "TRADE_item", wire::Builder().b(3).b(1).i(2));
+    seed(-55, "TRADE_money", wire::Builder().b(5).l(5000));
+    seed(-44, "CLAN_funds", wire::Builder().b(1).l(777));
+    seed(-44, "CLAN_slogan", wire::Builder().b(3).u(u"Tiến lên"));
+    seed(-43, "CLAN_JOIN", wire::Builder().i(88).i(4).u(u"Bão"));
+    seed(-40, "UPDATE_INT", wire::Builder().i(90));
+    seed(-39, "UPDATE_LONG", wire::Builder().l(45'000));
 }
 
 }  // namespace
@@ -235,5 +285,6 @@ int main(int argc, char** argv) {
     IconSeeds();
     PasswordSeeds();
     DataTableSeeds();
+    DispatchSeeds();
     return 0;
 }

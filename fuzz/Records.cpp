@@ -30,46 +30,49 @@ std::vector<TableRecord> MakeRecords() {
     std::vector<TableRecord> records;
     records.push_back({"level",
                        [] {
-                           GameCanvas::levels.clear();
+                           GameCanvas::ResetForTests();
                            GameCanvas::LoadLevel();
                        },
-                       [] { GameCanvas::SaveLevel(); }, [] { return GameCanvas::versionLevel; },
-                       [] { return GameCanvas::levels.size(); }});
+                       [] { GameCanvas::SaveLevel(); }, [] { return GameCanvas::VersionLevel(); },
+                       [] { return GameCanvas::Levels().size(); }});
     records.push_back(Managed<EffectManager>(
         "effect", [](auto& o) { o.LoadEffect(); }, [](auto& o) { o.SaveEffect(); },
-        [](auto& o) { return o.versionEffect; },
-        [](auto& o) { return o.effectImages.size() + o.effectTemplates.size(); }));
+        [](auto& o) { return o.VersionEffect(); },
+        [](auto& o) { auto t = o.Effects();
+            return t.effectImages.size() + t.effectTemplates.size(); }));
     records.push_back(Managed<FrameManager>(
         "frame", [](auto& o) { o.LoadFrame(); }, [](auto& o) { o.SaveFrame(); },
-        [](auto& o) { return o.versionFrame; }, [](auto& o) { return o.frames.size(); }));
+        [](auto& o) { return o.VersionFrame(); }, [](auto& o) { return o.Frames().size(); }));
     records.push_back(Managed<FrameManager>(
         "mount", [](auto& o) { o.LoadMount(); }, [](auto& o) { o.SaveMount(); },
-        [](auto& o) { return o.versionMount; }, [](auto& o) { return o.mounts.size(); }));
+        [](auto& o) { return o.VersionMount(); }, [](auto& o) { return o.Mounts().size(); }));
     records.push_back(Managed<FrameManager>(
         "medal", [](auto& o) { o.LoadMedal(); }, [](auto& o) { o.SaveMedal(); },
-        [](auto& o) { return o.versionMedal; }, [](auto& o) { return o.medals.size(); }));
+        [](auto& o) { return o.VersionMedal(); }, [](auto& o) { return o.Medals().size(); }));
     records.push_back(Managed<FrameManager>(
-        "bag", [](auto& o) { o.LoadBag(); }, [](auto& o) { o.SaveBag(); }, [](auto& o) { return o.versionBag; },
-        [](auto& o) { return o.bags.size(); }));
+        "bag", [](auto& o) { o.LoadBag(); }, [](auto& o) { o.SaveBag(); }, [](auto& o) { return o.VersionBag(); },
+        [](auto& o) { return o.Bags().size(); }));
     records.push_back(Managed<SkillManager>(
         SkillManager::RECORD_NAME, [](auto& o) { o.Init(); }, [](auto& o) { o.SavePaint(); },
-        [](auto& o) { return o.versionSkillPaint; },
-        [](auto& o) { return o.effects.size() + o.darts.size() + o.paints.size(); }));
+        [](auto& o) { return o.VersionSkillPaint(); },
+        [](auto& o) { auto t = o.PaintTables();
+            return t.effects.size() + t.darts.size() + t.paints.size(); }));
     records.push_back(Managed<MonsterManager>(
         MonsterManager::RECORD_NAME, [](auto& o) { o.Init(); }, [](auto& o) { o.SaveMonsterTemplate(); },
-        [](auto& o) { return o.versionMonster; },
-        [](auto& o) { return o.monsterTemplates.size() + o.monsterDartTemplates.size(); }));
+        [](auto& o) { return o.VersionMonster(); },
+        [](auto& o) { auto t = o.MonsterTables();
+            return t.monsterTemplates.size() + t.monsterDartTemplates.size(); }));
     records.push_back(Managed<ItemManager>(
         ItemManager::ITEM_TEMPLATE_RECORD, [](auto& o) { o.LoadItemTemplate(); },
-        [](auto& o) { o.SaveItemTemplate(); }, [](auto& o) { return o.versionItemTemplate; },
-        [](auto& o) { return o.itemTemplates.size(); }));
+        [](auto& o) { o.SaveItemTemplate(); }, [](auto& o) { return o.VersionItemTemplate(); },
+        [](auto& o) { return o.ItemTemplates().size(); }));
     records.push_back(Managed<ItemManager>(
         ItemManager::ITEM_OPTION_TEMPLATE_RECORD, [](auto& o) { o.LoadItemOptionTemplate(); },
-        [](auto& o) { o.SaveItemOptionTemplate(); }, [](auto& o) { return o.versionItemOptionTemplate; },
-        [](auto& o) { return o.itemOptionTemplates.size(); }));
+        [](auto& o) { o.SaveItemOptionTemplate(); }, [](auto& o) { return o.VersionItemOptionTemplate(); },
+        [](auto& o) { return o.ItemOptionTemplates().size(); }));
     records.push_back(Managed<NpcManager>(
         NpcManager::NPC_TEMPLATE_RECORD, [](auto& o) { o.Init(); }, [](auto& o) { o.SaveNpcTemplate(); },
-        [](auto& o) { return o.versionNpcTemplate; }, [](auto& o) { return o.npcTemplates.size(); }));
+        [](auto& o) { return o.VersionNpcTemplate(); }, [](auto& o) { return o.NpcTemplates().size(); }));
     return records;
 }
 

@@ -18,6 +18,7 @@ game_fuzz_target(image ImageBytes.cpp)
 game_fuzz_target(icon_cache IconCache.cpp)
 game_fuzz_target(password Password.cpp)
 game_fuzz_target(table_message TableMessage.cpp)
+game_fuzz_target(dispatch Dispatch.cpp)
 foreach(record IN ITEMS level effect frame mount medal bag skill_paint monster
                         item_template item_option_template npc_template)
   game_fuzz_record_target(${record})

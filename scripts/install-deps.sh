@@ -9,7 +9,8 @@ set -e
 run="build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libasio-dev libcurl4-openssl-dev libssl-dev openssl fonts-dejavu-core"
-test="libgtest-dev libgmock-dev libbenchmark-dev"
+# The real-window test wants a virtual X server and the tool that types and clicks into it.
+test="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool"
 fuzz="clang libclang-rt-14-dev"
 case "${1:-all}" in
   run) packages="$run" ;;

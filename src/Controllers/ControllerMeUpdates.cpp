@@ -353,7 +353,7 @@ void Diamond(Update& u) { u.me.diamond = u.in.ReadInt(); }
 
 // ---- friends, enemies ----
 
-void PeopleList(Update& u, std::vector<std::shared_ptr<Command>>& list, int action, int panelType) {
+void PeopleList(Update& u, std::vector<std::shared_ptr<CmdFriend>>& list, int action, int panelType) {
     const int op = u.in.ReadSByte();
     if (op == 0) {
         list.clear();
@@ -370,7 +370,7 @@ void PeopleList(Update& u, std::vector<std::shared_ptr<Command>>& list, int acti
     } else if (op == 2) {
         const int id = u.in.ReadInt();
         for (auto it = list.begin(); it != list.end(); ++it) {
-            auto row = std::dynamic_pointer_cast<CmdFriend>(*it);
+            const auto& row = *it;
             if (row && row->player && row->player->id == id) {
                 list.erase(it);
                 break;

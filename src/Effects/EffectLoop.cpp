@@ -1,25 +1,43 @@
 #include "Effects/EffectLoop.h"
 
+#include <mutex>
+#include <set>
+#include <string>
+
 #include "Commons/Utils.h"
 #include "Effects/EffectManager.h"
+#include "Engine/Log.h"
 #include "Entites/Entity.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
 
-EffectLoop::EffectLoop(Entity* owner, int effectImageId, int countLoop, int dx, int dy, int anchor)
-    : EffectLoop(owner, effectImageId, countLoop, dx, dy, anchor, -1) {}
+namespace {
+// The table's frame set of that id, or null with the id logged the first time it is missed.
+std::shared_ptr<EffectImage> FrameSet(int id) {
+    if (auto image = EffectManager::instance().FindEffectImage(id)) return image;
+    static std::mutex lock;
+    static std::set<int> logged;
+    std::lock_guard guard(lock);
+    if (logged.insert(id).second) engine::Log::Warning("missing frame set " + std::to_string(id) + ": effect not shown");
+    return nullptr;
+}
+}  // namespace
 
-EffectLoop::EffectLoop(Entity* owner, int effectImageId, int countLoop, int dx, int dy, int anchor, int transform)
-    : EffectLoop(owner, EffectManager::instance().GetEffectImage(effectImageId), countLoop, dx, dy, anchor,
-                 transform) {}
+std::shared_ptr<EffectLoop> EffectLoop::Attached(Entity* owner, int effectImageId, int countLoop, int dx, int dy,
+                                                 int anchor, int transform) {
+    auto image = FrameSet(effectImageId);
+    if (!image) return nullptr;
+    return std::make_shared<EffectLoop>(owner, std::move(image), countLoop, dx, dy, anchor, transform);
+}
 
-EffectLoop::EffectLoop(int effectImageId, int countLoop, int x, int y, int anchor, int transform)
-    : effectImage(EffectManager::instance().GetEffectImage(effectImageId)),
-      countLoop(countLoop),
-      x(x),
-      y(y),
-      anchor(anchor),
-      transform(transform) {}
+std::shared_ptr<EffectLoop> EffectLoop::At(int effectImageId, int countLoop, int x, int y, int anchor, int transform) {
+    auto image = FrameSet(effectImageId);
+    if (!image) return nullptr;
+    return std::make_shared<EffectLoop>(std::move(image), countLoop, x, y, anchor, transform);
+}
+
+EffectLoop::EffectLoop(std::shared_ptr<EffectImage> image, int countLoop, int x, int y, int anchor, int transform)
+    : effectImage(std::move(image)), countLoop(countLoop), x(x), y(y), anchor(anchor), transform(transform) {}
 
 EffectLoop::EffectLoop(Entity* owner, std::shared_ptr<EffectImage> image, int countLoop, int dx, int dy, int anchor,
                        int transform)

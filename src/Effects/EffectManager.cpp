@@ -4,6 +4,32 @@
 #include <string>
 
 #include "Commons/TableRecord.h"
+#include "IOs/MyReader.h"
+#include "IOs/MyWriter.h"
+
+namespace {
+void WriteEffects(MyWriter& w, const EffectManager::Tables& tables) {
+    TableRecord::WriteCount(w, tables.effectImages.size(), true);
+    for (const auto& [id, image] : tables.effectImages) {
+        w.WriteShort(image->id);
+        w.WriteShort(image->dx);
+        w.WriteShort(image->dy);
+        w.WriteShort(static_cast<int>(image->delay & 0xFFFF));
+        TableRecord::WriteCount(w, image->icons.size(), false);
+        for (int icon : image->icons) w.WriteShort(icon);
+    }
+    TableRecord::WriteCount(w, tables.effectTemplates.size(), true);
+    for (const auto& [id, kind] : tables.effectTemplates) {
+        w.WriteShort(kind->id);
+        w.WriteShort(kind->effectImage ? kind->effectImage->id : -1);
+        w.WriteShort(kind->iconId);
+        w.writeBoolean(kind->isClearWhenDie);
+        w.writeBoolean(kind->isStun);
+    }
+}
+}  // namespace
+
+EffectManager::EffectManager() : effects("effect", ReadEffects, WriteEffects) {}
 
 EffectManager::Tables EffectManager::ReadEffects(MyReader& reader) {
     Tables tables;
@@ -18,8 +44,7 @@ EffectManager::Tables EffectManager::ReadEffects(MyReader& reader) {
         image->icons.reserve(static_cast<size_t>(frames));
         for (int k = 0; k < frames; ++k) image->icons.push_back(reader.ReadShort());
         const int id = image->id;
-        if (!tables.effectImages.Add(id, std::move(image)))
-            throw std::runtime_error("repeated frame set " + std::to_string(id));
+        tables.effectImages.AddUnique(id, std::move(image), "frame set");
     }
     const int kindCount = TableRecord::ReadCount(reader, true, 8);
     for (int i = 0; i < kindCount; ++i) {
@@ -34,73 +59,52 @@ EffectManager::Tables EffectManager::ReadEffects(MyReader& reader) {
         kind->isClearWhenDie = reader.ReadBool();
         kind->isStun = reader.ReadBool();
         const int id = kind->id;
-        if (!tables.effectTemplates.Add(id, std::move(kind)))
-            throw std::runtime_error("repeated timed-state kind " + std::to_string(id));
+        tables.effectTemplates.AddUnique(id, std::move(kind), "timed-state kind");
     }
     return tables;
 }
 
 void EffectManager::LoadEffect() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    Tables loaded;
-    int version = -1;
-    const bool ok = TableRecord::Load("effect", [&](MyReader& reader) {
-        version = reader.ReadSByte();
-        loaded = ReadEffects(reader);
-    });
-    if (ok) {
-        effectImages = std::move(loaded.effectImages);
-        effectTemplates = std::move(loaded.effectTemplates);
-        versionEffect = version;
-    } else {
-        effectImages.Clear();
-        effectTemplates.Clear();
-        versionEffect = -1;
-    }
+    std::lock_guard guard(lock);
+    effects.Load();
 }
 
 void EffectManager::SaveEffect() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save("effect", [&](MyWriter& w) {
-        w.writeByte(versionEffect);
-        TableRecord::WriteCount(w, effectImages.size(), true);
-        for (const auto& [id, image] : effectImages) {
-            w.WriteShort(image->id);
-            w.WriteShort(image->dx);
-            w.WriteShort(image->dy);
-            w.WriteShort(static_cast<int>(image->delay & 0xFFFF));
-            TableRecord::WriteCount(w, image->icons.size(), false);
-            for (int icon : image->icons) w.WriteShort(icon);
-        }
-        TableRecord::WriteCount(w, effectTemplates.size(), true);
-        for (const auto& [id, kind] : effectTemplates) {
-            w.WriteShort(kind->id);
-            w.WriteShort(kind->effectImage ? kind->effectImage->id : -1);
-            w.WriteShort(kind->iconId);
-            w.writeBoolean(kind->isClearWhenDie);
-            w.writeBoolean(kind->isStun);
-        }
-    });
+    std::lock_guard guard(lock);
+    effects.Save();
+}
+
+void EffectManager::ReplaceEffects(MyReader& body) {
+    std::lock_guard guard(lock);
+    effects.Replace(body);
 }
 
 void EffectManager::SetEffects(int version, Tables tables) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    versionEffect = version;
-    effectImages = std::move(tables.effectImages);
-    effectTemplates = std::move(tables.effectTemplates);
-    SaveEffect();
+    std::lock_guard guard(lock);
+    effects.Set(version, std::move(tables));
+}
+
+int EffectManager::VersionEffect() {
+    std::lock_guard guard(lock);
+    return effects.Version();
+}
+
+EffectManager::Tables EffectManager::Effects() {
+    std::lock_guard guard(lock);
+    return effects.Get();
+}
+
+std::shared_ptr<EffectImage> EffectManager::FindEffectImage(int id) {
+    std::lock_guard guard(lock);
+    return effects.Get().effectImages.Find(id);
 }
 
 std::shared_ptr<EffectImage> EffectManager::GetEffectImage(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    auto image = effectImages.Find(id);
-    if (!image) throw std::out_of_range("no frame set " + std::to_string(id));
-    return image;
+    std::lock_guard guard(lock);
+    return effects.Get().effectImages.Require(id, "frame set");
 }
 
 std::shared_ptr<EffectTimeTemplate> EffectManager::GetEffectTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    auto kind = effectTemplates.Find(id);
-    if (!kind) throw std::out_of_range("no timed-state kind " + std::to_string(id));
-    return kind;
+    std::lock_guard guard(lock);
+    return effects.Get().effectTemplates.Require(id, "timed-state kind");
 }

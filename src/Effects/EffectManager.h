@@ -1,10 +1,11 @@
 #pragma once
 // Owner of the effect table: the frame sets and the timed-state kinds, their version and the
-// record "effect". The lock guards both tables: the data-table thread holds it for a whole
-// replacement and save, the main thread for every lookup.
+// record "effect". The lock guards both: a replacement holds it for the whole read, swap and save,
+// the main thread for every lookup.
 #include <memory>
 #include <mutex>
 
+#include "Commons/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Effects/EffectImage.h"
@@ -20,10 +21,7 @@ public:
         OrderedTable<EffectTimeTemplate> effectTemplates;
     };
 
-    OrderedTable<EffectImage> effectImages;
-    OrderedTable<EffectTimeTemplate> effectTemplates;
-    int versionEffect = -1;
-    std::recursive_mutex lock;
+    EffectManager();
 
     // Reads the record; any failure empties both tables and sets the version to -1.
     void LoadEffect();
@@ -33,10 +31,21 @@ public:
     // The entries as the record or the server's message holds them; throws on damaged data
     // (including a kind naming a frame set that is not there).
     static Tables ReadEffects(MyReader& reader);
+    // A table sent by the server, from its version byte: read whole, then installed and saved; a
+    // body that fails throws and leaves the old tables and version.
+    void ReplaceEffects(MyReader& body);
     // A table received whole: the version and both tables are replaced and saved.
     void SetEffects(int version, Tables tables);
 
-    // The frame set or kind with that id; std::out_of_range when the table has none.
+    // Under the lock: the version (-1: no valid table) and a copy of both tables.
+    int VersionEffect();
+    Tables Effects();
+    // The frame set or kind with that id: null for the Find form, std::out_of_range for Get.
+    std::shared_ptr<EffectImage> FindEffectImage(int id);
     std::shared_ptr<EffectImage> GetEffectImage(int id);
     std::shared_ptr<EffectTimeTemplate> GetEffectTemplate(int id);
+
+private:
+    std::recursive_mutex lock;
+    CachedTable<Tables> effects;
 };

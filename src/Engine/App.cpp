@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,8 +16,11 @@
 #include "Engine/Audio.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
+#include "Engine/PictureEncoder.h"
 #include "Engine/Platform.h"
 #include "Engine/Render.h"
+#include "Engine/SdlRenderer.h"
+#include "Engine/Settings.h"
 #include "Engine/TickAccumulator.h"
 
 namespace engine {
@@ -31,6 +36,8 @@ constexpr float kWheelAxisPerNotch = 0.1f;
 constexpr int kMaxTicksPerFrame = 5;
 
 extern "C" void OnTerminationSignal(int) { signalled = 1; }
+volatile std::sig_atomic_t snapshotAsked = 0;
+extern "C" void OnSnapshotSignal(int) { snapshotAsked = 1; }
 
 // Installs the SIGINT and SIGTERM handlers for the run and puts the previous ones back.
 class SignalGuard {
@@ -41,10 +48,13 @@ public:
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &oldInt_);
         sigaction(SIGTERM, &action, &oldTerm_);
+        action.sa_handler = OnSnapshotSignal;
+        sigaction(SIGUSR1, &action, &oldUsr1_);
     }
     ~SignalGuard() {
         sigaction(SIGINT, &oldInt_, nullptr);
         sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGUSR1, &oldUsr1_, nullptr);
     }
     SignalGuard(const SignalGuard&) = delete;
     SignalGuard& operator=(const SignalGuard&) = delete;
@@ -52,7 +62,38 @@ public:
 private:
     struct sigaction oldInt_ {};
     struct sigaction oldTerm_ {};
+    struct sigaction oldUsr1_ {};
 };
+
+// On SIGUSR1, the frame just painted goes to <snapshot folder>/frame-<n>.png (n counts from 1),
+// written whole under a temporary name first so that a reader never sees half a file.
+void WriteSnapshotIfAsked(Renderer* target) {
+    if (!snapshotAsked) return;
+    snapshotAsked = 0;
+    static int count = 0;
+    const std::string folder = Settings::SnapshotDir();
+    auto* sdl = dynamic_cast<SdlRenderer*>(target);
+    if (folder.empty() || !sdl) return;
+    auto frame = sdl->ReadFrame();
+    const auto png = frame ? PictureEncoder::EncodePng(*frame) : std::vector<uint8_t>{};
+    if (png.empty()) {
+        Log::Warning("snapshot: the frame cannot be read");
+        return;
+    }
+    const std::filesystem::path name = std::filesystem::path(folder) / ("frame-" + std::to_string(++count) + ".png");
+    const std::filesystem::path part = name.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out) {
+            Log::Warning("snapshot: cannot write " + part.string());
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(part, name, error);
+    if (error) Log::Warning("snapshot: cannot write " + name.string());
+}
 
 // A failure escaping a callback costs that call, not the game.
 template <typename Call>
@@ -226,6 +267,7 @@ int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
         target->SetClip(nullptr);
         target->Clear(Color{0, 0, 0, 255});
         Guarded("repaint", [&] { callbacks.OnGuiEvent(GuiEvent{GuiEventType::Repaint, 0}); });
+        WriteSnapshotIfAsked(target);
         target->Present();
 
         ++frames;

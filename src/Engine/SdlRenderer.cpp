@@ -25,6 +25,7 @@ struct TextureUpload {
     void* ownerId = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false;
     std::function<void(SDL_Texture*)> release;
     ~TextureUpload() {
         if (texture && release) release(texture);
@@ -105,6 +106,14 @@ void* SdlRenderer::Upload(Texture& texture) {
     if (SDL_UpdateTexture(upload->texture, nullptr, texture.Pixels().data(), texture.Width() * 4) != 0) {
         Log::Warning(std::string("texture update failed: ") + SDL_GetError());
     }
+    // A picture without transparent pixels is copied as it is rather than blended.
+    bool opaque = true;
+    for (uint32_t pixel : texture.Pixels())
+        if ((pixel & 0xFFu) != 0xFFu) {
+            opaque = false;
+            break;
+        }
+    upload->opaque = opaque;
     return upload->texture;
 }
 
@@ -112,22 +121,42 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
                               float pivotX, float pivotY, Color tint) {
     if (!renderer_ || clipEmpty_ || texture.Width() == 0 || texture.Height() == 0) return;
     if (src.w <= 0 || src.h <= 0 || tint.a == 0) return;
+    if (texture.Width() == 1 && texture.Height() == 1 && angle == 0) {
+        // A one-pixel picture stretched over a rectangle is a fill: the renderer's own fill
+        // instead of a scaled copy, which the software renderer blends pixel by pixel.
+        const uint32_t pixel = texture.GetPixel(0, 0);
+        const auto channel = [](uint32_t value, uint8_t mod) {
+            return static_cast<uint8_t>((value & 0xFFu) * mod / 255u);
+        };
+        FillRect(dst, Color{channel(pixel >> 24, tint.r), channel(pixel >> 16, tint.g), channel(pixel >> 8, tint.b),
+                            channel(pixel, tint.a)});
+        return;
+    }
     auto* handle = static_cast<SDL_Texture*>(Upload(texture));
     if (!handle) return;
+    const auto* upload = static_cast<const TextureUpload*>(texture.backendData.get());
+    SDL_SetTextureBlendMode(handle, upload->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(handle, tint.a);
     const SDL_Rect source{src.x, src.y, src.w, src.h};
     const SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
-    const SDL_FPoint pivot{pivotX, pivotY};
     int sdlFlip = SDL_FLIP_NONE;
     if (flip & FlipHorizontal) sdlFlip |= SDL_FLIP_HORIZONTAL;
     if (flip & FlipVertical) sdlFlip |= SDL_FLIP_VERTICAL;
+    // A plain copy where no turn or mirror applies: the software renderer's transformed copy
+    // makes a surface for every draw.
+    if (angle == 0 && sdlFlip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, handle, &source, &target);
+        return;
+    }
+    const SDL_FPoint pivot{pivotX, pivotY};
     SDL_RenderCopyExF(renderer_, handle, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(sdlFlip));
 }
 
 void SdlRenderer::FillRect(const FRect& rect, Color color) {
     if (!renderer_ || clipEmpty_ || color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill replaces what is there: no blending needed.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &area);
@@ -182,6 +211,17 @@ int SdlRenderer::Height() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadFrame() const {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0 ||
+        w > Texture::kMaxSide || h > Texture::kMaxSide)
+        return nullptr;
+    auto frame = Texture::Create(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, frame->MutablePixels().data(), w * 4) != 0)
+        return nullptr;
+    return frame;
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     void Present() override;
     int Width() const override;
     int Height() const override;
+    // The pixels drawn so far this frame (before Present); null when they cannot be read.
+    std::shared_ptr<Texture> ReadFrame() const;
 
 protected:
     SdlRenderer() = default;

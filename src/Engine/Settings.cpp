@@ -34,5 +34,6 @@ std::string Settings::DataDir() {
 
 std::string Settings::BrowserCommand() { return Get("GAME_BROWSER", "xdg-open"); }
 std::string Settings::LogLevel() { return Get("GAME_LOG_LEVEL", "info"); }
+std::string Settings::SnapshotDir() { return Get("GAME_SNAPSHOT_DIR", ""); }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct Settings {
     static std::string BrowserCommand();
     // The lowest level logged: GAME_LOG_LEVEL ("debug", "info", "warning", "error"), default "info".
     static std::string LogLevel();
+    // Where the loop writes a PNG of the next frame each time the process gets SIGUSR1:
+    // GAME_SNAPSHOT_DIR, empty (no snapshots) by default.
+    static std::string SnapshotDir();
 
     // The executable's folder, remembered by main() so the resource default can be found.
     static void SetExecutableDir(const std::string& dir);

@@ -16,26 +16,22 @@ constexpr int kMaxSide = 16384;
 SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height); }
 
 SoftwareRenderer::~SoftwareRenderer() {
+    // The renderer draws into the surface: it goes first.
     Attach(nullptr);
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888));
     if (!surface) throw std::runtime_error(std::string("no drawing surface: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!renderer) throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
     Attach(renderer);
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = surface;
+    surface_ = std::move(surface);
     width_ = width;
     height_ = height;
-    SDL_FillRect(surface_, nullptr, 0);
+    SDL_FillRect(surface_.get(), nullptr, 0);
 }
 
 uint32_t SoftwareRenderer::ReadPixel(int x, int y) {

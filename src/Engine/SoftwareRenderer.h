@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "Engine/SdlRenderer.h"
-
-struct SDL_Surface;
+#include "Engine/Surface.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ public:
     int Height() const override { return height_; }
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    Surface surface_;
     int width_ = 0;
     int height_ = 0;
 };

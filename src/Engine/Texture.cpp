@@ -8,6 +8,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Render.h"
+#include "Engine/Surface.h"
 
 namespace engine {
 
@@ -172,13 +173,13 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, in
     InitImageLibrary();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
     if (!stream) return nullptr;
-    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, png ? "PNG" : "JPG");
+    Surface decoded(IMG_LoadTyped_RW(stream, 1, png ? "PNG" : "JPG"));
     if (!decoded) {
         Log::Warning(std::string("picture does not decode: ") + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(decoded);
+    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA8888, 0));
+    decoded.reset();
     if (!rgba) {
         Log::Warning(std::string("picture does not convert: ") + SDL_GetError());
         return nullptr;
@@ -196,7 +197,6 @@ std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, in
     } else {
         Log::Warning("picture refused: decoded size differs from its header");
     }
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Log.h"
+#include "Engine/Surface.h"
 
 namespace engine {
 
@@ -53,7 +54,7 @@ void TtfFont::Measure(const std::string& utf8, int& width, int& height) const {
 
 std::shared_ptr<Texture> TtfFont::Render(const std::string& utf8) const {
     if (utf8.empty()) return nullptr;
-    SDL_Surface* text = nullptr;
+    Surface text;
     {
         std::lock_guard<std::mutex> guard(FontLock());
         // A text too wide for a texture is refused before the font library draws it into a
@@ -64,14 +65,14 @@ std::shared_ptr<Texture> TtfFont::Render(const std::string& utf8) const {
             Log::Debug("text too large to render: " + std::to_string(utf8.size()) + " bytes");
             return nullptr;
         }
-        text = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        text.reset(TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     }
     if (!text) {
         Log::Debug(std::string("text does not render: ") + TTF_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(text);
+    Surface rgba(SDL_ConvertSurfaceFormat(text.get(), SDL_PIXELFORMAT_RGBA8888, 0));
+    text.reset();
     if (!rgba) return nullptr;
     std::shared_ptr<Texture> texture;
     try {
@@ -87,7 +88,6 @@ std::shared_ptr<Texture> TtfFont::Render(const std::string& utf8) const {
         Log::Warning(std::string("text too large to render: ") + e.what());
         texture.reset();
     }
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

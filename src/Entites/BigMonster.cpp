@@ -49,22 +49,17 @@ void BigMonster::PaintHp(MyGraphics& g, int px, int py) {
 void BigMonster::UpdateDead() {
     iconPaint = template_->iconInjure;
     if (GameCanvas::gameTick % 10 != 0) return;
-    try {
-        const int a = Utils::random(0, w / 2);
-        const int sign = Utils::random(0, 1);
-        const int offsetY = Utils::random(h / 4, h);
-        effects.push_back(
-            std::make_shared<EffectLoop>(this, 9, 1, sign == 0 ? a : -a, offsetY, StaticObj::VCENTER_HCENTER));
-    } catch (const std::exception&) {
-    }
+    const int a = Utils::random(0, w / 2);
+    const int sign = Utils::random(0, 1);
+    const int offsetY = Utils::random(h / 4, h);
+    if (auto hurt = EffectLoop::Attached(this, 9, 1, sign == 0 ? a : -a, offsetY, StaticObj::VCENTER_HCENTER))
+        effects.push_back(std::move(hurt));
 }
 
 void BigMonster::SetAttack(const std::vector<std::pair<std::shared_ptr<Player>, int64_t>>& hits) {
     for (const auto& [player, damage] : hits) AddTarget(player, damage);
     status = MonsterStatus::ATTACK;
     Spaceship::tShock = 10;
-    try {
-        effects.push_back(std::make_shared<EffectLoop>(this, 8, 1, -80, 2 * h / 3 - 30, StaticObj::VCENTER_HCENTER));
-    } catch (const std::exception&) {
-    }
+    if (auto blow = EffectLoop::Attached(this, 8, 1, -80, 2 * h / 3 - 30, StaticObj::VCENTER_HCENTER))
+        effects.push_back(std::move(blow));
 }

@@ -7,6 +7,7 @@
 #include "Commons/Utils.h"
 #include "Effects/Effect.h"
 #include "Effects/EffectLoop.h"
+#include "Engine/Log.h"
 #include "Entites/MonsterDart.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/MonsterMoveType.h"
@@ -156,7 +157,8 @@ void Monster::UpdateMove() {
                 break;
         }
         UpdateMoveFrame();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("monster move: ") + e.what());
     }
 }
 
@@ -215,12 +217,9 @@ void Monster::UpdateDead() {
         return;
     }
     if (ScreenManager::instance && ScreenManager::instance->gameScreen) {
-        try {
-            ScreenManager::instance->gameScreen->effects.push_back(
-                std::make_shared<EffectLoop>(17, 1, x, y - h / 2, StaticObj::VCENTER_HCENTER, 0));
-        } catch (const std::exception&) {
-            // Without the explosion's frame set the monster still goes.
-        }
+        // Without the explosion's frame set the monster still goes.
+        if (auto boom = EffectLoop::At(17, 1, x, y - h / 2, StaticObj::VCENTER_HCENTER, 0))
+            ScreenManager::instance->gameScreen->effects.push_back(std::move(boom));
     }
     x = y = -100;
     status = MonsterStatus::DEAD;
@@ -238,7 +237,8 @@ void Monster::Paint(MyGraphics& g) {
             if (auto effect = effects[i]) effect->Paint(g);
         }
         if (IsFocusOfMe()) PaintHp(g, x, y - h);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("monster paint: ") + e.what());
     }
 }
 

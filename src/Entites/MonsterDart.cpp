@@ -6,6 +6,7 @@
 #include "Commons/Utils.h"
 #include "Effects/EffectImage.h"
 #include "Effects/EffectLoop.h"
+#include "Engine/Log.h"
 #include "Entites/Monster.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/Player.h"
@@ -98,13 +99,9 @@ void MonsterDart::Update() {
 void MonsterDart::Impact() {
     if (auto player = std::dynamic_pointer_cast<Player>(target)) player->DoInjure(damage, false);
     if (template_->isMeteorite) Spaceship::tShock = 10;
-    try {
-        auto image = std::make_shared<EffectImage>(-1, 0, 0, template_->explode.delay, template_->explode.icon);
-        target->effects.push_back(std::make_shared<EffectLoop>(target.get(), image, 1, 0, 2 * target->h / 3,
-                                                               StaticObj::VCENTER_HCENTER,
-                                                               target->x < monster->x ? 2 : 0));
-    } catch (const std::exception&) {
-    }
+    auto image = std::make_shared<EffectImage>(-1, 0, 0, template_->explode.delay, template_->explode.icon);
+    target->effects.push_back(std::make_shared<EffectLoop>(target.get(), image, 1, 0, 2 * target->h / 3,
+                                                           StaticObj::VCENTER_HCENTER, target->x < monster->x ? 2 : 0));
 }
 
 void MonsterDart::Stop() {
@@ -124,6 +121,7 @@ void MonsterDart::Paint(MyGraphics& g) {
             if (tick >= 0 && tick < static_cast<int>(icons.size()))
                 GraphicManager::instance().Draw(g, icons[static_cast<size_t>(tick)], x, y, static_cast<float>(angle));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("monster projectile paint: ") + e.what());
     }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Owner of the monster templates and their projectile templates, cached in the record "monster",
 // and of the live monster projectiles. The data-table thread replaces the templates while the main
-// thread reads them, so every replacement, save, lookup and walk of the templates holds `lock`.
+// thread reads them, so every replacement, save and lookup of the templates holds the lock.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "Commons/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Entites/MonsterDartTemplate.h"
@@ -20,29 +21,42 @@ class MonsterManager : public SingleInstance<MonsterManager> {
 public:
     static constexpr const char* RECORD_NAME = "monster";
 
-    OrderedTable<MonsterTemplate> monsterTemplates;
-    OrderedTable<MonsterDartTemplate> monsterDartTemplates;
+    // Both tables of one record or server message.
+    struct Tables {
+        OrderedTable<MonsterDartTemplate> monsterDartTemplates;
+        OrderedTable<MonsterTemplate> monsterTemplates;
+    };
+
+    MonsterManager();
+
     // Live projectiles (main thread only); emptied when a new map loads.
     std::vector<std::shared_ptr<MonsterDart>> darts;
-    // -1: no valid table.
-    int versionMonster = -1;
-    std::recursive_mutex lock;
 
     // Start-up: the templates from the record; a missing or damaged record leaves them empty with
     // version -1.
     void Init();
-    // Replaces both tables from a version byte followed by the entries (the record, or the server's
-    // data-table message after its table number). On failure both are left empty with version -1
-    // and the failure is raised again.
-    void ReadMonsterTemplate(MyReader& reader);
+    // The projectiles, then the monsters, as the record and the server's message hold them after
+    // the version byte. Throws on damaged data (a monster naming a projectile not there included).
+    static Tables ReadMonsterTables(MyReader& reader);
+    // A table sent by the server, from its version byte: read whole, then installed and saved; a
+    // body that fails throws and leaves the old tables and version.
+    void ReplaceMonsterTemplates(MyReader& body);
+    // A table received whole: the version and both tables are replaced and saved.
+    void SetMonsterTemplates(int version, Tables tables);
     void SaveMonsterTemplate();
+    // The record's bytes (version and both tables).
     std::vector<int8_t> WriteMonsterTemplate();
-    void WriteMonsterTemplate(MyWriter& writer);
-    void Clear();
 
+    // Under the lock: the version (-1: no valid table) and a copy of both tables.
+    int VersionMonster();
+    Tables MonsterTables();
     // The template of that id; throws std::out_of_range when the table has none.
     std::shared_ptr<MonsterTemplate> GetMonsterTemplate(int id);
     std::shared_ptr<MonsterTemplate> FindMonsterTemplate(int id);
     // Removes one live projectile (by identity); nothing when it is not in the list.
     void RemoveDart(const MonsterDart* dart);
+
+private:
+    std::recursive_mutex lock;
+    CachedTable<Tables> templates;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Engine/Log.h"
 #include "GraphicCustoms/GraphicManager.h"
 
 void MonsterTemplate::LoadIcons() const {
@@ -10,6 +11,7 @@ void MonsterTemplate::LoadIcons() const {
         for (int icon : iconsMove) icons.CreateImage(icon);
         icons.CreateImage(iconInjure);
         icons.CreateImage(iconAttack);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning("monster " + std::to_string(id) + " pictures: " + e.what());
     }
 }

@@ -79,11 +79,8 @@ void Npc::Paint(MyGraphics& g) {
             MyFont::text_yellow->DrawString(g, template_->name, x, y + dy - gap - 10, 2, MyFont::text_grey);
             gap += 10;
         }
-        try {
-            if (IsTaskTarget())
-                g.DrawImage(imgQuesion, x, y + dy - gap - (frame != 0 ? 2 : 0), StaticObj::BOTTOM_HCENTER);
-        } catch (const std::exception&) {
-        }
+        if (IsTaskTarget())
+            g.DrawImage(imgQuesion, x, y + dy - gap - (frame != 0 ? 2 : 0), StaticObj::BOTTOM_HCENTER);
         chatInfo->Paint(g, x, y - h, dir);
         for (const auto& effect : effects)
             if (effect) effect->Paint(g);

@@ -3,17 +3,34 @@
 #include "Commons/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "Items/TemplateTables.h"
 
 namespace {
 // Smallest template in bytes, and one picture id, for checking counts against the bytes left.
 constexpr int kMinNpcTemplateBytes = 12;
 constexpr int kIconBytes = 2;
+
+void WriteNpcTemplates(MyWriter& writer, const OrderedTable<NpcTemplate>& table) {
+    TableRecord::WriteCount(writer, table.size(), true);
+    for (const auto& [id, entry] : table) {
+        writer.writeByte(id);
+        writer.WriteUTF(entry->name);
+        TableRecord::WriteCount(writer, entry->icons.size(), false);
+        for (int icon : entry->icons) writer.WriteShort(icon);
+        writer.WriteShort(entry->avatar);
+        writer.writeByte(entry->dx);
+        writer.writeByte(entry->dy);
+        writer.WriteShort(entry->w);
+        writer.WriteShort(entry->h);
+    }
+}
 }  // namespace
 
+// Before the first load the table counts as version 1.
+NpcManager::NpcManager() : npcTemplates(NPC_TEMPLATE_RECORD, ReadNpcTemplates, WriteNpcTemplates, 1) {}
+
 void NpcManager::Init() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Load(NPC_TEMPLATE_RECORD, versionNpcTemplate, npcTemplates, ReadNpcTemplates);
+    std::lock_guard guard(lock);
+    npcTemplates.Load();
 }
 
 OrderedTable<NpcTemplate> NpcManager::ReadNpcTemplates(MyReader& reader) {
@@ -31,42 +48,42 @@ OrderedTable<NpcTemplate> NpcManager::ReadNpcTemplates(MyReader& reader) {
         entry->dy = reader.ReadSByte();
         entry->w = reader.ReadShort();
         entry->h = reader.ReadShort();
-        TemplateTables::AddUnique(table, entry);
+        table.AddUnique(entry->id, entry, "NPC template");
     }
     return table;
 }
 
 void NpcManager::SaveNpcTemplate() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save(NPC_TEMPLATE_RECORD, [this](MyWriter& writer) {
-        writer.writeByte(versionNpcTemplate);
-        TableRecord::WriteCount(writer, npcTemplates.size(), true);
-        for (const auto& [id, entry] : npcTemplates) {
-            writer.writeByte(id);
-            writer.WriteUTF(entry->name);
-            TableRecord::WriteCount(writer, entry->icons.size(), false);
-            for (int icon : entry->icons) writer.WriteShort(icon);
-            writer.WriteShort(entry->avatar);
-            writer.writeByte(entry->dx);
-            writer.writeByte(entry->dy);
-            writer.WriteShort(entry->w);
-            writer.WriteShort(entry->h);
-        }
-    });
+    std::lock_guard guard(lock);
+    npcTemplates.Save();
 }
 
-void NpcManager::ReplaceNpcTemplates(int version, MyReader& reader) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Replace(version, reader, versionNpcTemplate, npcTemplates, ReadNpcTemplates,
-                            [this] { SaveNpcTemplate(); });
+void NpcManager::ReplaceNpcTemplates(MyReader& body) {
+    std::lock_guard guard(lock);
+    npcTemplates.Replace(body);
+}
+
+void NpcManager::SetNpcTemplates(int version, OrderedTable<NpcTemplate> table) {
+    std::lock_guard guard(lock);
+    npcTemplates.Set(version, std::move(table));
+}
+
+int NpcManager::VersionNpcTemplate() {
+    std::lock_guard guard(lock);
+    return npcTemplates.Version();
+}
+
+OrderedTable<NpcTemplate> NpcManager::NpcTemplates() {
+    std::lock_guard guard(lock);
+    return npcTemplates.Get();
 }
 
 std::shared_ptr<NpcTemplate> NpcManager::FindNpcTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
+    std::lock_guard guard(lock);
     return npcTemplates.Find(id);
 }
 
 std::shared_ptr<NpcTemplate> NpcManager::GetNpcTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    return TemplateTables::Require(npcTemplates, id, "NPC template");
+    std::lock_guard guard(lock);
+    return npcTemplates.Require(id, "NPC template");
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Owner of the NPC templates and their record "npc_template". One lock guards the table: the
-// data-table thread holds it for a whole replacement and save, every lookup takes it.
+// Owner of the NPC templates and their record "npc_template". One lock guards the table: a
+// replacement holds it for the whole read, swap and save, every lookup takes it.
 #include <memory>
 #include <mutex>
 
+#include "Commons/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Entites/NpcTemplate.h"
@@ -14,20 +15,27 @@ class NpcManager : public SingleInstance<NpcManager> {
 public:
     static constexpr const char* NPC_TEMPLATE_RECORD = "npc_template";
 
-    OrderedTable<NpcTemplate> npcTemplates;
-    int versionNpcTemplate = 1;
-    std::recursive_mutex lock;
+    NpcManager();
 
     // Start-up: the record; missing or damaged leaves the table empty with version -1.
     void Init();
     void SaveNpcTemplate();
-    // A table sent by the server, replaced and saved under the lock; entries that cannot be read
-    // leave it empty with version -1 and the failure is thrown on.
-    void ReplaceNpcTemplates(int version, MyReader& reader);
+    // A table sent by the server, from its version byte: read whole, then installed and saved; a
+    // body that fails throws and leaves the old table and version.
+    void ReplaceNpcTemplates(MyReader& body);
+    // A whole table installed with its version and saved.
+    void SetNpcTemplates(int version, OrderedTable<NpcTemplate> table);
     // The count and the entries, in the layout shared by the record and the server's message.
     static OrderedTable<NpcTemplate> ReadNpcTemplates(MyReader& reader);
 
+    // Under the lock: the version (-1: no valid table) and a copy of the table.
+    int VersionNpcTemplate();
+    OrderedTable<NpcTemplate> NpcTemplates();
     // Lookups under the lock: null, or std::out_of_range for Get, when the id is absent.
     std::shared_ptr<NpcTemplate> FindNpcTemplate(int id);
     std::shared_ptr<NpcTemplate> GetNpcTemplate(int id);
+
+private:
+    std::recursive_mutex lock;
+    CachedTable<OrderedTable<NpcTemplate>> npcTemplates;
 };

@@ -172,8 +172,7 @@ void Player::ShowActionPose(int key) {
 namespace {
 // The level table's thresholds, read under its lock.
 std::vector<int64_t> LevelThresholds() {
-    std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-    return Level::Thresholds(GameCanvas::levels);
+    return Level::Thresholds(GameCanvas::Levels());
 }
 }  // namespace
 

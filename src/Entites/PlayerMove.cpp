@@ -87,14 +87,13 @@ void Player::SnapAwayFromWall() {
 }
 
 void Player::AddEffectMove(int type) {
-    try {
-        if (type == 1)
-            effects.push_back(std::make_shared<EffectLoop>(this, 7, 1, 0, 0, StaticObj::BOTTOM_HCENTER));
-        else if (type == 0)
-            effects.push_back(std::make_shared<EffectLoop>(this, 6, 1, w / 2 - 5, 0, -1));
-    } catch (const std::exception&) {
-        // The dust is decoration: a frame set missing from the table only drops it.
-    }
+    // The dust is decoration: a frame set missing from the table only drops it.
+    std::shared_ptr<EffectLoop> dust;
+    if (type == 1)
+        dust = EffectLoop::Attached(this, 7, 1, 0, 0, StaticObj::BOTTOM_HCENTER);
+    else if (type == 0)
+        dust = EffectLoop::Attached(this, 6, 1, w / 2 - 5, 0, -1);
+    if (dust) effects.push_back(std::move(dust));
 }
 
 void Player::UpdateMove() {
@@ -325,12 +324,9 @@ void Player::UpdateFly() {
     }
     ShowPose(&FrameTemplate::fly);
     if (GameCanvas::gameTick % 15 == 0) {
-        try {
-            auto trail = std::make_shared<EffectImage>(-1, 0, 0, 30, std::vector<int>{2908, 2909});
-            effects.push_back(std::make_shared<EffectLoop>(this, trail, 1, -w, 2 * h / 3,
-                                                           StaticObj::VCENTER_HCENTER, dir == -1 ? 2 : 0));
-        } catch (const std::exception&) {
-        }
+        auto trail = std::make_shared<EffectImage>(-1, 0, 0, 30, std::vector<int>{2908, 2909});
+        effects.push_back(std::make_shared<EffectLoop>(this, trail, 1, -w, 2 * h / 3, StaticObj::VCENTER_HCENTER,
+                                                       dir == -1 ? 2 : 0));
     }
 }
 

@@ -111,12 +111,7 @@ void Player::PaintEffectPower(MyGraphics& g) {
     } else if (level >= 60 && level <= 79) {
         offY = 15;
     }
-    std::vector<int> icons;
-    {
-        FrameManager& frames = FrameManager::instance();
-        std::lock_guard<std::recursive_mutex> lock(frames.lock);
-        if (const std::vector<int>* band_icons = frames.GetEffectPowers(band)) icons = *band_icons;
-    }
+    const std::vector<int> icons = FrameManager::instance().GetEffectPowers(band);
     // A band without icons (levels of 90 and above, or below -9) shows no aura.
     if (icons.empty()) return;
     if (now - tTimeEffect > 100) {
@@ -151,12 +146,7 @@ void Player::PaintEffectEquip(MyGraphics& g) {
     }
     if (upgrade < 4) return;
     const int key = upgrade <= 7 ? 0 : upgrade <= 11 ? 1 : upgrade <= 13 ? 2 : upgrade <= 15 ? 3 : 4;
-    std::vector<int> icons;
-    {
-        FrameManager& frames = FrameManager::instance();
-        std::lock_guard<std::recursive_mutex> lock(frames.lock);
-        if (const std::vector<int>* key_icons = frames.GetEffectEquips(key)) icons = *key_icons;
-    }
+    const std::vector<int> icons = FrameManager::instance().GetEffectEquips(key);
     if (icons.empty()) return;
     if (indexEffectEquip < 0 || static_cast<size_t>(indexEffectEquip) >= icons.size()) indexEffectEquip = 0;
     DrawIcon(g, icons[static_cast<size_t>(indexEffectEquip)], x, y, 0, StaticObj::VCENTER_HCENTER);

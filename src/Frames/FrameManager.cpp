@@ -32,25 +32,7 @@ void WriteIcons(MyWriter& writer, const std::vector<int>& icons) {
 template <class T>
 void AddUnique(OrderedTable<T>& table, std::shared_ptr<T> entry) {
     const int id = entry->id;
-    if (!table.Add(id, std::move(entry))) throw std::runtime_error("repeated id " + std::to_string(id));
-}
-
-// Reads a table's record: its version and its entries, or an empty table with version -1.
-template <class T, class ReadFn>
-void LoadTable(const std::string& name, OrderedTable<T>& table, int& version, ReadFn read) {
-    OrderedTable<T> loaded;
-    int loadedVersion = -1;
-    const bool ok = TableRecord::Load(name, [&](MyReader& reader) {
-        loadedVersion = reader.ReadSByte();
-        loaded = read(reader);
-    });
-    if (ok) {
-        table = std::move(loaded);
-        version = loadedVersion;
-    } else {
-        table.Clear();
-        version = -1;
-    }
+    table.AddUnique(id, std::move(entry), "look");
 }
 
 // The fields medals, mounts and bags share: id (8-bit), an offset and the delay (16-bit each),
@@ -71,9 +53,57 @@ void WriteLook(MyWriter& writer, const IconAnimation& look, int dx, int dy) {
     WriteIcons(writer, look.icons);
 }
 
+void WriteMedals(MyWriter& w, const OrderedTable<Medal>& medals) {
+    TableRecord::WriteCount(w, medals.size(), true);
+    for (const auto& [id, medal] : medals) WriteLook(w, *medal, medal->dx, medal->dy);
+}
+
+void WriteMounts(MyWriter& w, const OrderedTable<MountTemplate>& mounts) {
+    TableRecord::WriteCount(w, mounts.size(), true);
+    for (const auto& [id, mount] : mounts) {
+        WriteLook(w, *mount, mount->dx, mount->dy);
+        w.writeByte(mount->layer);
+    }
+}
+
+void WriteFrames(MyWriter& w, const OrderedTable<FrameTemplate>& frames) {
+    TableRecord::WriteCount(w, frames.size(), true);
+    for (const auto& [id, frame] : frames) {
+        w.WriteShort(frame->id);
+        w.WriteShort(frame->hpBar);
+        w.WriteShort(frame->chat);
+        WriteIcons(w, frame->dead);
+        WriteIcons(w, frame->stand);
+        WriteIcons(w, frame->run);
+        w.WriteShort(frame->fly);
+        w.WriteShort(frame->jump);
+        w.WriteShort(frame->fall);
+        w.WriteShort(frame->injure);
+        TableRecord::WriteCount(w, frame->action.size(), false);
+        for (const auto& [key, icon] : frame->action) {
+            w.writeByte(key);
+            w.WriteShort(icon);
+        }
+        w.WriteShort(frame->dx);
+        w.WriteShort(frame->dy);
+        w.WriteShort(frame->width);
+        w.WriteShort(frame->height);
+    }
+}
+
+void WriteBags(MyWriter& w, const OrderedTable<Bag>& bags) {
+    TableRecord::WriteCount(w, bags.size(), true);
+    for (const auto& [id, bag] : bags) WriteLook(w, *bag, bag->dxFly, bag->dyFly);
+    for (const auto& [id, bag] : bags) w.writeBoolean(bag->isFly);
+}
+
 }  // namespace
 
-FrameManager::FrameManager() {
+FrameManager::FrameManager()
+    : medals("medal", [](MyReader& r) { return ReadMedals(r, true); }, WriteMedals),
+      mounts("mount", [](MyReader& r) { return ReadMounts(r, true); }, WriteMounts),
+      frames("frame", ReadFrames, WriteFrames),
+      bags("bag", [](MyReader& r) { return ReadBags(r, true); }, WriteBags) {
     effectPowers[0] = IconRange(600, 605);
     effectPowers[1] = IconRange(600, 605);
     effectPowers[2] = IconRange(606, 611);
@@ -165,119 +195,131 @@ OrderedTable<Bag> FrameManager::ReadBags(MyReader& reader, bool wideCount) {
 }
 
 void FrameManager::LoadMedal() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    LoadTable("medal", medals, versionMedal, [](MyReader& r) { return ReadMedals(r, true); });
-}
-
-void FrameManager::LoadMount() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    LoadTable("mount", mounts, versionMount, [](MyReader& r) { return ReadMounts(r, true); });
-}
-
-void FrameManager::LoadFrame() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    LoadTable("frame", frames, versionFrame, [](MyReader& r) { return ReadFrames(r); });
-}
-
-void FrameManager::LoadBag() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    LoadTable("bag", bags, versionBag, [](MyReader& r) { return ReadBags(r, true); });
+    std::lock_guard guard(lock);
+    medals.Load();
 }
 
 void FrameManager::SaveMedal() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save("medal", [&](MyWriter& w) {
-        w.writeByte(versionMedal);
-        TableRecord::WriteCount(w, medals.size(), true);
-        for (const auto& [id, medal] : medals) WriteLook(w, *medal, medal->dx, medal->dy);
-    });
+    std::lock_guard guard(lock);
+    medals.Save();
 }
 
-void FrameManager::SaveMount() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save("mount", [&](MyWriter& w) {
-        w.writeByte(versionMount);
-        TableRecord::WriteCount(w, mounts.size(), true);
-        for (const auto& [id, mount] : mounts) {
-            WriteLook(w, *mount, mount->dx, mount->dy);
-            w.writeByte(mount->layer);
-        }
-    });
-}
-
-void FrameManager::SaveFrame() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save("frame", [&](MyWriter& w) {
-        w.writeByte(versionFrame);
-        TableRecord::WriteCount(w, frames.size(), true);
-        for (const auto& [id, frame] : frames) {
-            w.WriteShort(frame->id);
-            w.WriteShort(frame->hpBar);
-            w.WriteShort(frame->chat);
-            WriteIcons(w, frame->dead);
-            WriteIcons(w, frame->stand);
-            WriteIcons(w, frame->run);
-            w.WriteShort(frame->fly);
-            w.WriteShort(frame->jump);
-            w.WriteShort(frame->fall);
-            w.WriteShort(frame->injure);
-            TableRecord::WriteCount(w, frame->action.size(), false);
-            for (const auto& [key, icon] : frame->action) {
-                w.writeByte(key);
-                w.WriteShort(icon);
-            }
-            w.WriteShort(frame->dx);
-            w.WriteShort(frame->dy);
-            w.WriteShort(frame->width);
-            w.WriteShort(frame->height);
-        }
-    });
-}
-
-void FrameManager::SaveBag() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save("bag", [&](MyWriter& w) {
-        w.writeByte(versionBag);
-        TableRecord::WriteCount(w, bags.size(), true);
-        for (const auto& [id, bag] : bags) WriteLook(w, *bag, bag->dxFly, bag->dyFly);
-        for (const auto& [id, bag] : bags) w.writeBoolean(bag->isFly);
-    });
+void FrameManager::ReplaceMedals(MyReader& body) {
+    std::lock_guard guard(lock);
+    medals.Replace(body, [](MyReader& r) { return ReadMedals(r, false); });
 }
 
 void FrameManager::SetMedals(int version, OrderedTable<Medal> table) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    versionMedal = version;
-    medals = std::move(table);
-    SaveMedal();
+    std::lock_guard guard(lock);
+    medals.Set(version, std::move(table));
+}
+
+int FrameManager::VersionMedal() {
+    std::lock_guard guard(lock);
+    return medals.Version();
+}
+
+OrderedTable<Medal> FrameManager::Medals() {
+    std::lock_guard guard(lock);
+    return medals.Get();
+}
+
+void FrameManager::LoadMount() {
+    std::lock_guard guard(lock);
+    mounts.Load();
+}
+
+void FrameManager::SaveMount() {
+    std::lock_guard guard(lock);
+    mounts.Save();
+}
+
+void FrameManager::ReplaceMounts(MyReader& body) {
+    std::lock_guard guard(lock);
+    mounts.Replace(body, [](MyReader& r) { return ReadMounts(r, false); });
 }
 
 void FrameManager::SetMounts(int version, OrderedTable<MountTemplate> table) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    versionMount = version;
-    mounts = std::move(table);
-    SaveMount();
+    std::lock_guard guard(lock);
+    mounts.Set(version, std::move(table));
+}
+
+int FrameManager::VersionMount() {
+    std::lock_guard guard(lock);
+    return mounts.Version();
+}
+
+OrderedTable<MountTemplate> FrameManager::Mounts() {
+    std::lock_guard guard(lock);
+    return mounts.Get();
+}
+
+void FrameManager::LoadFrame() {
+    std::lock_guard guard(lock);
+    frames.Load();
+}
+
+void FrameManager::SaveFrame() {
+    std::lock_guard guard(lock);
+    frames.Save();
+}
+
+void FrameManager::ReplaceFrames(MyReader& body) {
+    std::lock_guard guard(lock);
+    frames.Replace(body);
 }
 
 void FrameManager::SetFrames(int version, OrderedTable<FrameTemplate> table) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    versionFrame = version;
-    frames = std::move(table);
-    SaveFrame();
+    std::lock_guard guard(lock);
+    frames.Set(version, std::move(table));
+}
+
+int FrameManager::VersionFrame() {
+    std::lock_guard guard(lock);
+    return frames.Version();
+}
+
+OrderedTable<FrameTemplate> FrameManager::Frames() {
+    std::lock_guard guard(lock);
+    return frames.Get();
+}
+
+void FrameManager::LoadBag() {
+    std::lock_guard guard(lock);
+    bags.Load();
+}
+
+void FrameManager::SaveBag() {
+    std::lock_guard guard(lock);
+    bags.Save();
+}
+
+void FrameManager::ReplaceBags(MyReader& body) {
+    std::lock_guard guard(lock);
+    bags.Replace(body, [](MyReader& r) { return ReadBags(r, false); });
 }
 
 void FrameManager::SetBags(int version, OrderedTable<Bag> table) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    versionBag = version;
-    bags = std::move(table);
-    SaveBag();
+    std::lock_guard guard(lock);
+    bags.Set(version, std::move(table));
+}
+
+int FrameManager::VersionBag() {
+    std::lock_guard guard(lock);
+    return bags.Version();
+}
+
+OrderedTable<Bag> FrameManager::Bags() {
+    std::lock_guard guard(lock);
+    return bags.Get();
 }
 
 void FrameManager::Update() {
     const int64_t now = Utils::CurrentTimeMillis();
     std::lock_guard<std::recursive_mutex> guard(lock);
-    for (const auto& [id, medal] : medals) medal->Update(now);
-    for (const auto& [id, mount] : mounts) mount->Update(now);
-    for (const auto& [id, bag] : bags) bag->Update(now);
+    for (const auto& [id, medal] : medals.Get()) medal->Update(now);
+    for (const auto& [id, mount] : mounts.Get()) mount->Update(now);
+    for (const auto& [id, bag] : bags.Get()) bag->Update(now);
 }
 
 std::shared_ptr<Frame> FrameManager::GetFrame(int id) {
@@ -301,20 +343,20 @@ std::shared_ptr<Mount> FrameManager::GetMount(int id) {
 
 std::shared_ptr<Bag> FrameManager::GetBag(int id) {
     std::lock_guard<std::recursive_mutex> guard(lock);
-    return bags.Find(id);
+    return bags.Get().Find(id);
 }
 
 std::shared_ptr<Medal> FrameManager::GetMedal(int id) {
     std::lock_guard<std::recursive_mutex> guard(lock);
-    return medals.Find(id);
+    return medals.Get().Find(id);
 }
 
-const std::vector<int>* FrameManager::GetEffectPowers(int key) const {
+std::vector<int> FrameManager::GetEffectPowers(int key) const {
     auto it = effectPowers.find(key);
-    return it == effectPowers.end() ? nullptr : &it->second;
+    return it == effectPowers.end() ? std::vector<int>() : it->second;
 }
 
-const std::vector<int>* FrameManager::GetEffectEquips(int key) const {
+std::vector<int> FrameManager::GetEffectEquips(int key) const {
     auto it = effectEquips.find(key);
-    return it == effectEquips.end() ? nullptr : &it->second;
+    return it == effectEquips.end() ? std::vector<int>() : it->second;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Owner of the four look tables (body frames, mounts, medals, bags), their versions and records
 // "frame", "mount", "medal" and "bag", and of the fixed aura icon tables. One lock guards the four
-// tables: the data-table thread holds it for a whole replacement and save, the main thread for
-// every lookup and every walk.
+// tables: a replacement holds it for the whole read, swap and save, the main thread for every
+// lookup and every walk.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "Commons/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Frames/Bag.h"
@@ -23,19 +24,6 @@ class MyReader;
 class FrameManager : public SingleInstance<FrameManager> {
 public:
     FrameManager();
-
-    OrderedTable<Medal> medals;
-    OrderedTable<MountTemplate> mounts;
-    OrderedTable<FrameTemplate> frames;
-    OrderedTable<Bag> bags;
-    int versionMedal = -1;
-    int versionFrame = -1;
-    int versionMount = -1;
-    int versionBag = -1;
-    // Aura icons by power band (level / 10) and equipment glow icons by upgrade band.
-    std::map<int, std::vector<int>> effectPowers;
-    std::map<int, std::vector<int>> effectEquips;
-    std::recursive_mutex lock;
 
     // Start-up: the four records in the order medal, mount, frame, bag.
     void Init();
@@ -57,11 +45,27 @@ public:
     static OrderedTable<MountTemplate> ReadMounts(MyReader& reader, bool wideCount);
     static OrderedTable<FrameTemplate> ReadFrames(MyReader& reader);
     static OrderedTable<Bag> ReadBags(MyReader& reader, bool wideCount);
+    // A table sent by the server, from its version byte, in the message's layout: read whole, then
+    // installed and saved; a body that fails throws and leaves the old table and version.
+    void ReplaceMedals(MyReader& body);
+    void ReplaceMounts(MyReader& body);
+    void ReplaceFrames(MyReader& body);
+    void ReplaceBags(MyReader& body);
     // A table received whole: its version and entries replace the current ones and are saved.
     void SetMedals(int version, OrderedTable<Medal> table);
     void SetMounts(int version, OrderedTable<MountTemplate> table);
     void SetFrames(int version, OrderedTable<FrameTemplate> table);
     void SetBags(int version, OrderedTable<Bag> table);
+
+    // Under the lock: the versions (-1: no valid table) and copies of the tables.
+    int VersionMedal();
+    int VersionMount();
+    int VersionFrame();
+    int VersionBag();
+    OrderedTable<Medal> Medals();
+    OrderedTable<MountTemplate> Mounts();
+    OrderedTable<FrameTemplate> Frames();
+    OrderedTable<Bag> Bags();
 
     // One game tick: every medal, mount template and bag steps its frame by the clock.
     void Update();
@@ -72,7 +76,18 @@ public:
     // The table's own bag (shared by every wearer), or null.
     std::shared_ptr<Bag> GetBag(int id);
     std::shared_ptr<Medal> GetMedal(int id);
-    // The icons of a band, or null when the table has no such band.
-    const std::vector<int>* GetEffectPowers(int key) const;
-    const std::vector<int>* GetEffectEquips(int key) const;
+    // The icons of a band; empty when the table has no such band.
+    std::vector<int> GetEffectPowers(int key) const;
+    std::vector<int> GetEffectEquips(int key) const;
+
+private:
+    std::recursive_mutex lock;
+    CachedTable<OrderedTable<Medal>> medals;
+    CachedTable<OrderedTable<MountTemplate>> mounts;
+    CachedTable<OrderedTable<FrameTemplate>> frames;
+    CachedTable<OrderedTable<Bag>> bags;
+    // Aura icons by power band (level / 10) and equipment glow icons by upgrade band; fixed once
+    // built, so read without the lock.
+    std::map<int, std::vector<int>> effectPowers;
+    std::map<int, std::vector<int>> effectEquips;
 };

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "Commands/Command.h"
+#include "Commons/CachedTable.h"
+#include "Commons/OrderedTable.h"
 #include "Commons/PlayerText.h"
+#include "Commons/TableRecord.h"
 #include "Commons/Utils.h"
 #include "Dialogs/ClientInput.h"
 #include "Dialogs/Dialog.h"
@@ -42,7 +45,6 @@
 int GameCanvas::gameTick = 0;
 int GameCanvas::w = 0;
 int GameCanvas::h = 0;
-GameCanvas* GameCanvas::instance = nullptr;
 std::shared_ptr<Menu> GameCanvas::menu;
 std::shared_ptr<MenuBar> GameCanvas::menuBar;
 std::shared_ptr<ClientInput> GameCanvas::clientInput;
@@ -53,16 +55,8 @@ int GameCanvas::PointerClickX = 0;
 int GameCanvas::PointerClickY = 0;
 int GameCanvas::PointerReleaseX = 0;
 int GameCanvas::PointerReleaseY = 0;
-std::vector<Level> GameCanvas::levels;
-int GameCanvas::versionLevel = -1;
-std::recursive_mutex GameCanvas::levelLock;
 
 namespace {
-std::unique_ptr<GameCanvas>& OwnedCanvas() {
-    static std::unique_ptr<GameCanvas> owned;
-    return owned;
-}
-
 // The current screen and the panel, when the screen manager exists.
 MyScreen* CurrentScreen() { return ScreenManager::instance ? ScreenManager::instance->currentScreen : nullptr; }
 Panel* ThePanel() { return ScreenManager::instance ? ScreenManager::instance->panel.get() : nullptr; }
@@ -74,6 +68,45 @@ GamePad* CurrentGamePad() {
     auto& game = ScreenManager::instance->gameScreen;
     if (!game || CurrentScreen() != game.get()) return nullptr;
     return game->gamePad.get();
+}
+
+// The level table: its rows in table order, read and written in the record's layout.
+OrderedTable<Level> ReadLevels(MyReader& reader) {
+    OrderedTable<Level> table;
+    const int count = TableRecord::ReadCount(reader, true, 12);
+    for (int i = 0; i < count; ++i) {
+        auto level = std::make_shared<Level>();
+        level->id = reader.ReadShort();
+        level->name = reader.ReadUTF();
+        level->power = reader.ReadLong();
+        table.AddUnique(level->id, level, "level");
+    }
+    return table;
+}
+
+void WriteLevels(MyWriter& writer, const OrderedTable<Level>& table) {
+    TableRecord::WriteCount(writer, table.size(), true);
+    for (const auto& [id, level] : table) {
+        writer.WriteShort(level->id);
+        writer.WriteUTF(level->name);
+        writer.WriteLong(level->power);
+    }
+}
+
+// Guards the level table; recursive so that a replacement may save under it.
+std::recursive_mutex& LevelLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+CachedTable<OrderedTable<Level>>& LevelTable() {
+    static CachedTable<OrderedTable<Level>> table("level", ReadLevels, WriteLevels);
+    return table;
+}
+
+void ClearLevels() {
+    std::lock_guard lock(LevelLock());
+    LevelTable().Clear();
 }
 
 // Runs one tick's or one frame's work; whatever it throws costs only that tick or frame.
@@ -93,13 +126,8 @@ void GameCanvas::Initialize() {
     if (instance) return;
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
-    OwnedCanvas() = std::make_unique<GameCanvas>();
-    instance = OwnedCanvas().get();
-    {
-        std::lock_guard<std::recursive_mutex> lock(levelLock);
-        versionLevel = -1;
-        levels.clear();
-    }
+    SingleInstance::Create();
+    ClearLevels();
     menu = std::make_shared<Menu>();
     menuBar = std::make_shared<MenuBar>();
     clientInput = std::make_shared<ClientInput>();
@@ -110,8 +138,7 @@ void GameCanvas::Initialize() {
 
 void GameCanvas::ResetForTests() {
     PictureCache::ResetForTests();
-    OwnedCanvas().reset();
-    instance = nullptr;
+    SingleInstance::ResetForTests();
     menu.reset();
     menuBar.reset();
     clientInput.reset();
@@ -119,14 +146,11 @@ void GameCanvas::ResetForTests() {
     gameTick = 0;
     lastPointerClicked = lastPointerReleased = 0;
     PointerClickX = PointerClickY = PointerReleaseX = PointerReleaseY = 0;
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    levels.clear();
-    versionLevel = -1;
+    ClearLevels();
 }
 
 void GameCanvas::LoadData() {
     SkillManager::instance().Init();
-    if (ServerManager::instance) ServerManager::instance->Init();
     MonsterManager::instance().Init();
     NpcManager::instance().Init();
     ItemManager::instance().Init();
@@ -148,6 +172,8 @@ void GameCanvas::Update() {
             if (menuBar && menuBar->isShow) menuBar->Update();
             if (clientInput && clientInput->isShow) clientInput->Update();
             if (Panel* panel = ThePanel(); panel && panel->isShow) panel->Update();
+            // The panel's repeated jobs go on while it is closed.
+            if (Panel* panel = ThePanel()) panel->UpdateJobs();
             screen->Update();
         }
     });
@@ -335,48 +361,41 @@ bool GameCanvas::IsPaint(int x, int y) {
 }
 
 std::optional<Level> GameCanvas::FindLevel(int id) {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    for (const Level& level : levels)
-        if (level.id == id) return level;
+    std::lock_guard lock(LevelLock());
+    if (auto level = LevelTable().Find(id)) return *level;
     return std::nullopt;
 }
 
 void GameCanvas::LoadLevel() {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    try {
-        auto bytes = Rms::Load("level");
-        if (!bytes) throw std::runtime_error("record \"level\" is missing");
-        MyReader reader(*bytes);
-        const int version = reader.ReadSByte();
-        const int count = reader.ReadShort();
-        std::vector<Level> loaded;
-        for (int i = 0; i < count; ++i) {
-            Level level;
-            level.id = reader.ReadShort();
-            level.name = reader.ReadUTF();
-            level.power = reader.ReadLong();
-            for (const Level& other : loaded)
-                if (other.id == level.id) throw std::runtime_error("record \"level\" repeats a level id");
-            loaded.push_back(std::move(level));
-        }
-        levels = std::move(loaded);
-        versionLevel = version;
-    } catch (const std::exception& e) {
-        engine::Log::Info(std::string("level table not loaded: ") + e.what());
-        versionLevel = -1;
-        levels.clear();
-    }
+    std::lock_guard lock(LevelLock());
+    LevelTable().Load();
 }
 
 void GameCanvas::SaveLevel() {
-    std::lock_guard<std::recursive_mutex> lock(levelLock);
-    MyWriter writer;
-    writer.writeByte(versionLevel);
-    writer.WriteShort(static_cast<int>(levels.size()));
-    for (const Level& level : levels) {
-        writer.WriteShort(level.id);
-        writer.WriteUTF(level.name);
-        writer.WriteLong(level.power);
-    }
-    Rms::Save("level", writer.GetData());
+    std::lock_guard lock(LevelLock());
+    LevelTable().Save();
+}
+
+void GameCanvas::ReplaceLevels(MyReader& body) {
+    std::lock_guard lock(LevelLock());
+    LevelTable().Replace(body);
+}
+
+void GameCanvas::SetLevels(int version, const std::vector<Level>& levels) {
+    OrderedTable<Level> table;
+    for (const Level& level : levels) table.AddUnique(level.id, std::make_shared<Level>(level), "level");
+    std::lock_guard lock(LevelLock());
+    LevelTable().Set(version, std::move(table));
+}
+
+int GameCanvas::VersionLevel() {
+    std::lock_guard lock(LevelLock());
+    return LevelTable().Version();
+}
+
+std::vector<Level> GameCanvas::Levels() {
+    std::lock_guard lock(LevelLock());
+    std::vector<Level> levels;
+    for (const auto& [id, level] : LevelTable().Get()) levels.push_back(*level);
+    return levels;
 }

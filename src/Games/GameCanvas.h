@@ -12,6 +12,7 @@
 
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Commons/SingleInstance.h"
 #include "Models/Level.h"
 
 class ClientInput;
@@ -20,13 +21,15 @@ class Image;
 class Menu;
 class MenuBar;
 class MyGraphics;
+class MyReader;
 
-class GameCanvas : public IActionListener, public IChatable {
+class GameCanvas : public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
 public:
     static int gameTick;
     static int w;
     static int h;
-    static GameCanvas* instance;
+    // The canvas object, made by Initialize; null before.
+    static inline GameCanvas* instance = nullptr;
     static std::shared_ptr<Menu> menu;
     static std::shared_ptr<MenuBar> menuBar;
     static std::shared_ptr<ClientInput> clientInput;
@@ -35,11 +38,6 @@ public:
     static int64_t lastPointerReleased;
     static int PointerClickX, PointerClickY;
     static int PointerReleaseX, PointerReleaseY;
-    // The level table in insertion order, guarded by levelLock: the data-table thread holds it for
-    // the whole replacement and save (SaveLevel takes it again, hence recursive).
-    static std::vector<Level> levels;
-    static int versionLevel;
-    static std::recursive_mutex levelLock;
 
     // Class initialisation: screen size, the canvas object, the overlays, the pop-up pieces.
     static void Initialize();
@@ -52,9 +50,21 @@ public:
     static void PointerMove(int x, int y);
     static void KeyPress(int keyCode);
     static void PointerScroll(int a);
+    // Start-up: the cached data tables and settings, in their order (the server choice is read by
+    // Main.Init's step that builds the server manager).
     static void LoadData();
+    // The level table, cached in the record "level" and guarded by a lock of its own. A record
+    // that is missing or damaged leaves it empty with version -1.
     static void LoadLevel();
     static void SaveLevel();
+    // A level table sent by the server, from its version byte: read whole, then installed and
+    // saved; a body that fails throws and leaves the old table and version.
+    static void ReplaceLevels(MyReader& body);
+    // A whole table installed with its version and saved; a repeated id throws and changes nothing.
+    static void SetLevels(int version, const std::vector<Level>& levels);
+    // Under the lock: the version (-1: no valid table) and a copy of the levels in table order.
+    static int VersionLevel();
+    static std::vector<Level> Levels();
     static void StartDialogOk(const std::u16string& info);
     static void StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command);
     static void StartOKDlgOpenUrl(const std::u16string& info);

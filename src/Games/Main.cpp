@@ -102,7 +102,8 @@ void Main::Init() {
         {"fonts", [] { MyFont::Init(); }},
         {"canvas", [] { GameCanvas::Initialize(); }},
         {"screens", [] { ScreenManager::Instance().Init(); }},
-        {"servers", [] { ServerManager::Create(ScreenManager::instance); }},
+        // The server manager built from the screens, with the server choice it keeps.
+        {"servers", [] { ServerManager::Create(ScreenManager::instance).Init(); }},
         {"data", [] { GameCanvas::LoadData(); }},
         {"sounds", [] { SoundMn::Load(); }},
         {"graphics",
@@ -174,14 +175,3 @@ void Main::Exit() { Quit(); }
 
 void Main::OnShow(bool shown) { engine::Platform::SetTimeScale(shown ? 1.0f : 0.0f); }
 
-void Main::ResetForTests() {
-    ServerManager::ResetForTests();
-    ScreenManager::ResetForTests();
-    GameCanvas::ResetForTests();
-    DisplayManager::ResetForTests();
-    Player::ResetStatics();
-    InfoDlg::Reset(0);
-    SoundManager::Reset();
-    myGraphic.reset();
-    main = nullptr;
-}

@@ -34,8 +34,6 @@ public:
     // Before the engine's loop starts: the window's title and start size (the PC window, or the
     // phone layout filling the display).
     static void ConfigureWindow();
-    // Drops every single instance so a test can start again.
-    static void ResetForTests();
 
     // Test seam: told the name of each step of the fixed tick as it runs ("rms", "init", "canvas",
     // "images", "servers"), and of each start-up step inside "init" ("init fonts", "init canvas",

@@ -55,17 +55,19 @@ public:
     // Where missing icons are asked for (the session); held weakly, nothing is asked without one.
     void SetIconRequester(std::weak_ptr<IconRequester> iconRequester);
 
+    // Main thread only.
     std::unordered_map<int, std::shared_ptr<Image>> images;
-    // Encoded bytes waiting to be made into images; guarded by iconLock.
-    std::unordered_map<int, std::vector<int8_t>> datas;
-    std::mutex iconLock;
-    // Ids whose last bytes did not decode; guarded by iconLock.
-    std::unordered_set<int> undecodable;
     std::unordered_map<int, int64_t> timeRequestIcons;
     std::atomic<int> versionImage{0};
     bool isLowGraphic = false;
 
 private:
+    // Encoded bytes waiting to be made into images, and the ids whose last bytes did not decode;
+    // reached from any thread through the functions above, which take iconLock.
+    std::unordered_map<int, std::vector<int8_t>> datas;
+    std::unordered_set<int> undecodable;
+    std::mutex iconLock;
+
     bool StoreIconData(int id, std::vector<int8_t> bytes, bool replace);
     // The waiting bytes of an id, taken out, or nothing.
     std::optional<std::vector<int8_t>> TakeIconData(int id);

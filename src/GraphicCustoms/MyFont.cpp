@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
+#include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Engine/Resources.h"
 #include "GraphicCustoms/TextCache.h"
@@ -188,10 +190,79 @@ void MyFont::DrawString(MyGraphics& g, const std::u16string& st, int x, int y, i
     SetTypePaint(g, st, x, y, align, nullptr);
 }
 
+namespace {
+constexpr int kThickOffsets[9][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}, {0, 0}};
+constexpr int kOutlineAround[8][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+// Thick fly texts composited once: font id and text -> the picture of all their copies.
+constexpr size_t kMaxThickTexts = 512;
+std::unordered_map<std::string, std::shared_ptr<Image>>& ThickTexts() {
+    static std::unordered_map<std::string, std::shared_ptr<Image>> pictures;
+    return pictures;
+}
+
+// Lays the white glyphs at (ox, oy) of the picture in the colour, over what is there.
+void Over(engine::Texture& out, const engine::Texture& glyphs, int ox, int oy, const engine::Color& c) {
+    for (int y = 0; y < glyphs.Height(); ++y)
+        for (int x = 0; x < glyphs.Width(); ++x) {
+            const float sa = static_cast<float>(glyphs.GetPixel(x, y) & 0xFFu) / 255.0f * (c.a / 255.0f);
+            if (sa <= 0) continue;
+            const uint32_t d = out.GetPixel(ox + x, oy + y);
+            const float da = static_cast<float>(d & 0xFFu) / 255.0f;
+            const float oa = sa + da * (1 - sa);
+            const auto mix = [&](int shift, uint8_t s) {
+                const float dc = static_cast<float>((d >> shift) & 0xFFu);
+                return static_cast<uint32_t>((s * sa + dc * da * (1 - sa)) / oa + 0.5f);
+            };
+            out.SetPixel(ox + x, oy + y,
+                         (mix(24, c.r) << 24) | (mix(16, c.g) << 16) | (mix(8, c.b) << 8) |
+                             static_cast<uint32_t>(oa * 255.0f + 0.5f));
+        }
+}
+}  // namespace
+
+std::shared_ptr<Image> MyFont::ThickText(const std::u16string& st) const {
+    const std::string utf8 = Utf8::Encode(st);
+    const std::string key = std::to_string(id) + ":" + utf8;
+    auto& pictures = ThickTexts();
+    if (auto found = pictures.find(key); found != pictures.end()) return found->second;
+    const std::shared_ptr<engine::Texture> glyphs = TextCache::Get(drawFont, utf8);
+    if (!glyphs) return nullptr;
+    auto picture = Image::createImage(glyphs->Width() + 4, glyphs->Height() + 4);
+    if (!picture) return nullptr;
+    const std::optional<MyColor> outline = FlyOutline(id);
+    const engine::Color fill = FlyFill(id).value_or(color).ToEngine();
+    // The copies in the order they would be drawn, each at its offset from (2, 2).
+    for (const auto& thick : kThickOffsets) {
+        if (outline)
+            for (const auto& around : kOutlineAround)
+                Over(*picture->texture, *glyphs, 2 + thick[0] + around[0], 2 + thick[1] + around[1], outline->ToEngine());
+        Over(*picture->texture, *glyphs, 2 + thick[0], 2 + thick[1], fill);
+    }
+    picture->texture->Commit();
+    if (pictures.size() >= kMaxThickTexts) pictures.clear();
+    pictures[key] = picture;
+    return picture;
+}
+
 void MyFont::DrawStringBorder(MyGraphics& g, const std::u16string& st, int x, int y, int align) const {
-    static constexpr int offsets[9][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1},
-                                          {0, 1},   {1, 0},  {-1, 0}, {0, 0}};
-    for (const auto& offset : offsets) SetTypePaint(g, st, x + offset[0], y + offset[1], align, nullptr);
+    // A thick fly text is 81 copies of its label: with the text cache on, they are drawn once
+    // into one picture, which is drawn where the middle copy's label would stand.
+    if (type == 4 && TextCache::Enabled() && !st.empty()) {
+        if (const std::shared_ptr<Image> picture = ThickText(st)) {
+            const int textW = picture->w - 4;
+            const int labelW = CanvasWidth();
+            int left = x - 1;
+            if (align == 1)
+                left = x - 1 - labelW + (labelW - textW);
+            else if (align == 2 || align == 3)
+                left = x - 1 - labelW / 2 + (labelW - textW) / 2;
+            else if (align != 0)
+                left = 0;
+            g.DrawImage(picture, left - 2, (align >= 0 && align <= 3 ? y : 0) - 2, MyGraphics::TOP | MyGraphics::LEFT);
+            return;
+        }
+    }
+    for (const auto& offset : kThickOffsets) SetTypePaint(g, st, x + offset[0], y + offset[1], align, nullptr);
 }
 
 void MyFont::SetTypePaint(MyGraphics& g, const std::u16string& st, int x, int y, int align, const MyFont* font) const {
@@ -338,6 +409,7 @@ void MyFont::Init() {
 
 void MyFont::ResetForTests() {
     TextCache::Clear();
+    ThickTexts().clear();
     Faces().clear();
     for (auto* field :
          {&text_big_white, &text_big_yellow, &text_big_black, &text_big_red, &text_big_grey, &text_big_brown,

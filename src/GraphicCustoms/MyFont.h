@@ -9,6 +9,7 @@
 #include "Engine/Render.h"
 #include "GraphicCustoms/MyColor.h"
 
+class Image;
 class MyGraphics;
 
 class MyFont {
@@ -32,7 +33,8 @@ public:
     // With a drop shadow in font's colour, 2 pixels lower.
     void DrawString(MyGraphics& g, const std::u16string& st, int x, int y, int align,
                     const std::shared_ptr<MyFont>& font) const;
-    // Thick text: nine copies around the point.
+    // Thick text: nine copies around the point (a fly font's drawn once as one picture while the
+    // text cache is on).
     void DrawStringBorder(MyGraphics& g, const std::u16string& st, int x, int y, int align) const;
     void SetTypePaint(MyGraphics& g, const std::u16string& st, int x, int y, int align, const MyFont* font) const;
 
@@ -65,6 +67,9 @@ public:
     static std::shared_ptr<MyFont> text_mini_orange, text_orange, text_green_2, text_input, text_input_hint;
 
 private:
+    // The picture of a thick fly text, composited once and kept; null when it cannot be made.
+    std::shared_ptr<Image> ThickText(const std::u16string& st) const;
+
     void Load(const std::string& path, int drawSize);
     void DrawLabel(MyGraphics& g, const std::u16string& st, int x, int y, int align, const MyColor& colour) const;
 };

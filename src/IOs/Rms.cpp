@@ -17,6 +17,7 @@
 #include "IOs/Cipher.h"
 #include "IOs/DataInputStream.h"
 #include "IOs/DataOutputStream.h"
+#include "IOs/FileDescriptor.h"
 #include "IOs/Utf8.h"
 
 std::string Rms::persistentDataPath;
@@ -41,20 +42,16 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 // Writes the whole buffer to a new file at path (mode), flushed to disk. Throws on failure.
 void WriteFileDurably(const std::string& path, std::span<const uint8_t> bytes, mode_t mode) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) throw std::runtime_error("cannot create " + path + ": " + ErrnoText());
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    if (!fd.IsOpen()) throw std::runtime_error("cannot create " + path + ": " + ErrnoText());
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = ErrnoText();
-            ::close(fd);
-            throw std::runtime_error("cannot write " + path + ": " + why);
-        }
+        if (n <= 0) throw std::runtime_error("cannot write " + path + ": " + ErrnoText());
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) throw std::runtime_error("cannot flush " + path + ": " + ErrnoText());
+    if (::fsync(fd.get()) != 0 || !fd.Close()) throw std::runtime_error("cannot flush " + path + ": " + ErrnoText());
 }
 
 // Temporary file, then rename: a crash leaves either the old record or the new one, never half.
@@ -74,26 +71,20 @@ void ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, mode_t
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || st.st_size > kMaxRecordBytes) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || st.st_size > kMaxRecordBytes)
         return std::nullopt;
-    }
     std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {  // unreadable: no record rather than a part of one
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0) return std::nullopt;  // unreadable: no record rather than a part of one
         if (n == 0) break;
         done += static_cast<size_t>(n);
     }
-    ::close(fd);
     bytes.resize(done);
     return bytes;
 }

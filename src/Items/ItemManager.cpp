@@ -3,13 +3,42 @@
 #include "Commons/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "Items/TemplateTables.h"
 
 namespace {
 // Smallest entry of each table in bytes, for checking a count against the bytes left.
 constexpr int kMinItemTemplateBytes = 16;
 constexpr int kMinItemOptionTemplateBytes = 5;
+
+void WriteItemTemplates(MyWriter& writer, const OrderedTable<ItemTemplate>& table) {
+    TableRecord::WriteCount(writer, table.size(), true);
+    for (const auto& [id, entry] : table) {
+        writer.WriteShort(id);
+        writer.WriteUTF(entry->name);
+        writer.WriteUTF(entry->description);
+        writer.writeByte(entry->gender);
+        writer.writeByte(entry->type);
+        writer.WriteShort(entry->iconId);
+        writer.writeBoolean(entry->isUp);
+        writer.WriteShort(entry->levelRequire);
+        writer.writeBoolean(entry->isMaster);
+        writer.writeBoolean(entry->isDisciple);
+        writer.writeBoolean(entry->isPet);
+    }
+}
+
+void WriteItemOptionTemplates(MyWriter& writer, const OrderedTable<ItemOptionTemplate>& table) {
+    TableRecord::WriteCount(writer, table.size(), true);
+    for (const auto& [id, entry] : table) {
+        writer.WriteShort(id);
+        writer.WriteUTF(entry->name);
+        writer.writeByte(entry->type);
+    }
+}
 }  // namespace
+
+ItemManager::ItemManager()
+    : itemTemplates(ITEM_TEMPLATE_RECORD, ReadItemTemplates, WriteItemTemplates),
+      itemOptionTemplates(ITEM_OPTION_TEMPLATE_RECORD, ReadItemOptionTemplates, WriteItemOptionTemplates) {}
 
 void ItemManager::Init() {
     LoadItemTemplate();
@@ -32,7 +61,7 @@ OrderedTable<ItemTemplate> ItemManager::ReadItemTemplates(MyReader& reader) {
         entry->isMaster = reader.ReadBool();
         entry->isDisciple = reader.ReadBool();
         entry->isPet = reader.ReadBool();
-        TemplateTables::AddUnique(table, entry);
+        table.AddUnique(entry->id, entry, "item template");
     }
     return table;
 }
@@ -45,83 +74,87 @@ OrderedTable<ItemOptionTemplate> ItemManager::ReadItemOptionTemplates(MyReader& 
         entry->id = reader.ReadShort();
         entry->name = reader.ReadUTF();
         entry->type = reader.ReadSByte();
-        TemplateTables::AddUnique(table, entry);
+        table.AddUnique(entry->id, entry, "item option template");
     }
     return table;
 }
 
 void ItemManager::LoadItemTemplate() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Load(ITEM_TEMPLATE_RECORD, versionItemTemplate, itemTemplates, ReadItemTemplates);
+    std::lock_guard guard(lock);
+    itemTemplates.Load();
 }
 
 void ItemManager::LoadItemOptionTemplate() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Load(ITEM_OPTION_TEMPLATE_RECORD, versionItemOptionTemplate, itemOptionTemplates, ReadItemOptionTemplates);
+    std::lock_guard guard(lock);
+    itemOptionTemplates.Load();
 }
 
 void ItemManager::SaveItemTemplate() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save(ITEM_TEMPLATE_RECORD, [this](MyWriter& writer) {
-        writer.writeByte(versionItemTemplate);
-        TableRecord::WriteCount(writer, itemTemplates.size(), true);
-        for (const auto& [id, entry] : itemTemplates) {
-            writer.WriteShort(id);
-            writer.WriteUTF(entry->name);
-            writer.WriteUTF(entry->description);
-            writer.writeByte(entry->gender);
-            writer.writeByte(entry->type);
-            writer.WriteShort(entry->iconId);
-            writer.writeBoolean(entry->isUp);
-            writer.WriteShort(entry->levelRequire);
-            writer.writeBoolean(entry->isMaster);
-            writer.writeBoolean(entry->isDisciple);
-            writer.writeBoolean(entry->isPet);
-        }
-    });
+    std::lock_guard guard(lock);
+    itemTemplates.Save();
 }
 
 void ItemManager::SaveItemOptionTemplate() {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TableRecord::Save(ITEM_OPTION_TEMPLATE_RECORD, [this](MyWriter& writer) {
-        writer.writeByte(versionItemOptionTemplate);
-        TableRecord::WriteCount(writer, itemOptionTemplates.size(), true);
-        for (const auto& [id, entry] : itemOptionTemplates) {
-            writer.WriteShort(id);
-            writer.WriteUTF(entry->name);
-            writer.writeByte(entry->type);
-        }
-    });
+    std::lock_guard guard(lock);
+    itemOptionTemplates.Save();
 }
 
-void ItemManager::ReplaceItemTemplates(int version, MyReader& reader) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Replace(version, reader, versionItemTemplate, itemTemplates, ReadItemTemplates,
-                 [this] { SaveItemTemplate(); });
+void ItemManager::ReplaceItemTemplates(MyReader& body) {
+    std::lock_guard guard(lock);
+    itemTemplates.Replace(body);
 }
 
-void ItemManager::ReplaceItemOptionTemplates(int version, MyReader& reader) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    TemplateTables::Replace(version, reader, versionItemOptionTemplate, itemOptionTemplates, ReadItemOptionTemplates,
-                 [this] { SaveItemOptionTemplate(); });
+void ItemManager::ReplaceItemOptionTemplates(MyReader& body) {
+    std::lock_guard guard(lock);
+    itemOptionTemplates.Replace(body);
+}
+
+void ItemManager::SetItemTemplates(int version, OrderedTable<ItemTemplate> table) {
+    std::lock_guard guard(lock);
+    itemTemplates.Set(version, std::move(table));
+}
+
+void ItemManager::SetItemOptionTemplates(int version, OrderedTable<ItemOptionTemplate> table) {
+    std::lock_guard guard(lock);
+    itemOptionTemplates.Set(version, std::move(table));
+}
+
+int ItemManager::VersionItemTemplate() {
+    std::lock_guard guard(lock);
+    return itemTemplates.Version();
+}
+
+int ItemManager::VersionItemOptionTemplate() {
+    std::lock_guard guard(lock);
+    return itemOptionTemplates.Version();
+}
+
+OrderedTable<ItemTemplate> ItemManager::ItemTemplates() {
+    std::lock_guard guard(lock);
+    return itemTemplates.Get();
+}
+
+OrderedTable<ItemOptionTemplate> ItemManager::ItemOptionTemplates() {
+    std::lock_guard guard(lock);
+    return itemOptionTemplates.Get();
 }
 
 std::shared_ptr<ItemTemplate> ItemManager::FindItemTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
+    std::lock_guard guard(lock);
     return itemTemplates.Find(id);
 }
 
 std::shared_ptr<ItemTemplate> ItemManager::GetItemTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    return TemplateTables::Require(itemTemplates, id, "item template");
+    std::lock_guard guard(lock);
+    return itemTemplates.Require(id, "item template");
 }
 
 std::shared_ptr<ItemOptionTemplate> ItemManager::FindItemOptionTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
+    std::lock_guard guard(lock);
     return itemOptionTemplates.Find(id);
 }
 
 std::shared_ptr<ItemOptionTemplate> ItemManager::GetItemOptionTemplate(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    return TemplateTables::Require(itemOptionTemplates, id, "item option template");
+    std::lock_guard guard(lock);
+    return itemOptionTemplates.Require(id, "item option template");
 }

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "Commons/SingleInstance.h"
 #include "Sounds/Sound.h"
 
-class SoundManager {
+class SoundManager : public SingleInstance<SoundManager> {
 public:
-    static std::shared_ptr<SoundManager> instance;
+    // The one manager, made by Init; null before.
+    static inline SoundManager* instance = nullptr;
 
     // False silences effects and keeps the background tune from starting.
     bool isPlay = true;
@@ -17,8 +19,6 @@ public:
 
     // Creates the instance when there is none and reads the setting from the record store.
     static void Init();
-    // Drops the instance (tests).
-    static void Reset();
 
     static constexpr const char* RECORD_NAME = "isPlaySound";
 

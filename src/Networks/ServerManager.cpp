@@ -17,29 +17,6 @@
 #include "Screens/SplashScreen.h"
 #include "Services/Service.h"
 
-ServerManager* ServerManager::instance = nullptr;
-
-std::unique_ptr<ServerManager>& ServerManager::Owned() {
-    static std::unique_ptr<ServerManager> owned;
-    return owned;
-}
-
-ServerManager& ServerManager::Create(ScreenManager* screenManager) {
-    // The old manager goes first, so that its session's threads have ended before the new
-    // session takes over Service::session; they reach the manager through instance meanwhile.
-    Owned().reset();
-    instance = nullptr;
-    Owned() = std::make_unique<ServerManager>(screenManager);
-    instance = Owned().get();
-    return *instance;
-}
-
-void ServerManager::ResetForTests() {
-    // The session's threads, which reach the manager through instance, end before it is cleared.
-    Owned().reset();
-    instance = nullptr;
-}
-
 std::string ServerManager::LINKWEB() { return GameSettings::LinkWeb(); }
 std::string ServerManager::baseIP() { return GameSettings::DefaultServerHost(); }
 
@@ -52,7 +29,6 @@ ServerManager::ServerManager(ScreenManager* screenManager) : screenManager(scree
     // The second collector serves icon requests from the icon cache and the server.
     session->SetIconStore(GraphicManager::IconService());
     GraphicManager::instance().SetIconRequester(session);
-    Service::Init();
     Service::session = session;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Commons/SingleInstance.h"
 #include "Networks/Server.h"
 #include "Networks/ServerConstants.h"
 
@@ -19,17 +20,15 @@ class ScreenManager;
 class ServerListRequest;
 class Session;
 
-class ServerManager {
+class ServerManager : public SingleInstance<ServerManager> {
 public:
     explicit ServerManager(ScreenManager* screenManager);
     ~ServerManager();
     ServerManager(const ServerManager&) = delete;
     ServerManager& operator=(const ServerManager&) = delete;
 
-    // The one manager, made by the frame at start-up.
-    static ServerManager* instance;
-    static ServerManager& Create(ScreenManager* screenManager);
-    static void ResetForTests();
+    // The one manager, made by Main.Init after the screens (Create); null before.
+    static inline ServerManager* instance = nullptr;
 
     static inline const std::string VERSION = ServerConstants::VERSION;
     static constexpr int LOGIN_VERSION = ServerConstants::LOGIN_VERSION;
@@ -67,5 +66,4 @@ public:
 private:
     void WatchConnect();
     void ReadServerList();
-    static std::unique_ptr<ServerManager>& Owned();
 };

@@ -1,34 +1,26 @@
 #include "Screens/GameScreen.h"
 
-#include <algorithm>
-#include <exception>
-
-#include "Controllers/Controller.h"
+#include "Commands/CmdAuto.h"
+#include "Commands/CmdBean.h"
+#include "Commands/CmdChangeFocus.h"
+#include "Commands/CmdSkill.h"
+#include "Commands/Command.h"
+#include "Commons/PlayerText.h"
 #include "Dialogs/ChatTextField.h"
-#include "Displays/InfoMe.h"
-#include "Effects/Effect.h"
-#include "Engine/Log.h"
-#include "Entites/ItemMap.h"
-#include "Entites/Monster.h"
-#include "Entites/MonsterDart.h"
-#include "Entites/MonsterManager.h"
+#include "Entites/BigMonster.h"
 #include "Entites/Npc.h"
+#include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
-#include "Entites/Spaceship.h"
-#include "Skills/SkillDart.h"
-#include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
-#include "GraphicCustoms/MyFont.h"
-#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/GamePad.h"
 #include "InputCustoms/TextField.h"
-#include "Models/BackgroudEffect.h"
-#include "Models/FlyText.h"
-#include "Models/Map.h"
+#include "Items/Item.h"
+#include "Items/ItemTemplate.h"
+#include "Models/TabPanel.h"
 #include "Models/TextGlobal.h"
-#include "Models/Waypoint.h"
+#include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
-#include "Services/Service.h"
 
 std::shared_ptr<Image> GameScreen::imgSelect;
 std::array<std::shared_ptr<Image>, 4> GameScreen::imgGender;
@@ -47,6 +39,7 @@ int GameScreen::xTeamPaint = 0, GameScreen::yTeamPaint = 0, GameScreen::xMinTeam
 
 namespace {
 bool staticImagesLoaded = false;
+const std::string kHud = "MainImages/GameScrs/";
 
 void ClearFlyTextSlots() {
     for (int i = 0; i < GameScreen::kFlyTextSlots; ++i) {
@@ -57,16 +50,35 @@ void ClearFlyTextSlots() {
         GameScreen::flyTextColor[i].reset();
     }
 }
+
+// A HUD picture button of the class C from its three pictures "name", "name_focus", "name_click".
+template <class C>
+std::shared_ptr<C> HudButton(const std::string& name, IActionListener* listener, int action, std::any p = {}) {
+    return std::make_shared<C>(kHud + name, kHud + name + "_focus", kHud + name + "_click", listener, action,
+                               std::move(p));
+}
+
+// Places b left of other, 10 pixels apart, on the same row.
+void LeftOf(Command& b, const Command& other) {
+    b.x = other.x - b.w - 10;
+    b.y = other.y;
+}
+
+// Opens the panel on the type of that shared tab.
+void OpenPanel(const std::shared_ptr<TabPanel>& tab) {
+    ScreenManager* manager = ScreenManager::instance;
+    if (!manager || !manager->panel || !tab) return;
+    manager->panel->SetType(tab->type);
+    manager->panel->Show();
+}
 }  // namespace
 
 void GameScreen::LoadStaticImages() {
     if (staticImagesLoaded) return;
     staticImagesLoaded = true;
     for (size_t i = 0; i < imgGender.size(); ++i)
-        imgGender[i] = GameCanvas::LoadImage("MainImages/GameScrs/img_gender_" + std::to_string(i));
-    imgSelect = GameCanvas::LoadImage("MainImages/GameScrs/imgFocus");
-    imgLineSkill = GameCanvas::LoadImage("MainImages/GameScrs/img_line_skill");
-    imgLight = GameCanvas::LoadImage("MainImages/GameScrs/img_light");
+        imgGender[i] = GameCanvas::LoadImage(kHud + "img_gender_" + std::to_string(i));
+    imgSelect = GameCanvas::LoadImage(kHud + "imgFocus");
 }
 
 void GameScreen::ResetStatics() {
@@ -79,191 +91,125 @@ void GameScreen::ResetStatics() {
     ClearFlyTextSlots();
     chatvips.clear();
     xTeamPaint = yTeamPaint = xMinTeamPaint = yMinTeamPaint = xMaxTeamPaint = yMaxTeamPaint = 0;
+    CmdAuto::ResetForTests();
+    CmdBean::ResetForTests();
+    CmdSkill::ResetForTests();
 }
 
-GameScreen::GameScreen(ScreenManager* screenManager)
-    : MyScreen(screenManager), gamePad(std::make_shared<GamePad>()) {
+GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     LoadStaticImages();
-    const std::string dir = "MainImages/GameScrs/";
-    imgBgrTask = GameCanvas::LoadImage(dir + "img_bgr_task");
-    imgDoubleArrow = GameCanvas::LoadImage(dir + "img_double_arrow");
-    imgHeadMonster = GameCanvas::LoadImage(dir + "img_head_monster");
-    imgBarFocus = GameCanvas::LoadImage(dir + "img_bar_focus");
-    imgBarFocusName = GameCanvas::LoadImage(dir + "img_bar_name_focus");
-    imgBar = GameCanvas::LoadImage(dir + "img_bar");
-    imgBarHp = GameCanvas::LoadImage(dir + "img_bar_hp");
-    imgBarMp = GameCanvas::LoadImage(dir + "img_bar_mp");
+    cmdDie = std::make_shared<Command>(PlayerText::DIES[0], this, ACTION_DIE);
+    cmdDie->isShow = false;
+    cmdDie->x = GameCanvas::w / 2 - cmdDie->w / 2;
+    cmdDie->y = GameCanvas::h - cmdDie->h - 10;
+
+    cmdChat = HudButton<Command>("img_chat", this, ACTION_CHAT);
+    cmdArea = HudButton<Command>("img_area", this, ACTION_AREA);
+    cmdGift = HudButton<Command>("img_gift", this, ACTION_GIFT);
+    cmdAuto = std::make_shared<CmdAuto>(this, ACTION_AUTO);
+    cmdCapsule = HudButton<CmdChangeFocus>("img_capsule", this, ACTION_CAPSULE);
+    cmdBag = HudButton<Command>("img_bag", this, ACTION_BAG);
+    cmdClan = HudButton<Command>("img_clan", this, ACTION_CLAN);
+    cmdMess = HudButton<Command>("img_mess", this, ACTION_MESS);
+    cmdOption = HudButton<CmdChangeFocus>("img_option", this, ACTION_OPTION);
+    cmdLogout = HudButton<CmdChangeFocus>("img_logout", this, ACTION_LOGOUT, -1);
+    cmdTask = HudButton<CmdChangeFocus>("img_task", this, ACTION_TASK, -1);
+    cmdChangeFocus = HudButton<CmdChangeFocus>("img_change_focus", this, ACTION_CHANGE_FOCUS);
+    cmdBean = std::make_shared<CmdBean>(this, ACTION_BEAN);
+    cmdAttack = HudButton<Command>("img_attack", this, ACTION_ATTACK);
+    cmdQues = HudButton<Command>("img_menu_player", this, ACTION_QUES);
+    cmdQues->isShow = false;
+    cmdQues->anchor = StaticObj::VCENTER_HCENTER;
+    cmdQues->isFollowWithCamera = true;
+
+    imgBgrTask = GameCanvas::LoadImage(kHud + "img_bgr_task");
+    imgDoubleArrow = GameCanvas::LoadImage(kHud + "img_double_arrow");
+    imgHeadMonster = GameCanvas::LoadImage(kHud + "img_head_monster");
+    imgLight = GameCanvas::LoadImage(kHud + "img_light");
+    imgBarFocus = GameCanvas::LoadImage(kHud + "img_bar_focus");
+    imgBarFocusName = GameCanvas::LoadImage(kHud + "img_bar_name_focus");
+
+    gamePad = std::make_shared<GamePad>();
     textGlobal = std::make_shared<TextGlobal>();
+    for (size_t i = 0; i < keySkills.size(); ++i)
+        keySkills[i] = std::make_shared<CmdSkill>(this, ACTION_SKILL, static_cast<int>(i));
+
+    imgBar = GameCanvas::LoadImage(kHud + "img_bar");
+    imgBarHp = GameCanvas::LoadImage(kHud + "img_bar_hp");
+    imgBarMp = GameCanvas::LoadImage(kHud + "img_bar_mp");
+    ClearFlyTextSlots();
+    InitButton();
+    xTeamPaint = xMaxTeamPaint;
+    yTeamPaint = yMaxTeamPaint;
+
     chatTxtField = std::make_shared<ChatTextField>();
     chatTxtField->name = u"Chat";
     chatTxtField->parentScreen = this;
     chatTxtField->textField->name = u"nhập nội dung chat";
-    ClearFlyTextSlots();
-    xMinTeamPaint = GameCanvas::w - 20;
-    yMinTeamPaint = xMaxTeamPaint = yMaxTeamPaint = 0;
-    xTeamPaint = xMaxTeamPaint;
-    yTeamPaint = yMaxTeamPaint;
+    imgLineSkill = GameCanvas::LoadImage(kHud + "img_line_skill");
+    isPaintSkill = true;
 }
 
 GameScreen::~GameScreen() = default;
 
-void GameScreen::Update() {
-    if (Player::isLoadingMap) return;
-    FrameManager::instance().Update();
-    if (lockTick > 0) {
-        --lockTick;
-        if (lockTick == 0) Controller::isStopReadMessage = false;
+void GameScreen::InitButton() {
+    const int W = GameCanvas::w;
+    const int H = GameCanvas::h;
+    cmdAttack->x = W - cmdAttack->w - 20;
+    cmdAttack->y = H - cmdAttack->h - 20;
+
+    // The top row is measured from the chat button's width, whatever the gift button's.
+    cmdGift->x = W - cmdChat->w - 20;
+    cmdGift->y = 20;
+    LeftOf(*cmdArea, *cmdGift);
+    LeftOf(*cmdClan, *cmdArea);
+    LeftOf(*cmdTask, *cmdClan);
+    LeftOf(*cmdBag, *cmdTask);
+
+    cmdLogout->x = cmdGift->x;
+    cmdLogout->y = cmdGift->y + cmdGift->h + 10;
+    LeftOf(*cmdOption, *cmdLogout);
+    LeftOf(*cmdMess, *cmdOption);
+    LeftOf(*cmdChat, *cmdMess);
+
+    // Skill slots by their centres, at fixed offsets from the bottom-right corner.
+    static constexpr std::array<std::array<int, 3>, 5> kSlots{{
+        {3, 223, 223}, {2, 266, 143}, {1, 259, 53}, {4, 143, 266}, {5, 53, 259}}};
+    for (const auto& [slot, dx, dy] : kSlots) {
+        keySkills[static_cast<size_t>(slot)]->x = W - dx;
+        keySkills[static_cast<size_t>(slot)]->y = H - dy;
     }
-    if (Spaceship::tShock > 0) --Spaceship::tShock;
-    try {
-        UpdateWorld();
-    } catch (const std::exception& e) {
-        // A failing object skips the rest of this tick's world update.
-        engine::Log::Warning(std::string("world update: ") + e.what());
-    }
-    if (isPaintItemSpin) UpdateItemSpin();
-    UpdateCallDragon();
-    updateChatVip();
+    const CmdSkill& slot1 = *keySkills[1];
+    const CmdSkill& slot5 = *keySkills[5];
+    cmdChangeFocus->x = W - cmdChangeFocus->w - 10;
+    cmdChangeFocus->y = slot5.y - slot5.h / 2 - cmdChangeFocus->h - 10;
+    LeftOf(*cmdCapsule, *cmdChangeFocus);
+
+    cmdBean->x = slot1.x - slot1.w / 2 - cmdBean->w - 7;
+    cmdBean->y = slot1.y + slot1.h / 2 - cmdBean->h;
+    cmdAuto->x = cmdBean->x - cmdAuto->w - 7;
+    cmdAuto->y = cmdBean->y + cmdBean->h - cmdAuto->h;
+
+    xMinTeamPaint = W - 20;
+    yMinTeamPaint = 0;
+    xMaxTeamPaint = 0;
+    yMaxTeamPaint = 0;
 }
 
-void GameScreen::UpdateWorld() {
-    UpdateCamera();
-    if (Player::me) Player::me->Update();
-    for (size_t i = 0; i < players.size(); ++i) {
-        const std::shared_ptr<Player> player = players[i];
-        if (player) player->Update();
-    }
-    InfoMe::update();
-    // Capsules and items may take themselves off their lists while updating: walk by index.
-    for (size_t i = 0; i < spaceships.size(); ++i) {
-        const std::shared_ptr<Spaceship> ship = spaceships[i];
-        if (ship) ship->Update();
-    }
-    for (size_t i = 0; i < monsters.size(); ++i) {
-        const std::shared_ptr<Monster> monster = monsters[i];
-        if (monster) monster->Update();
-    }
-    for (size_t i = 0; i < npcs.size(); ++i) {
-        const std::shared_ptr<Npc> npc = npcs[i];
-        if (npc) npc->Update();
-    }
-    // A monster projectile takes itself off the list when it ends.
-    auto& monsterDarts = MonsterManager::instance().darts;
-    for (size_t i = 0; i < monsterDarts.size(); ++i) {
-        const std::shared_ptr<MonsterDart> dart = monsterDarts[i];
-        if (dart) dart->Update();
-    }
-    for (size_t i = 0; i < itemMaps.size(); ++i) {
-        const std::shared_ptr<ItemMap> item = itemMaps[i];
-        if (item) item->Update();
-    }
-    for (size_t i = 0; i < Map::waypoints.size(); ++i)
-        if (Map::waypoints[i]) Map::waypoints[i]->update();
-    if (chatTxtField && chatTxtField->isShow) chatTxtField->Update();
-    BackgroudEffect::updateEff();
-    for (size_t i = 0; i < effects.size();) {
-        const std::shared_ptr<Effect> effect = effects[i];
-        bool remove = !effect;
-        if (!remove) {
-            try {
-                remove = effect->IsClear();
-                if (!remove) effect->Update();
-            } catch (const std::exception&) {
-                remove = true;
-            }
-        }
-        if (remove) {
-            if (i < effects.size() && effects[i] == effect) effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        ++i;
-    }
-    UpdateFlyText();
-    if (textGlobal) textGlobal->update();
+int GameScreen::GetHpPoint() {
+    int count = 0;
+    if (!Player::me) return 0;
+    Walk(Player::me->itemsBag, [&](const std::shared_ptr<Item>& item) {
+        if (item->template_ && item->template_->type == kBeanItemType) count += item->quantity;
+    });
+    return count;
 }
 
-void GameScreen::Paint(MyGraphics& g) {
-    PaintWorld(g);
-    PaintCallDragon(g);
-    PaintItemSpin(g);
-    PaintChatVip(g);
-}
+void GameScreen::OpenPanelOnBag() { OpenPanel(TabPanel::tabInventory); }
 
-void GameScreen::PaintWorld(MyGraphics& g) {
-    if (Player::isLoadingMap) return;
-    Map::paint(g);
-    g.Translate(-cmx, -cmy);
-    for (const auto& waypoint : Map::waypoints)
-        if (waypoint) waypoint->paint(g);
-    for (size_t i = 0; i < monsters.size(); ++i)
-        if (monsters[i]) monsters[i]->PaintShadow(g);
-    for (const auto& npc : npcs) {
-        if (npc && Map::bong && npc->IsPaint())
-            g.DrawImage(Map::bong, npc->x, npc->y - 3, MyGraphics::HCENTER | MyGraphics::VCENTER);
-    }
-    BackgroudEffect::paintBackAll(g);
-    for (const auto& player : players)
-        if (player) player->PaintShadow(g);
-    if (Player::me) Player::me->PaintShadow(g);
-    for (const auto& ship : spaceships)
-        if (ship) ship->PaintHole(g);
-    for (const auto& npc : npcs)
-        if (npc) npc->Paint(g);
-    for (size_t i = 0; i < monsters.size(); ++i)
-        if (monsters[i]) monsters[i]->Paint(g);
-    for (const auto& ship : spaceships)
-        if (ship) ship->Paint(g);
-    for (const auto& player : players)
-        if (player) player->Paint(g);
-    if (Player::me) Player::me->Paint(g);
-    for (const auto& item : itemMaps)
-        if (item) item->Paint(g);
-    for (const auto& dart : MonsterManager::instance().darts)
-        if (dart) dart->Paint(g);
-    for (const auto& player : players)
-        if (player && player->dart) player->dart->Paint(g);
-    if (Player::me && Player::me->dart) Player::me->dart->Paint(g);
-    BackgroudEffect::paintFrontAll(g);
-    for (const auto& text : flyTexts)
-        if (text) text->Paint(g);
-    paintFlyText(g);
-    g.Reset();
-    if (Player::me && Player::me->isFusion) {
-        Player::me->tFusion += 1;
-        if (Player::me->tFusion > 49) Player::me->FusionComplete();
-    }
-}
+void GameScreen::OpenPanelOnPlayersInMap() { OpenPanel(TabPanel::tabPlayerInMap); }
 
-void GameScreen::SwitchToMe() {
-    Player::isLoadingMap = false;
-    Service::FinishLoadMap();
-    MyScreen::SwitchToMe();
-}
-
-void GameScreen::UpdateCamera() {
-    if (cmx != cmxTo || cmy != cmyTo) {
-        const int sx = cmdx + 4 * (cmxTo - cmx);
-        cmdx = sx & 15;
-        cmx += sx >> 4;
-        const int sy = cmdy + 4 * (cmyTo - cmy);
-        cmdy = sy & 15;
-        cmy += sy >> 4;
-    }
-    if (Player::me && !Player::me->isSpaceship) LoadCamera(Player::me->x, Player::me->y);
-}
-
-void GameScreen::LoadCamera(int x, int y) {
-    const int w = ScreenManager::instance ? ScreenManager::instance->w : GameCanvas::w;
-    const int h = ScreenManager::instance ? ScreenManager::instance->h : GameCanvas::h;
-    int tx = x - w / 2;
-    if (tx <= 30) tx = 30;
-    cmxTo = tx;
-    if (Map::width - w - 30 < tx) cmxTo = Map::width - w - 30;
-    int ty = y - h * 5 / 7;
-    if (ty < 0) ty = 0;
-    cmyTo = ty;
-    if (Map::height - h < ty) cmyTo = Map::height - h;
-}
+void GameScreen::ShowMenu() { OpenPanelOnBag(); }
 
 std::shared_ptr<Player> GameScreen::FindPlayerInMap(int playerId) const {
     for (const auto& player : players)
@@ -271,88 +217,14 @@ std::shared_ptr<Player> GameScreen::FindPlayerInMap(int playerId) const {
     return nullptr;
 }
 
-void GameScreen::StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y,
-                              int dx, int dy) {
-    int slot = -1;
-    for (int i = 0; i < kFlyTextSlots; ++i) {
-        if (flyTextState[i] == -1) {
-            slot = i;
-            break;
-        }
-    }
-    if (slot == -1) return;
-    flyTextColor[slot] = myFont;
-    flyTextString[slot] = text;
-    flyTextX[slot] = x;
-    flyTextY[slot] = y;
-    flyTextDx[slot] = dx;
-    flyTextDy[slot] = dy < 0 ? -5 : 5;
-    flyTextState[slot] = 0;
-    flyTime[slot] = 0;
-    flyTextYTo[slot] = 30;
-    for (int j = 0; j < kFlyTextSlots; ++j) {
-        if (j == slot || flyTextState[j] == -1) continue;
-        if (flyTextDy[slot] < 0 && std::abs(x - flyTextX[j]) <= 20 && flyTextYTo[slot] == flyTextYTo[j])
-            flyTextYTo[slot] += 30;
-    }
+std::shared_ptr<Npc> GameScreen::FindNpcInMap(int templateId) const {
+    for (const auto& npc : npcs)
+        if (npc && npc->template_ && npc->template_->id == templateId) return npc;
+    return nullptr;
 }
 
-void GameScreen::UpdateFlyText() {
-    for (int i = 0; i < kFlyTextSlots; ++i) {
-        if (flyTextState[i] == -1) continue;
-        if (flyTextState[i] <= flyTextYTo[i]) {
-            flyTextState[i] += std::abs(flyTextDy[i]);
-            flyTextX[i] += flyTextDx[i];
-            flyTextY[i] += flyTextDy[i];
-        } else {
-            flyTime[i] += 1;
-            if (flyTime[i] >= 25) {
-                flyTextState[i] = -1;
-                flyTime[i] = flyTextYTo[i] = flyTextDx[i] = flyTextX[i] = 0;
-            }
-        }
-    }
-    for (size_t i = 0; i < flyTexts.size();) {
-        const std::shared_ptr<FlyText> text = flyTexts[i];
-        if (!text) {
-            flyTexts.erase(flyTexts.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        text->updateFirework();
-        text->x += text->dx;
-        text->y += text->dy;
-        text->tick += 1;
-        if (text->tick >= text->limitTime) {
-            flyTexts.erase(flyTexts.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        ++i;
-    }
+std::shared_ptr<BigMonster> GameScreen::FindBigMonster() const {
+    for (const auto& monster : monsters)
+        if (auto boss = std::dynamic_pointer_cast<BigMonster>(monster)) return boss;
+    return nullptr;
 }
-
-void GameScreen::paintFlyText(MyGraphics& g) {
-    for (int i = 0; i < kFlyTextSlots; ++i) {
-        if (flyTextState[i] == -1 || !flyTextColor[i]) continue;
-        if (!GameCanvas::IsPaint(flyTextX[i], flyTextY[i])) continue;
-        flyTextColor[i]->DrawStringBorder(g, flyTextString[i], flyTextX[i], flyTextY[i], 2);
-    }
-}
-
-namespace {
-std::shared_ptr<FlyText> BannerOverMe(int type) {
-    auto text = std::make_shared<FlyText>();
-    text->type = type;
-    if (Player::me) {
-        text->x = Player::me->x;
-        text->y = Player::me->y - Player::me->h / 2;
-    }
-    text->dx = 0;
-    text->dy = -2;
-    text->tick = 0;
-    return text;
-}
-}  // namespace
-
-void GameScreen::levelup() { flyTexts.push_back(BannerOverMe(FlyText::TYPE_LEVEL_UP)); }
-
-void GameScreen::completeTask() { flyTexts.push_back(BannerOverMe(FlyText::TYPE_COMPLETE_TASK)); }

@@ -13,6 +13,7 @@
 #include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
+class BigMonster;
 class ChatTextField;
 class CmdAuto;
 class CmdBean;
@@ -27,26 +28,120 @@ class Item;
 class ItemMap;
 class Monster;
 class MyFont;
+class Skill;
+class TextField;
 class Npc;
 class Spaceship;
 class TextGlobal;
 
 class GameScreen : public MyScreen, public IChatable, public IActionListener {
 public:
+    // HUD action ids, received by Perform.
+    static constexpr int ACTION_DIE = 1;
+    static constexpr int ACTION_CHAT = 18;
+    static constexpr int ACTION_CHANGE_FOCUS = 20;
+    static constexpr int ACTION_BEAN = 21;
+    static constexpr int ACTION_ATTACK = 23;
+    static constexpr int ACTION_QUES = 24;
+    static constexpr int ACTION_SKILL = 37;
+    static constexpr int ACTION_AREA = 38;
+    static constexpr int ACTION_GIFT = 39;
+    static constexpr int ACTION_CAPSULE = 41;
+    static constexpr int ACTION_AUTO = 42;
+    static constexpr int ACTION_BAG = 44;
+    static constexpr int ACTION_CLAN = 45;
+    static constexpr int ACTION_MESS = 46;
+    static constexpr int ACTION_OPTION = 47;
+    static constexpr int ACTION_LOGOUT = 48;
+    static constexpr int ACTION_TASK = 49;
+    // The item type of the healing beans counted by the bean button.
+    static constexpr int kBeanItemType = 19;
+
     explicit GameScreen(ScreenManager* screenManager);
     ~GameScreen() override;
 
+    // ---- tick, camera, leaving (GameScreenTick.cpp) ----
     void Update() override;
-    void Paint(MyGraphics& g) override;
     // Clears the map-loading flag and reports the map as loaded, then becomes current.
     void SwitchToMe() override;
-    void KeyPress(int) override {}
-    void PointerClicked(int, int) override {}
-    void PointerReleased(int, int) override {}
-    void PointerMove(int, int) override {}
+    // The connection to the server is gone.
+    bool IsLostConnection() const;
+    // Back to the login screen: the session closed, menus and panel hidden, queues emptied.
+    void Logout();
+    // A lost connection: the login screen with the dialog that says so.
+    void LeaveOnLostConnection();
+
+    // ---- paint (GameScreenPaint.cpp) ----
+    void Paint(MyGraphics& g) override;
+    void PaintCommands(MyGraphics& g);
+    void PaintBar(MyGraphics& g);
+    void PaintBarFocus(MyGraphics& g, const std::shared_ptr<Entity>& entity, int x, int y);
+    void PaintExpBar(MyGraphics& g);
+    void PaintEffectTime(MyGraphics& g);
+    void PaintTask(MyGraphics& g);
+    // The duel and remaining-time lines while they run.
+    void PaintCountdowns(MyGraphics& g);
+    // The wish dragon standing on the ground under its call point, on its own map and area.
+    void PaintDragon(MyGraphics& g);
+    // Fusing characters flash the screen white every third frame until the fusion completes.
+    void PaintFusionFlash(MyGraphics& g);
+    // This screen draws no list of team members.
+    void PaintTeam(MyGraphics&) {}
+    void paintHintWay(MyGraphics& g);
+    // "2 giờ", "5 phút", "45 giây".
+    static std::u16string FormatTime(int64_t second);
+
+    // ---- input (GameScreenInput.cpp) ----
+    void KeyPress(int keyCode) override;
+    void PointerClicked(int x, int y) override;
+    void PointerReleased(int x, int y) override;
+    void PointerMove(int x, int y) override;
+    // The entity under a tap in screen pixels, or null.
+    std::shared_ptr<Entity> FindClickToItem(int px, int py);
+    // The attack-or-use action of Return and the attack button.
+    void ActionEnter();
+    // Opens the panel on the bag.
+    void ShowMenu();
+    // A tap on the world that found no button: focus what it hits; a second tap acts on it.
+    void TapWorld(int x, int y, int64_t now);
+    // The S key: the first flagged or bag-marked character, else the first boss.
+    void FocusBossOrFlagged();
+
     void OnChatFromMe(const std::u16string&) override {}
     void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
     void Perform(int, const std::any&) override {}
+
+    // ---- targeting and auto-play, overlays: their own files fill these ----
+    void AutoPlay() {}
+    void DoFire() {}
+    // Eats the first bean of the bag, at most once every 10 s.
+    void DoUseBean();
+    void DoSelectSkill(const std::shared_ptr<Skill>&) {}
+    // Focuses the nearest item within 500 px that is free for all or the own character's.
+    void SearchItem();
+    // Picks up the focused item within 50 px, else walks to it.
+    void PickItem();
+    // The next monster of the hunt: a boss or an elite first where the server allows training,
+    // else the nearest in x of the allowed level statuses; never a pet or a dead one.
+    std::shared_ptr<Monster> FindMonster() const;
+
+    // Lays the HUD out for the current screen size; runs on every tick.
+    void InitButton();
+    // The beans in the own bag: the quantities of its bean items.
+    static int GetHpPoint();
+    // The panel on the bag, or on the players of the map (the long press of a focus button).
+    static void OpenPanelOnBag();
+    static void OpenPanelOnPlayersInMap();
+
+    // Walks a list of the map by index, reading its size again at every step and holding each
+    // entry by a local shared_ptr, so an entry may leave the list while it is visited.
+    template <class T, class Visit>
+    static void Walk(const std::vector<std::shared_ptr<T>>& list, Visit&& visit) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::shared_ptr<T> entry = list[i];
+            if (entry) visit(entry);
+        }
+    }
 
     // Camera: the world pixel at the view's top-left corner, its target, and the carried
     // sixteenths of a pixel of its easing.
@@ -167,6 +262,9 @@ public:
     bool isShowDragon = false;
     int mapDragon = -1;
     int areaDragon = -1;
+    // The dragon's picture frame (0 to 3) and when it last stepped.
+    int indexShowDragon = 0;
+    int64_t lastTimeIndexShowDragon = 0;
 
     // Chat banner.
     int xChatVip = 0;
@@ -238,7 +336,18 @@ public:
     void PaintChatVip(MyGraphics& g);
     void ResetChatVip();
 
-    // The world's update of one tick and its paint, in the game's order.
-    void UpdateWorld();
+    std::shared_ptr<Npc> FindNpcInMap(int templateId) const;
+    // The map's boss: its first monster that is a BigMonster, or none.
+    std::shared_ptr<BigMonster> FindBigMonster() const;
+
+    // The world's part of one tick (HUD layout, camera, every object of the map, auto-fire): a
+    // failure ends it for this tick. False when the tick is to skip its overlays.
+    bool UpdateWorld();
+    // The free effects: cleared or failing ones leave the list.
+    void UpdateEffects();
+    // Fires at the target every 5th tick while `auto_` runs; false when the current skill cannot
+    // be used now, which skips the rest of the tick.
+    bool UpdateAutoFire();
+    // The world in map pixels, from the map's background to the projectiles and hit texts.
     void PaintWorld(MyGraphics& g);
 };

@@ -4,13 +4,11 @@
 // message handler and driven by the screen's tick and paint.
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <string>
 
 #include "Commons/Utils.h"
 #include "Displays/InfoMe.h"
 #include "Effects/EffectLoop.h"
-#include "Engine/Log.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
@@ -192,11 +190,8 @@ void GameScreen::UpdateCallDragon() {
         if (countR == 0) {
             if (isSpeedCombine && rS >= 1) {
                 if (rS == kCallRadius) {
-                    try {
-                        effects.push_back(std::make_shared<EffectLoop>(kCallEffect, 1, cmx + xS, cmy + yS, 3, 0));
-                    } catch (const std::exception& e) {
-                        engine::Log::Warning(std::string("dragon call effect: ") + e.what());
-                    }
+                    if (auto call = EffectLoop::At(kCallEffect, 1, cmx + xS, cmy + yS, 3, 0))
+                        effects.push_back(std::move(call));
                 }
                 rS -= 5;
             } else if (isSpeedCombine && GameCanvas::gameTick % 10 == 0) {

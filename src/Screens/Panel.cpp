@@ -5,8 +5,13 @@
 #include <string>
 
 #include "Commands/CmdBag.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPlayerInMap.h"
+#include "Commands/CmdPlayerMessage.h"
 #include "Commands/CmdPotential.h"
+#include "Commands/CmdSetting.h"
 #include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
@@ -164,36 +169,36 @@ const std::array<Panel::PanelType, Panel::kTypeCount>& Panel::Types() {
         const std::vector<TabSpec> clan = {{19}, {20}, {-1, u"Tin nhắn", 15}};
         std::array<PanelType, kTypeCount> t;
         t[0] = {{}, &P::AddOwnTabs, &P::SetTabBag, &P::PaintBag, &P::RowsBag};
-        t[1] = {{}, &P::AddOwnTabs, nullptr, nullptr, &P::RowsSkill};
+        t[1] = {{}, &P::AddOwnTabs, &P::SetTabSkill, &P::PaintSkill, &P::RowsSkill};
         t[2] = {{{2}, {0}}, nullptr, &P::SetTabUpgrade, &P::PaintUpgrade, &P::RowsUpgrade};
         t[3] = {{}, &P::AddShopTabs, &P::SetTabShop, &P::PaintShop, &P::RowsShop};
-        t[4] = {tasks, nullptr, &P::SetUpList, nullptr, nullptr};
-        t[5] = {tasks, nullptr, &P::SetUpList, nullptr, nullptr};
-        t[6] = {{{6}}, nullptr, nullptr, nullptr, &P::RowsArea};
-        t[7] = {{{7}}, nullptr, nullptr, nullptr, &P::RowsFriend};
-        t[8] = {{{8}}, nullptr, nullptr, nullptr, &P::RowsEnemy};
-        t[9] = {{{9}}, nullptr, nullptr, nullptr, &P::RowsTop};
-        t[10] = {{{10}}, nullptr, nullptr, nullptr, &P::RowsMapSpaceship};
-        t[11] = {{{11}}, nullptr, nullptr, nullptr, &P::RowsAchievement};
-        t[12] = {{{12}}, nullptr, &P::SetUpList, nullptr, nullptr};
+        t[4] = {tasks, nullptr, &P::SetTabTask, &P::PaintTask, nullptr};
+        t[5] = {tasks, nullptr, &P::SetTabTaskOrther, &P::PaintTaskOrther, nullptr};
+        t[6] = {{{6}}, nullptr, &P::SetTabArea, &P::PaintArea, &P::RowsArea};
+        t[7] = {{{7}}, nullptr, &P::SetTabFriend, &P::PaintFriend, &P::RowsFriend};
+        t[8] = {{{8}}, nullptr, &P::SetTabEnemy, &P::PaintEnemy, &P::RowsEnemy};
+        t[9] = {{{9}}, nullptr, &P::SetTabTop, &P::PaintTop, &P::RowsTop};
+        t[10] = {{{10}}, nullptr, &P::SetTabMapSpaceship, &P::PaintMapSpaceship, &P::RowsMapSpaceship};
+        t[11] = {{{11}}, nullptr, &P::SetTabAchivement, &P::PaintAchivement, &P::RowsAchievement};
+        t[12] = {{{12}}, nullptr, &P::SetTabNotification, &P::PaintNotification, nullptr};
         t[13] = {{{13}, {-1, u"Tin nhắn", 16}}, nullptr, &P::SetTabTeam, &P::PaintTeam, &P::RowsTeam};
-        t[14] = {chats, nullptr, nullptr, nullptr, &P::RowsChatChannel};
-        t[15] = {chats, nullptr, nullptr, nullptr, &P::RowsChatChannel};
-        t[16] = {chats, nullptr, nullptr, nullptr, &P::RowsChatChannel};
-        t[17] = {chats, nullptr, nullptr, nullptr, &P::RowsChatPlayer};
+        t[14] = {chats, nullptr, &P::SetTabChatGlobal, &P::PaintChatGlobal, &P::RowsChatChannel};
+        t[15] = {chats, nullptr, &P::SetTabChatClan, &P::PaintChatClan, &P::RowsChatChannel};
+        t[16] = {chats, nullptr, &P::SetTabChatTeam, &P::PaintChatTeam, &P::RowsChatChannel};
+        t[17] = {chats, nullptr, &P::SetTabChatPlayer, &P::PaintChatPlayer, &P::RowsChatPlayer};
         t[18] = {{{18}, {0}}, nullptr, &P::SetTabTrade, &P::PaintTrade, &P::RowsTrade};
         t[19] = {clan, nullptr, &P::SetTabClanInfo, &P::PaintClanInfo, &P::RowsClanInfo};
         t[20] = {clan, nullptr, &P::SetTabClanMember, &P::PaintClanMember, &P::RowsClanMember};
         t[21] = {{}, &P::AddViewPlayerTabs, &P::SetTabViewPlayer, &P::PaintViewPlayer, &P::RowsBody};
-        t[22] = {{{22}}, nullptr, nullptr, nullptr, &P::RowsSetting};
-        t[23] = {{{23}}, nullptr, nullptr, nullptr, &P::RowsFlag};
-        t[24] = {chats, nullptr, nullptr, nullptr, nullptr};
-        t[25] = {{{25}}, nullptr, nullptr, nullptr, &P::RowsMiniGame};
+        t[22] = {{{22}}, nullptr, &P::SetTabSetting, &P::PaintSetting, &P::RowsSetting};
+        t[23] = {{{23}}, nullptr, &P::SetTabFlag, &P::PaintFlag, &P::RowsFlag};
+        t[24] = {chats, nullptr, &P::SetTabChatServer, &P::PaintChatServer, nullptr};
+        t[25] = {{{25}}, nullptr, &P::SetTabMiniGame, &P::PaintMiniGame, &P::RowsMiniGame};
         t[26] = {{}, &P::AddOwnTabs, &P::SetTabDisciple, &P::PaintDisciple, &P::RowsDisciple};
-        t[27] = {{{27}}, nullptr, nullptr, nullptr, &P::RowsReward};
-        t[28] = {{{28}}, nullptr, nullptr, nullptr, &P::RowsGift};
-        t[29] = {{{29}, {30}}, nullptr, nullptr, nullptr, &P::RowsPlayerInMap};
-        t[30] = {{}, nullptr, nullptr, nullptr, &P::RowsSettingFocus};
+        t[27] = {{{27}}, nullptr, &P::SetTabReward, &P::PaintReward, &P::RowsReward};
+        t[28] = {{{28}}, nullptr, &P::SetTabGift, &P::PaintGift, &P::RowsGift};
+        t[29] = {{{29}, {30}}, nullptr, &P::SetTabPlayerInMap, &P::PaintPlayerInMap, &P::RowsPlayerInMap};
+        t[30] = {{}, nullptr, &P::SetTabSettingFocus, &P::PaintSettingFocus, &P::RowsSettingFocus};
         t[31] = {{}, &P::AddOwnTabs, &P::SetTabPet, &P::PaintPet, &P::RowsBody};
         return t;
     }();
@@ -228,6 +233,10 @@ void Panel::AddViewPlayerTabs() {
 }
 
 void Panel::SetUpList() { SetListRect(); }
+
+void Panel::SetUpAgain() {
+    if (const PanelType* row = TypeOf(type)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
+}
 
 // ---- Opening and closing. ----
 
@@ -282,7 +291,7 @@ void Panel::SetTab(int newType) {
         tab.actionListener = this;
     }
     // A type whose tab family is still to come shows an empty list, not the last type's scroll.
-    if (const PanelType* row = TypeOf(newType)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
+    SetUpAgain();
 }
 
 void Panel::Close() {
@@ -306,7 +315,7 @@ bool Panel::HasTab(const std::shared_ptr<TabPanel>& tab) const {
 
 bool Panel::IsNewPlayerMessage() const {
     for (const auto& chat : cmdChatPlayers)
-        if (chat && chat->isNewMessage) return true;
+        if (chat && chat->isNew) return true;
     return false;
 }
 

@@ -5,14 +5,15 @@
 //
 // The class is split by concern: Panel.cpp (state, opening, the table of types, update, paint),
 // PanelInput.cpp (input routing and scrolling), PanelActions.cpp (action ids),
-// PanelTextInput.cpp (answers of the inputs), PanelDetails.cpp (the pop-up's buttons),
-// PanelLayout.cpp (the patterns the tabs share), then one file per tab family, each filling its
-// types' rows of the table in Panel.cpp.
+// PanelTextInput.cpp (answers of the inputs and the repeated jobs they start), PanelDetails.cpp
+// (the pop-up's texts and buttons), PanelLayout.cpp (the patterns the tabs share), then one file
+// per tab family (PanelSkill.cpp, ...), each filling its types' rows of the table in Panel.cpp.
 #include <any>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +23,25 @@
 
 class ChatTextField;
 class ClientInput;
+class CmdAchievement;
+class CmdArea;
 class CmdBag;
 class CmdClanMember;
+class CmdFlag;
+class CmdFriend;
+class CmdGift;
+class CmdMap;
 class CmdMessage;
 class CmdMini;
+class CmdPlayerInMap;
+class CmdPlayerMessage;
+class CmdPlayerMiniGame;
 class CmdPotential;
+class CmdSetting;
+class CmdSettingFocus;
 class CmdSkill;
 class CmdTeam;
+class CmdTop;
 class Command;
 class Image;
 class Item;
@@ -95,8 +108,91 @@ public:
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;
 
+    // The detail pop-up of an item in a view kind, of a skill, and of one of the four potential
+    // stats (0 strength … 3 agility) of the own character or the disciple; an index above 3 or a
+    // missing object shows nothing.
+    void ViewItem(const std::shared_ptr<Item>& item, int action);
+    void ViewSkill(const std::shared_ptr<Skill>& skill);
+    void ViewPotential(const std::shared_ptr<Player>& player, int index);
     // The item pop-up's buttons for a view kind (shown in the reverse of the order collected).
     std::vector<std::shared_ptr<Command>> GetCmdActionItems(const std::shared_ptr<Item>& item, int action);
+    std::vector<std::shared_ptr<Command>> GetCmdActionSkills(const std::shared_ptr<Skill>& skill);
+    std::vector<std::shared_ptr<Command>> GetCmdActionPotentials(int index);
+    // The detail texts alone, as the pop-up receives them.
+    std::u16string ItemText(const Item& item, int action) const;
+    std::u16string SkillText(const Skill& skill) const;
+    std::u16string PotentialText(const Player& player, int index) const;
+
+    // The skill tab (PanelSkill.cpp): the skill row rebuilt from the own character and laid out
+    // with the potential buttons; its paint.
+    void SetTabSkill();
+    void PaintSkill(MyGraphics& g);
+
+    // The repeated jobs, run from the game tick on the main thread whether the panel is shown or
+    // not: the use-many job (one use every kUseManyMillis) and the automatic world chat (one
+    // message every delayChat seconds). Both stop once the connection is gone or the game screen
+    // is no longer current (a logout).
+    static constexpr int64_t kUseManyMillis = 50;
+    static constexpr int kMinChatDelay = 5;
+    void UpdateJobs();
+    void StopJobs();
+    struct UseManyJob {
+        int num = 0;         // uses still to make
+        int index = 0;       // the bag slot
+        int templateID = 0;  // the template the slot held at the start
+        int64_t timeNext = 0;
+    };
+
+    // The chat tabs (PanelChat.cpp): world, clan, team, private and server notices.
+    void SetTabChatGlobal();
+    void SetTabChatClan();
+    void SetTabChatTeam();
+    void SetTabChatPlayer();
+    void SetTabChatServer();
+    void PaintChatGlobal(MyGraphics& g);
+    void PaintChatClan(MyGraphics& g);
+    void PaintChatTeam(MyGraphics& g);
+    void PaintChatPlayer(MyGraphics& g);
+    void PaintChatServer(MyGraphics& g);
+    // Opens the private conversation with a player, adding the partner when new.
+    void OpenChat(const std::shared_ptr<Player>& player);
+    // Stores a private message from (or, echoed, to) a partner and marks it unread.
+    void AddChat(const std::shared_ptr<Player>& player, const std::u16string& message);
+    // Selects the private partner at a boxed index and lays the tab out again (its row's action).
+    void SelectPartner(const std::any& p);
+    // Sends the chat input's text on the channel of the tab that laid the input out; a refusal
+    // leaves a notice and the text in the field, anything else empties it.
+    void SendChat();
+
+    // The friend and enemy tabs (PanelFriend.cpp).
+    void SetTabFriend();
+    void SetTabEnemy();
+    void InitCmdFriend();
+    void PaintFriend(MyGraphics& g);
+    void PaintEnemy(MyGraphics& g);
+
+    // The settings, PK-flag and target-filter tabs (PanelSettings.cpp).
+    void SetTabSetting();
+    void SetTabFlag();
+    void SetTabSettingFocus();
+    void InitCmdSetting();
+    void InitCmdFlag();
+    void InitCmdSettingFocus();
+    void PaintSetting(MyGraphics& g);
+    void PaintFlag(MyGraphics& g);
+    void PaintSettingFocus(MyGraphics& g);
+    // A settings row pressed (boxed 0 … 11): flips its flag, storing sound and low graphics in the
+    // record store, or asks the server for the three the server owns. A filter row pressed
+    // (boxed 0 … 4) flips its target flag. Other values do nothing.
+    void ToggleSetting(const std::any& p);
+    static void ToggleSettingFocus(const std::any& p);
+    // Whether a settings row's or a filter row's switch shows on, read from the live flag.
+    bool IsSettingOn(int index) const;
+    static bool IsSettingFocusOn(int index);
+
+    // The players-in-map tab (PanelPlayersInMap.cpp).
+    void SetTabPlayerInMap();
+    void PaintPlayerInMap(MyGraphics& g);
 
     // Unread messages: the clan or team chat, or any private conversation.
     bool IsNewMessage() const;
@@ -162,41 +258,44 @@ public:
     int indexTabDisciple = 0;
     std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
     std::u16string upPointPotentialInfo;
+    // upPointPotentialInfo with its mark replaced by the amount.
+    std::u16string UpPointInfo(const std::u16string& amount) const;
 
     // Lists of the other types.
-    std::vector<std::shared_ptr<Command>> areas;
-    std::vector<std::shared_ptr<Command>> friends, enemys;
+    std::vector<std::shared_ptr<CmdArea>> areas;
+    std::vector<std::shared_ptr<CmdFriend>> friends, enemys;
     std::vector<std::shared_ptr<CmdMini>> cmdFriends;
-    std::vector<std::shared_ptr<Command>> tops;
-    std::vector<std::shared_ptr<Command>> mapsSpaceship;
+    std::vector<std::shared_ptr<CmdTop>> tops;
+    std::vector<std::shared_ptr<CmdMap>> mapsSpaceship;
     int lastMapSpaceshipId = -1;
-    std::vector<std::shared_ptr<Command>> achievements;
+    std::vector<std::shared_ptr<CmdAchievement>> achievements;
     std::vector<std::u16string> notifications;
-    std::vector<std::shared_ptr<Command>> gifts;
+    std::vector<std::shared_ptr<CmdGift>> gifts;
     int giftType = 0;
     std::vector<std::shared_ptr<Item>> itemsReward;
-    std::vector<std::shared_ptr<Command>> cmdPlayerMiniGames;
-    std::vector<std::shared_ptr<Command>> cmdPlayerInMaps;
+    std::vector<std::shared_ptr<CmdPlayerMiniGame>> cmdPlayerMiniGames;
+    std::vector<std::shared_ptr<CmdPlayerInMap>> cmdPlayerInMaps;
     std::vector<std::shared_ptr<CmdTeam>> teams;
     std::vector<std::shared_ptr<CmdMini>> cmdTeams;
     std::vector<std::shared_ptr<CmdMini>> cmdClans;
-    std::vector<std::shared_ptr<Command>> cmdSettings;
-    std::vector<std::shared_ptr<Command>> cmdFlags;
-    std::vector<std::shared_ptr<Command>> cmdSettingFocus;
+    std::vector<std::shared_ptr<CmdSetting>> cmdSettings;
+    std::vector<std::shared_ptr<CmdFlag>> cmdFlags;
+    std::vector<std::shared_ptr<CmdSettingFocus>> cmdSettingFocus;
     std::array<std::u16string, 10> strFlags;
     std::array<std::u16string, 10> infoFlags;
     std::vector<std::shared_ptr<Player>> viewers;
     std::shared_ptr<Player> playerMenu;
     std::shared_ptr<MonsterPet> petMenu;
 
-    // Chat. A private conversation is a partner row with its own messages.
-    struct PlayerChat {
-        std::shared_ptr<Command> row;
-        std::vector<std::shared_ptr<CmdMessage>> messages;
-        bool isNewMessage = false;
-    };
+    // Chat. A private conversation is a partner row with its own messages. A row of the world
+    // list is shared with the banner's queue, each list dropping its own reference.
     std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
-    std::vector<std::shared_ptr<PlayerChat>> cmdChatPlayers;
+    std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
+    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
+    // input shows, so a partner whose name makes the hint read like another channel's still gets
+    // a private message.
+    enum class ChatChannel { None, World, Clan, Team, Private };
+    ChatChannel chatChannel = ChatChannel::None;
     bool isNewMessageClan = false, isNewMessageTeam = false;
     std::shared_ptr<Command> cmdChat;
     std::shared_ptr<TextField> textChat;
@@ -204,6 +303,10 @@ public:
     bool isAutoChat = false;
     int delayChat = 0;
     std::u16string contentChat;
+    // When the automatic world chat sends next; a new form keeps the last send's time.
+    std::optional<int64_t> timeLastChat;
+    // The running use-many job, or null.
+    std::shared_ptr<UseManyJob> autoItem;
 
     // Trade.
     std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
@@ -305,6 +408,34 @@ public:
     // After the clan was replaced: the shown clan tab laid out again over the new rows.
     void OnClanReplaced();
 
+    // Tasks (PanelTask.cpp): the main task with its steps, and the daily task. Read-only.
+    void SetTabTask();
+    void SetTabTaskOrther();
+    void PaintTask(MyGraphics& g);
+    void PaintTaskOrther(MyGraphics& g);
+
+    // Areas, ranking, destinations and achievements (PanelArea.cpp).
+    void SetTabArea();
+    void SetTabTop();
+    void SetTabMapSpaceship();
+    void SetTabAchivement();
+    void PaintArea(MyGraphics& g);
+    void PaintTop(MyGraphics& g);
+    void PaintMapSpaceship(MyGraphics& g);
+    void PaintAchivement(MyGraphics& g);
+    // The area row of the current area, or null when the list has none at that position.
+    CmdArea* CurrentAreaRow() const;
+
+    // Notifications, mini games, rewards and gifts (PanelNotify.cpp).
+    void SetTabNotification();
+    void SetTabMiniGame();
+    void SetTabReward();
+    void SetTabGift();
+    void PaintNotification(MyGraphics& g);
+    void PaintMiniGame(MyGraphics& g);
+    void PaintReward(MyGraphics& g);
+    void PaintGift(MyGraphics& g);
+
     // A gender picture, null for a gender the panel has no picture for.
     static std::shared_ptr<Image> GenderPicture(int gender);
 
@@ -357,6 +488,23 @@ public:
                              bool isOnline, const std::u16string& second);
     static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
     static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }
+    static RowPictures AchievementRowPictures() { return {imgBgrAchivement, imgBgrAchivement, imgBgrAchivement}; }
+    // A list row made for the panel: its listener, action and object, shown, anchored at its
+    // top-left corner and dressed in the pictures.
+    static void DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+                             const RowPictures& pictures = ShopRowPictures());
+    // Two text lines centred in the row's height at textX, in the small white font while pressed.
+    static void PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,
+                              const std::u16string& second);
+    // The achievement plate: its picture, two white lines, and the small button at its right by
+    // state; returns the button's left edge.
+    static int PaintTextPlate(MyGraphics& g, const Command& row, const std::u16string& first,
+                              const std::u16string& second);
+    // A label centred on the plate's button, in the button's font.
+    static void PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const std::u16string& label);
+    // A list of rows painted in order in the list rectangle, or the empty text; the bar beside it.
+    template <class Row>
+    void PaintRowList(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, const std::u16string& empty);
     // Gives a row its three pictures and the size of the plain one.
     static void DressRow(Command& row, const RowPictures& pictures);
     // Only the row's background by its state; the shift its content takes.
@@ -461,21 +609,47 @@ private:
     bool RowsSettingFocus(Pointer op, int px, int py);
     static bool IsChatType(int type);
 
-    // Actions (PanelActions.cpp).
-    using Action = void (Panel::*)(const std::any&);
+    // Chat layout (PanelChat.cpp): the list rectangle with the input under it, a list's cap, its
+    // content height and limit, and the rows stacked from the bottom or the top.
+    void LayoutChatInput(ChatChannel channel, const std::u16string& hint);
+    void LayoutChatList(const std::vector<std::shared_ptr<CmdMessage>>& rows);
+    void PaintChatRows(MyGraphics& g, const std::vector<std::shared_ptr<CmdMessage>>& rows, bool byIdOnly);
+    void PaintChatInput(MyGraphics& g);
+    // Switch rows in the two-column grid (PanelSettings.cpp).
+    template <class Row>
+    void PaintSwitchRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, bool (Panel::*isOn)(int) const);
+    bool IsSettingFocusOnRow(int index) const { return IsSettingFocusOn(index); }
+
+    // Actions (PanelActions.cpp): one row per action id.
+    using Action = void (*)(Panel&, const std::any&);
     static const std::map<int, Action>& Actions();
-    void ActClose(const std::any&);
-    void ActTab(const std::any&);
-    void ActItemUse(const std::any&);
-    void ActItemUndress(const std::any&);
-    void ActItemToBox(const std::any&);
-    void ActItemFromBox(const std::any&);
-    void ActClosePopup(const std::any&);
     void SendItemAction(const std::any& p, int actionType);
-    // The item an action's object holds, or null.
+    // The item, skill or player an action's object holds, or null.
     static std::shared_ptr<Item> ItemOf(const std::any& p);
+    static std::shared_ptr<Skill> SkillOf(const std::any& p);
+    static std::shared_ptr<Player> PlayerOf(const std::any& p);
     // A boxed index, when it names an entry of a list of that size.
     static bool IndexIn(const std::any& p, size_t size, size_t& index);
+    // The row at a boxed index of a list, as its row class, or null.
+    template <class Row, class List>
+    static std::shared_ptr<Row> RowAt(const List& list, const std::any& p, size_t& index);
+    // The own character on the skill tab, the disciple elsewhere (null without one).
+    std::shared_ptr<Player> PotentialOwner() const;
+    // Lays the current type out again without changing the selection.
+    void SetUpAgain();
+    // The action bodies longer than one line.
+    void ActBagCell(const std::any& p);
+    void ActBodyCell(const std::any& p);
+    void ActPotentialUp(const std::any& p);
+    void ActUpgrade();
+    void ActChooseUpgrade(const std::shared_ptr<Item>& item);
+    void ActOfferTrade(const std::shared_ptr<Item>& item);
+    void ActTeamMember(const std::any& p);
+    void ActClanMember(const std::any& p);
+    void ActWalkTo(const std::any& p);
+    void ActSellMarket(const std::shared_ptr<Item>& item);
+    void UpdateUseMany(int64_t now);
+    void UpdateAutoChat(int64_t now);
 
     // Set-ups shared by several types.
     void SetUpList();
@@ -528,6 +702,20 @@ void Panel::LayoutGrid(const std::vector<std::shared_ptr<Row>>& rows, int cellW,
     cmy = cmyTo = 0;
 }
 
+template <class Row>
+void Panel::PaintRowList(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, const std::u16string& empty) {
+    BeginList(g);
+    if (rows.empty()) {
+        PaintEmptyList(g, empty);
+        EndList(g);
+        return;
+    }
+    for (const auto& row : rows)
+        if (row) row->Paint(g);
+    EndList(g);
+    PaintListScroll(g);
+}
+
 template <class Button>
 void Panel::PlaceBottomButtons(const std::vector<std::shared_ptr<Button>>& buttons) {
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -548,4 +736,10 @@ void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW
     }
     cmy = cmyTo = 0;
     cmyLim = ListLimit(static_cast<int>(rows.size()) * (rowH + kGap), hScroll);
+}
+
+template <class Row, class List>
+std::shared_ptr<Row> Panel::RowAt(const List& list, const std::any& p, size_t& index) {
+    if (!IndexIn(p, list.size(), index)) return nullptr;
+    return std::dynamic_pointer_cast<Row>(list[index]);
 }

@@ -2,17 +2,30 @@
 // button and the tabs, then to the rows of the current type, each with the offset its list is
 // scrolled by; presses inside a scrolling rectangle start a drag that Update applies.
 #include <algorithm>
+#include <string>
 
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdBag.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
+#include "Commands/CmdPlayerMiniGame.h"
+#include "Commands/CmdTop.h"
 #include "Commands/CmdMessage.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPlayerInMap.h"
+#include "Commands/CmdPlayerMessage.h"
 #include "Commands/CmdPotential.h"
+#include "Commands/CmdSetting.h"
 #include "Commands/CmdSkill.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/ClientInput.h"
+#include "Engine/Log.h"
 #include "Entites/Player.h"
 #include "Games/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -126,7 +139,7 @@ bool Panel::RowsChatPlayer(Pointer op, int px, int py) {
     if (OfferOne(cmdChat.get(), op, px, py)) return true;
     const auto held = cmdChatPlayers;
     for (const auto& chat : held)
-        if (chat && OfferOne(chat->row.get(), op, px + cmxInfo, py)) return true;
+        if (OfferOne(chat.get(), op, px + cmxInfo, py)) return true;
     if (indexSelect < 0 || indexSelect >= static_cast<int>(cmdChatPlayers.size()) || !cmdChatPlayers[indexSelect])
         return false;
     return Offer(cmdChatPlayers[indexSelect]->messages, op, px, py + cmy);
@@ -169,11 +182,12 @@ void Panel::KeyPress(int keyCode) {
     if (IsChatType(type)) textChat->KeyPress(keyCode);
     if (keyCode == MyKeyMap::F1 && type == 0) {
         if (indexSelect >= 0 && indexSelect < static_cast<int>(items.size()) && isShowBag && items[indexSelect]) {
-            // As if the selected cell were tapped; a failure of that is dropped here.
+            // As if the selected cell were tapped; a failure of that costs only the key.
             const std::shared_ptr<ItemPanel> cell = items[indexSelect];
             try {
                 cell->PerformAction();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("panel cell key: ") + e.what());
             }
         }
     } else if (keyCode == MyKeyMap::RETURN && type == 2) {

@@ -4,6 +4,7 @@
 // money text.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
@@ -212,14 +213,17 @@ std::u16string ReplaceMarks(std::u16string text, const std::u16string& with) {
 }
 }  // namespace
 
+std::u16string Panel::UpPointInfo(const std::u16string& amount) const { return ReplaceMarks(upPointPotentialInfo, amount); }
+
 std::vector<std::u16string> Panel::SheetLines(const Player& p) {
     using U = Utils;
     const std::u16string race = p.gender == 0 ? u"Earth" : p.gender == 1 ? u"Velnari" : u"Kortan";
     const std::u16string raceWord = p.gender == 0 ? u"Nhân" : p.gender == 1 ? u"Velnari" : u"Kotran";
     // A level the table does not hold shows the power alone.
     std::u16string levelName;
-    if (p.level >= 0 && static_cast<size_t>(p.level) < GameCanvas::levels.size())
-        levelName = ReplaceMarks(GameCanvas::levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
+    const std::vector<Level> levels = GameCanvas::Levels();
+    if (p.level >= 0 && static_cast<size_t>(p.level) < levels.size())
+        levelName = ReplaceMarks(levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
     return {
         u"Nhân vật: " + p.name,
         u"Bang hội: " + (p.clan ? p.clan->name : std::u16string(u"Chưa có")),
@@ -277,6 +281,8 @@ void Panel::LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int 
     skills.clear();
     for (size_t i = 0; i < list.size(); ++i)
         skills.push_back(std::make_shared<CmdSkill>(this, 11, static_cast<int>(i), list[i]));
+    // The slot picture sizes the row even while there is no slot yet.
+    CmdSkill::LoadImages();
     const int slotW = Image::getImageWidth(CmdSkill::imgBgr);
     const int gap = 10;
     xScroll = x + 40;
@@ -328,11 +334,53 @@ void Panel::PaintPotentials(MyGraphics& g, const Player& p) {
     for (size_t i = 0; i < stats.size(); ++i) {
         CmdPotential& button = *cmdPotentials[i];
         button.caption = stats[i].label + Utils::GetMoneys(stats[i].value);
-        button.description = ReplaceMarks(upPointPotentialInfo, Utils::FormatNumber(stats[i].cost));
+        button.description = UpPointInfo(Utils::FormatNumber(stats[i].cost));
         button.Paint(g);
     }
 }
 
 std::u16string Panel::MoneyText(int64_t money) {
     return money < 1'000'000'000'000LL ? Utils::GetMoneys(money) : Utils::FormatNumber(money);
+}
+
+void Panel::DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+                         const RowPictures& pictures) {
+    row.actionListener = listener;
+    row.actionId = action;
+    row._object = std::move(p);
+    row.isShow = true;
+    row.anchor = StaticObj::TOP_LEFT;
+    DressRow(row, pictures);
+}
+
+void Panel::PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,
+                          const std::u16string& second) {
+    const std::shared_ptr<MyFont>& font = row.isClick ? MyFont::text_mini_white : MyFont::text_white;
+    if (!font) return;
+    const int lineH = font->GetHeight();
+    const int top = row.y + (row.h - 2 * lineH - 5) / 2;
+    font->DrawString(g, first, textX, top, 0);
+    font->DrawString(g, second, textX, top + lineH + 5, 0);
+}
+
+int Panel::PaintTextPlate(MyGraphics& g, const Command& row, const std::u16string& first,
+                          const std::u16string& second) {
+    g.DrawImage(imgBgrAchivement, row.x, row.y);
+    if (const std::shared_ptr<MyFont>& white = MyFont::text_white) {
+        const int lineH = white->GetHeight();
+        const int top = row.y + (row.h - 2 * lineH - 5) / 2;
+        white->DrawString(g, first, row.x + 15, top, 0);
+        white->DrawString(g, second, row.x + 15, top + lineH + 5, 0);
+    }
+    const int bx = row.x + row.w - Image::getImageWidth(imgBtnSmall) - 15;
+    const std::shared_ptr<Image>& button = row.isClick ? imgBtnSmallClick : (row.isFocus ? imgBtnSmallFocus : imgBtnSmall);
+    g.DrawImage(button, bx, row.y + (row.h - Image::getImageHeight(button)) / 2);
+    return bx;
+}
+
+void Panel::PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const std::u16string& label) {
+    const std::shared_ptr<MyFont>& font = row.isClick ? MyFont::text_mini_white : MyFont::text_white;
+    if (font)
+        font->DrawString(g, label, bx + Image::getImageWidth(imgBtnSmall) / 2, row.y + row.h / 2 - font->GetHeight() / 2,
+                         2);
 }

@@ -17,27 +17,6 @@
 #include "Screens/ServerListScreen.h"
 #include "Screens/SplashScreen.h"
 
-ScreenManager* ScreenManager::instance = nullptr;
-
-std::unique_ptr<ScreenManager>& ScreenManager::Owned() {
-    static std::unique_ptr<ScreenManager> owned;
-    return owned;
-}
-
-ScreenManager& ScreenManager::Instance() {
-    auto& owned = Owned();
-    if (!owned) {
-        owned = std::make_unique<ScreenManager>();
-        instance = owned.get();
-    }
-    return *owned;
-}
-
-void ScreenManager::ResetForTests() {
-    Owned().reset();
-    instance = nullptr;
-}
-
 ScreenManager::ScreenManager() {
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();

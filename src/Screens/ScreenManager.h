@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Commons/SingleInstance.h"
+
 class MyGraphics;
 class MyScreen;
 class Image;
@@ -15,16 +17,14 @@ class RegisterScreen;
 class CreatePlayerScreen;
 class Panel;
 
-class ScreenManager {
+class ScreenManager : public SingleInstance<ScreenManager> {
 public:
     ScreenManager();
     ~ScreenManager();
 
-    // The one manager, made on first use (inside Main.Init, after the engine is up).
-    static ScreenManager* instance;
-    static ScreenManager& Instance();
-    // Drops the manager and its screens (tests).
-    static void ResetForTests();
+    // The one manager, made on first use (inside Main.Init, after the engine is up); null before.
+    static inline ScreenManager* instance = nullptr;
+    static ScreenManager& Instance() { return SingleInstance::instance(); }
 
     void Init();
     void PaintLoading(MyGraphics& g);
@@ -55,5 +55,4 @@ public:
     std::shared_ptr<Image> imgLogo;
 
 private:
-    static std::unique_ptr<ScreenManager>& Owned();
 };

@@ -20,7 +20,6 @@
 #include "IOs/Utf8.h"
 #include "Networks/ServerConstants.h"
 
-std::unique_ptr<Service> Service::instance;
 std::shared_ptr<Session> Service::session;
 int64_t Service::lastTimeChangeZone = 0;
 
@@ -28,16 +27,19 @@ namespace {
 
 enum class OnFailure { Log, Silent };
 
-// Builds one request with the given fields and queues it; catches every failure.
-void Send(int command, const std::function<void(MyWriter&)>& fields, OnFailure onFailure = OnFailure::Log) {
+// Builds one request with the given fields and queues it; catches every failure. True once the
+// request was handed to the session.
+bool Send(int command, const std::function<void(MyWriter&)>& fields, OnFailure onFailure = OnFailure::Log) {
     try {
         auto message = std::make_shared<Message>(command);
         if (fields) fields(*message->dos);
         Service::SendMessage(std::move(message));
+        return static_cast<bool>(Service::session);
     } catch (const std::exception& e) {
         // The command number only: request fields (a password, for one) never reach the log.
         if (onFailure == OnFailure::Log)
             engine::Log::Error("Service: request " + std::to_string(static_cast<int8_t>(command)) + " failed: " + e.what());
+        return false;
     }
 }
 
@@ -59,11 +61,11 @@ bool SlotFits(int slot) {
     return false;
 }
 
-void SendIndexList(const std::vector<int>* indexes, const std::function<void(MyWriter&)>& before, int extra) {
-    if (!indexes || indexes->empty()) return;
+bool SendIndexList(const std::vector<int>* indexes, const std::function<void(MyWriter&)>& before, int extra) {
+    if (!indexes || indexes->empty()) return false;
     for (int index : *indexes)
-        if (!SlotFits(index)) return;
-    Send(-37, [&](MyWriter& w) {
+        if (!SlotFits(index)) return false;
+    return Send(-37, [&](MyWriter& w) {
         w.writeByte(static_cast<int>(indexes->size()) + extra);
         if (before) before(w);
         for (int index : *indexes) w.writeByte(index);
@@ -72,10 +74,7 @@ void SendIndexList(const std::vector<int>* indexes, const std::function<void(MyW
 
 }  // namespace
 
-void Service::Init() { instance = std::make_unique<Service>(); }
-
 void Service::Reset() {
-    instance.reset();
     session.reset();
     lastTimeChangeZone = 0;
 }
@@ -270,18 +269,18 @@ void Service::RequestChangeArea(int areaId) {
     Send(-84, [&](MyWriter& w) { w.writeByte(areaId); });
 }
 
-void Service::RequestMapSpaceship(int selection) {
+bool Service::RequestMapSpaceship(int selection) {
     const auto& me = Player::me;
     if (me && (me->hp <= 0 || me->isDie)) {
         InfoMe::addInfo(u"Không thể thực hiện khi đang kiệt sức", 0);
-        return;
+        return false;
     }
-    Send(-59, [&](MyWriter& w) { w.writeByte(selection); });
+    return Send(-59, [&](MyWriter& w) { w.writeByte(selection); });
 }
 
-void Service::Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes) {
-    if (!item || !indexes || indexes->empty() || !SlotFits(item->indexUI)) return;
-    SendIndexList(indexes, [&](MyWriter& w) { w.writeByte(item->indexUI); }, 1);
+bool Service::Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes) {
+    if (!item || !indexes || indexes->empty() || !SlotFits(item->indexUI)) return false;
+    return SendIndexList(indexes, [&](MyWriter& w) { w.writeByte(item->indexUI); }, 1);
 }
 
 void Service::TradeAction(int type, int playerId, int index, int64_t quantity) {
@@ -305,8 +304,8 @@ void Service::TradeAction(int type, int playerId, int index, int64_t quantity) {
     });
 }
 
-void Service::Upgrade(const std::vector<int>* indexes) { SendIndexList(indexes, nullptr, 0); }
-void Service::StoneUpgrade(const std::vector<int>* indexes) { SendIndexList(indexes, nullptr, 0); }
+bool Service::Upgrade(const std::vector<int>* indexes) { return SendIndexList(indexes, nullptr, 0); }
+bool Service::StoneUpgrade(const std::vector<int>* indexes) { return SendIndexList(indexes, nullptr, 0); }
 
 void Service::RequestInfoPlayer(int playerId) { Send(-50, [&](MyWriter& w) { w.WriteInt(playerId); }); }
 void Service::RequestAchievement(int index) { Send(-49, [&](MyWriter& w) { w.writeByte(index); }); }

@@ -16,7 +16,6 @@ class Session;
 
 class Service {
 public:
-    static void Init();   // creates instance
     static void Reset();  // tests
 
     // Queues a message on the session (any thread); nothing when no session is set.
@@ -56,11 +55,13 @@ public:
     static void ChatClan(const std::u16string& text);
     static void ChatTeam(const std::u16string& text);
     static void RequestChangeArea(int areaId);
-    static void RequestMapSpaceship(int selection);
-    static void Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
+    // The requests a panel action waits for return whether they were queued: each may refuse
+    // without sending (an exhausted character, no materials, a failed build).
+    static bool RequestMapSpaceship(int selection);
+    static bool Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes);
     static void TradeAction(int type, int playerId, int index, int64_t quantity);
-    static void Upgrade(const std::vector<int>* indexes);
-    static void StoneUpgrade(const std::vector<int>* indexes);
+    static bool Upgrade(const std::vector<int>* indexes);
+    static bool StoneUpgrade(const std::vector<int>* indexes);
     static void RequestInfoPlayer(int playerId);
     static void RequestAchievement(int index);
     static void ClientInput(const std::vector<std::u16string>& fields);
@@ -106,7 +107,6 @@ public:
     static constexpr size_t CLAN_SLOGAN_LIMIT = 50;
     static constexpr size_t CLAN_NOTICE_LIMIT = 200;
 
-    static std::unique_ptr<Service> instance;
     // Where requests go: the server manager's session, set when the manager is built. Read from
     // any thread, written on the main thread only while none of the session's threads runs: the
     // manager sets it before its session starts any and clears it after Session::Finish.

@@ -97,16 +97,14 @@ void SkillDart::Impact(Entity& hit) {
     const bool isSelf = &hit == player;
     const bool fromRight = player->x > hit.x;
     if (auto* mob = dynamic_cast<Monster*>(&hit)) mob->SetInjure();
-    try {
-        if (!isSelf) {
-            hit.dir = fromRight ? 1 : -1;
-            if (template_->bullet.icon.empty())
-                hit.effects.push_back(std::make_shared<EffectLoop>(
-                    &hit, 13, 1, 0, hit.h / 2, fromRight ? StaticObj::BOTTOM_RIGHT : StaticObj::BOTTOM_LEFT,
-                    fromRight ? 0 : 2));
-        }
-    } catch (const std::exception&) {
+    if (!isSelf) {
+        hit.dir = fromRight ? 1 : -1;
         // Without the common hit effect's frame set the explosion still shows.
+        if (template_->bullet.icon.empty())
+            if (auto effect = EffectLoop::Attached(&hit, 13, 1, 0, hit.h / 2,
+                                                   fromRight ? StaticObj::BOTTOM_RIGHT : StaticObj::BOTTOM_LEFT,
+                                                   fromRight ? 0 : 2))
+                hit.effects.push_back(std::move(effect));
     }
     auto image = std::make_shared<EffectImage>(-1, 0, 0, template_->explode.delay, template_->explode.icon);
     hit.effects.push_back(std::make_shared<EffectLoop>(&hit, image, 1, 0, (2 * hit.h) / 3, StaticObj::VCENTER_HCENTER,

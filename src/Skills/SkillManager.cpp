@@ -24,102 +24,8 @@
 // server can send reads back as itself; the record is therefore the message's payload as stored.
 
 namespace {
-template <class T>
-void AddUnique(OrderedTable<T>& table, int id, std::shared_ptr<T> entry, const char* what) {
-    if (!table.Add(id, std::move(entry)))
-        throw std::runtime_error(std::string("skill animation table: repeated ") + what + " id " + std::to_string(id));
-}
-}  // namespace
-
-void SkillManager::Clear() {
-    std::lock_guard guard(lock);
-    effects.Clear();
-    darts.Clear();
-    paints.Clear();
-    versionSkillPaint = -1;
-}
-
-void SkillManager::Init() {
-    std::lock_guard guard(lock);
-    if (!TableRecord::Load(RECORD_NAME, [this](MyReader& reader) { ReadPaint(reader); })) Clear();
-}
-
-void SkillManager::ReadPaint(MyReader& reader) {
-    std::lock_guard guard(lock);
-    Clear();
-    try {
-        const int version = reader.ReadSByte();
-        ReadSections(reader);
-        versionSkillPaint = version;
-    } catch (...) {
-        Clear();
-        throw;
-    }
-}
-
-void SkillManager::ReadSections(MyReader& reader) {
-    for (int i = TableRecord::ReadCount(reader, true, 16); i > 0; --i) {
-        auto dart = std::make_shared<DartTemplate>();
-        dart->id = reader.ReadShort();
-        dart->isTarget = reader.ReadBool();
-        dart->isLine = reader.ReadBool();
-        dart->bullet = DartTemplateInfo::Read(reader);
-        dart->explode = DartTemplateInfo::Read(reader);
-        AddUnique(darts, dart->id, dart, "projectile");
-    }
-    for (int i = TableRecord::ReadCount(reader, true, 7); i > 0; --i) {
-        auto effect = std::make_shared<SkillEffectInfo>();
-        effect->id = reader.ReadShort();
-        effect->icons = DartTemplateInfo::ReadIcons(reader);
-        effect->dx = reader.ReadShort();
-        effect->dy = reader.ReadShort();
-        AddUnique(effects, effect->id, effect, "effect image");
-    }
-    auto sounds = SoundManager::instance;
-    for (int i = TableRecord::ReadCount(reader, true, 7); i > 0; --i) {
-        auto paint = std::make_shared<SkillPaint>();
-        paint->id = reader.ReadShort();
-        paint->dxFly = reader.ReadShort();
-        paint->dyFly = reader.ReadShort();
-        for (int s = TableRecord::ReadCount(reader, false, 8); s > 0; --s) {
-            auto step = std::make_shared<SkillPaintInfo>();
-            const int soundId = reader.ReadShort();
-            const int dartId = reader.ReadShort();
-            step->timeOut = reader.ReadShort();
-            // The client has no sound entries of its own: a sound it does not know is no sound.
-            if (soundId != -1 && sounds) {
-                auto it = sounds->sounds.find(soundId);
-                if (it != sounds->sounds.end()) step->sound = it->second;
-            }
-            if (dartId != -1) {
-                step->dart = darts.Find(dartId);
-                if (!step->dart) throw std::runtime_error("skill step names a missing projectile " + std::to_string(dartId));
-            }
-            for (int k = TableRecord::ReadCount(reader, false, 2); k > 0; --k) step->action.push_back(reader.ReadShort());
-            for (int m = TableRecord::ReadCount(reader, false, 3); m > 0; --m) {
-                auto effect = std::make_shared<SkillEffect>();
-                const int effectId = reader.ReadShort();
-                effect->effectInfo = effects.Find(effectId);
-                if (!effect->effectInfo)
-                    throw std::runtime_error("skill step names a missing effect image " + std::to_string(effectId));
-                effect->loop = reader.ReadSByte();
-                step->effects.push_back(std::move(effect));
-            }
-            paint->info.push_back(std::move(step));
-        }
-        AddUnique(paints, paint->id, paint, "animation");
-    }
-}
-
-std::vector<int8_t> SkillManager::WritePaint() {
-    MyWriter writer;
-    WritePaint(writer);
-    return writer.GetData();
-}
-
-void SkillManager::WritePaint(MyWriter& writer) {
-    std::lock_guard guard(lock);
-    writer.WriteSByte(versionSkillPaint);
+void WritePaintTables(MyWriter& writer, const SkillManager::Tables& tables) {
+    const auto& [darts, effects, paints] = tables;
     TableRecord::WriteCount(writer, darts.size(), true);
     for (const auto& [id, dart] : darts) {
         writer.WriteShort(dart->id);
@@ -155,23 +61,117 @@ void SkillManager::WritePaint(MyWriter& writer) {
         }
     }
 }
+}  // namespace
+
+SkillManager::SkillManager() : tables(RECORD_NAME, ReadPaintTables, WritePaintTables) {}
+
+void SkillManager::Init() {
+    std::lock_guard guard(lock);
+    tables.Load();
+}
+
+SkillManager::Tables SkillManager::ReadPaintTables(MyReader& reader) {
+    Tables read;
+    auto& darts = read.darts;
+    auto& effects = read.effects;
+    auto& paints = read.paints;
+    for (int i = TableRecord::ReadCount(reader, true, 16); i > 0; --i) {
+        auto dart = std::make_shared<DartTemplate>();
+        dart->id = reader.ReadShort();
+        dart->isTarget = reader.ReadBool();
+        dart->isLine = reader.ReadBool();
+        dart->bullet = DartTemplateInfo::Read(reader);
+        dart->explode = DartTemplateInfo::Read(reader);
+        darts.AddUnique(dart->id, dart, "skill projectile");
+    }
+    for (int i = TableRecord::ReadCount(reader, true, 7); i > 0; --i) {
+        auto effect = std::make_shared<SkillEffectInfo>();
+        effect->id = reader.ReadShort();
+        effect->icons = DartTemplateInfo::ReadIcons(reader);
+        effect->dx = reader.ReadShort();
+        effect->dy = reader.ReadShort();
+        effects.AddUnique(effect->id, effect, "skill effect image");
+    }
+    auto sounds = SoundManager::instance;
+    for (int i = TableRecord::ReadCount(reader, true, 7); i > 0; --i) {
+        auto paint = std::make_shared<SkillPaint>();
+        paint->id = reader.ReadShort();
+        paint->dxFly = reader.ReadShort();
+        paint->dyFly = reader.ReadShort();
+        for (int s = TableRecord::ReadCount(reader, false, 8); s > 0; --s) {
+            auto step = std::make_shared<SkillPaintInfo>();
+            const int soundId = reader.ReadShort();
+            const int dartId = reader.ReadShort();
+            step->timeOut = reader.ReadShort();
+            // The client has no sound entries of its own: a sound it does not know is no sound.
+            if (soundId != -1 && sounds) {
+                auto it = sounds->sounds.find(soundId);
+                if (it != sounds->sounds.end()) step->sound = it->second;
+            }
+            if (dartId != -1) {
+                step->dart = darts.Find(dartId);
+                if (!step->dart) throw std::runtime_error("skill step names a missing projectile " + std::to_string(dartId));
+            }
+            for (int k = TableRecord::ReadCount(reader, false, 2); k > 0; --k) step->action.push_back(reader.ReadShort());
+            for (int m = TableRecord::ReadCount(reader, false, 3); m > 0; --m) {
+                auto effect = std::make_shared<SkillEffect>();
+                const int effectId = reader.ReadShort();
+                effect->effectInfo = effects.Find(effectId);
+                if (!effect->effectInfo)
+                    throw std::runtime_error("skill step names a missing effect image " + std::to_string(effectId));
+                effect->loop = reader.ReadSByte();
+                step->effects.push_back(std::move(effect));
+            }
+            paint->info.push_back(std::move(step));
+        }
+        paints.AddUnique(paint->id, paint, "skill animation");
+    }
+    return read;
+}
+
+void SkillManager::ReplacePaints(MyReader& body) {
+    std::lock_guard guard(lock);
+    tables.Replace(body);
+}
+
+void SkillManager::SetPaints(int version, Tables fresh) {
+    std::lock_guard guard(lock);
+    tables.Set(version, std::move(fresh));
+}
 
 void SkillManager::SavePaint() {
     std::lock_guard guard(lock);
-    TableRecord::Save(RECORD_NAME, [this](MyWriter& writer) { WritePaint(writer); });
+    tables.Save();
+}
+
+std::vector<int8_t> SkillManager::WritePaint() {
+    std::lock_guard guard(lock);
+    MyWriter writer;
+    tables.WriteRecord(writer);
+    return writer.GetData();
+}
+
+int SkillManager::VersionSkillPaint() {
+    std::lock_guard guard(lock);
+    return tables.Version();
+}
+
+SkillManager::Tables SkillManager::PaintTables() {
+    std::lock_guard guard(lock);
+    return tables.Get();
 }
 
 std::shared_ptr<SkillPaint> SkillManager::FindPaint(int id) {
     std::lock_guard guard(lock);
-    return paints.Find(id);
+    return tables.Get().paints.Find(id);
 }
 
 std::shared_ptr<DartTemplate> SkillManager::FindDart(int id) {
     std::lock_guard guard(lock);
-    return darts.Find(id);
+    return tables.Get().darts.Find(id);
 }
 
 std::shared_ptr<SkillEffectInfo> SkillManager::FindEffect(int id) {
     std::lock_guard guard(lock);
-    return effects.Find(id);
+    return tables.Get().effects.Find(id);
 }

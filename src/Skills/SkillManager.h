@@ -1,12 +1,13 @@
 #pragma once
 // Owner of the skill animation table: projectile kinds, effect images and animations, cached in
 // the record "skill_paint". The data-table thread replaces the tables while the main thread reads
-// them, so every replacement, save, lookup and walk holds `lock`.
-#include <memory>
+// them, so every replacement, save and lookup holds the lock.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "Commons/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Skills/DartTemplate.h"
@@ -14,40 +15,44 @@
 #include "Skills/SkillPaint.h"
 
 class MyReader;
-class MyWriter;
 
 class SkillManager : public SingleInstance<SkillManager> {
 public:
     static constexpr const char* RECORD_NAME = "skill_paint";
 
-    OrderedTable<SkillEffectInfo> effects;
-    OrderedTable<DartTemplate> darts;
-    OrderedTable<SkillPaint> paints;
-    // -1: no valid table.
-    int versionSkillPaint = -1;
-    // Held for a whole replacement and save, and by every lookup; recursive because the
-    // data-table handler holds it across ReadPaint and SavePaint.
-    std::recursive_mutex lock;
+    // The three sections of one record or server message.
+    struct Tables {
+        OrderedTable<DartTemplate> darts;
+        OrderedTable<SkillEffectInfo> effects;
+        OrderedTable<SkillPaint> paints;
+    };
+
+    SkillManager();
 
     // Start-up: the tables from the record; a missing or damaged record leaves them empty with
     // version -1.
     void Init();
-    // Replaces the tables from a version byte followed by the three sections (the record, or the
-    // server's data-table message after its table number). On failure the tables are left empty
-    // with version -1 and the failure is raised again.
-    void ReadPaint(MyReader& reader);
+    // The three sections as the record and the server's message hold them after the version byte.
+    // Throws on damaged data (a step naming a projectile or an effect image not there included).
+    static Tables ReadPaintTables(MyReader& reader);
+    // A table sent by the server, from its version byte: read whole, then installed and saved; a
+    // body that fails throws and leaves the old tables and version.
+    void ReplacePaints(MyReader& body);
+    // A table received whole: the version and the tables are replaced and saved.
+    void SetPaints(int version, Tables tables);
     // Writes the tables with their version to the record.
     void SavePaint();
     // The record's bytes (version and the three sections).
     std::vector<int8_t> WritePaint();
-    void WritePaint(MyWriter& writer);
-    // Empties the tables and sets version -1.
-    void Clear();
 
+    // Under the lock: the version (-1: no valid table) and a copy of the tables.
+    int VersionSkillPaint();
+    Tables PaintTables();
     std::shared_ptr<SkillPaint> FindPaint(int id);
     std::shared_ptr<DartTemplate> FindDart(int id);
     std::shared_ptr<SkillEffectInfo> FindEffect(int id);
 
 private:
-    void ReadSections(MyReader& reader);
+    std::recursive_mutex lock;
+    CachedTable<Tables> tables;
 };

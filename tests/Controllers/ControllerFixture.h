@@ -21,17 +21,10 @@ class ControllerFixture : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        Controller::ResetForTests();
-        GraphicManager::ResetForTests();
         for (int i = 0; i < 10; ++i) main.OnFixedTick();
         ASSERT_NE(ServerManager::instance, nullptr);
     }
 
-    void TearDown() override {
-        Main::ResetForTests();
-        GraphicManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static Controller& TheController() { return *ServerManager::instance->controller; }
     static Session& TheSession() { return *ServerManager::instance->session; }

@@ -27,6 +27,7 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "WireBuilder.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ protected:
             auto t = std::make_shared<ItemTemplate>();
             t->id = id;
             t->name = u"Vật " + Utils::NumberToString(id);
-            ItemManager::instance().itemTemplates.Add(id, t);
+            fill::ItemTemplate(id, t);
         }
         auto option = std::make_shared<ItemOptionTemplate>();
         option->id = 5;
         option->name = u"Sức đánh +#";
-        ItemManager::instance().itemOptionTemplates.Add(5, option);
+        fill::ItemOption(5, option);
         Player::me = std::make_shared<Player>();
         Player::me->id = 1;
         Player::me->name = u"Mây";

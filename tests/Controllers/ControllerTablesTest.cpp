@@ -15,6 +15,7 @@
 #include "IOs/Rms.h"
 #include "Screens/ScreenManager.h"
 #include "TableFixtures.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(ControllerTablesTest, TheServerVersionOpensTheLoginOrAsksForAnUpdate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.version, c.version + std::char_traits<char16_t>::length(c.version)));
-        Main::ResetForTests();
+        GameReset::ResetForTests();
         main = Main();
         for (int i = 0; i < 10; ++i) main.OnFixedTick();
         InfoDlg::ShowWait();

@@ -8,29 +8,20 @@
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class EffectTableTest : public ::testing::Test {
+class EffectTableTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        Rms::persistentDataPath = dir.path();
-        EffectManager::ResetForTests();
-    }
-    void TearDown() override {
-        EffectManager::ResetForTests();
-        Rms::persistentDataPath.clear();
-    }
     EffectManager& manager() { return EffectManager::instance(); }
 
     static void Fill(EffectManager& m) {
-        m.versionEffect = 12;
-        m.effectImages.Clear();
-        m.effectTemplates.Clear();
+        EffectManager::Tables t;
         auto slash = std::make_shared<EffectImage>(40, 3, -5, 30, std::vector<int>{500, 501, 502});
         auto aura = std::make_shared<EffectImage>(7, 0, 0, 100, std::vector<int>{600});
-        m.effectImages.Add(40, slash);
-        m.effectImages.Add(7, aura);
+        t.effectImages.Add(40, slash);
+        t.effectImages.Add(7, aura);
         auto blind = std::make_shared<EffectTimeTemplate>();
         blind->id = 0;
         blind->iconId = 90;
@@ -40,11 +31,10 @@ protected:
         stun->id = 5;
         stun->iconId = -1;
         stun->isStun = true;
-        m.effectTemplates.Add(0, blind);
-        m.effectTemplates.Add(5, stun);
+        t.effectTemplates.Add(0, blind);
+        t.effectTemplates.Add(5, stun);
+        m.SetEffects(12, std::move(t));
     }
-
-    testenv::TempDir dir;
 };
 
 TEST_F(EffectTableTest, TheRecordSavesAndLoadsBackEqualInOrder) {
@@ -53,9 +43,9 @@ TEST_F(EffectTableTest, TheRecordSavesAndLoadsBackEqualInOrder) {
     EffectManager::ResetForTests();
     manager().Init();
     EffectManager& m = manager();
-    EXPECT_EQ(m.versionEffect, 12);
+    EXPECT_EQ(m.VersionEffect(), 12);
     std::vector<int> ids;
-    for (const auto& [id, image] : m.effectImages) ids.push_back(id);
+    for (const auto& [id, image] : m.Effects().effectImages) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{40, 7}));
     EXPECT_EQ(*m.GetEffectImage(40), EffectImage(40, 3, -5, 30, {500, 501, 502}));
     auto blind = m.GetEffectTemplate(0);
@@ -75,12 +65,12 @@ TEST_F(EffectTableTest, EveryTruncatedRecordEmptiesBothTables) {
     const std::vector<int8_t> whole = *Rms::Load("effect");
     for (size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
-        Rms::Save("effect", std::span<const int8_t>(whole.data(), length));
         Fill(manager());
+        Rms::Save("effect", std::span<const int8_t>(whole.data(), length));
         manager().LoadEffect();
-        EXPECT_TRUE(manager().effectImages.empty());
-        EXPECT_TRUE(manager().effectTemplates.empty());
-        EXPECT_EQ(manager().versionEffect, -1);
+        EXPECT_TRUE(manager().Effects().effectImages.empty());
+        EXPECT_TRUE(manager().Effects().effectTemplates.empty());
+        EXPECT_EQ(manager().VersionEffect(), -1);
     }
 }
 
@@ -114,16 +104,16 @@ TEST_F(EffectTableTest, DamageOnlyInTheTimedStatesEmptiesBothTables) {
     };
     for (const Damage& damage : {Damage{"missing frame set", 9, false}, Damage{"repeated kind", -1, true}}) {
         SCOPED_TRACE(damage.what);
-        Rms::Save("effect", RecordWithKinds(damage.frameSet, damage.repeat));
         Fill(manager());
+        Rms::Save("effect", RecordWithKinds(damage.frameSet, damage.repeat));
         manager().LoadEffect();
-        EXPECT_TRUE(manager().effectImages.empty());
-        EXPECT_TRUE(manager().effectTemplates.empty());
-        EXPECT_EQ(manager().versionEffect, -1);
+        EXPECT_TRUE(manager().Effects().effectImages.empty());
+        EXPECT_TRUE(manager().Effects().effectTemplates.empty());
+        EXPECT_EQ(manager().VersionEffect(), -1);
     }
     Rms::Save("effect", RecordWithKinds(1, false));
     manager().LoadEffect();
-    EXPECT_EQ(manager().versionEffect, 3);
+    EXPECT_EQ(manager().VersionEffect(), 3);
     EXPECT_EQ(manager().GetEffectTemplate(4)->effectImage, manager().GetEffectImage(1));
 }
 
@@ -132,11 +122,11 @@ TEST_F(EffectTableTest, AReceivedTableReplacesBothAndIsSaved) {
     MyReader reader(RecordWithKinds(1, false));
     reader.ReadSByte();  // the message carries its version before the entries
     manager().SetEffects(20, EffectManager::ReadEffects(reader));
-    EXPECT_EQ(manager().versionEffect, 20);
+    EXPECT_EQ(manager().VersionEffect(), 20);
     EXPECT_THROW(manager().GetEffectImage(40), std::out_of_range);
     EffectManager::ResetForTests();
     manager().LoadEffect();
-    EXPECT_EQ(manager().versionEffect, 20);
+    EXPECT_EQ(manager().VersionEffect(), 20);
     EXPECT_EQ(manager().GetEffectImage(1)->icons, (std::vector<int>{77}));
 }
 

@@ -15,24 +15,23 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class EffectPaintTest : public ::testing::Test {
+class EffectPaintTest : public FrameFixture {
 protected:
     void SetUp() override {
+        FrameFixture::SetUp();
         engine::Renderer::SetCurrent(&backend);
-        engine::Clock::Set(1'000'000);
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        GraphicManager::ResetForTests();
         GraphicManager::instance().images[5] = Image::createImage(20, 30);
         auto& m = EffectManager::instance();
-        m.effectImages.Add(1, std::make_shared<EffectImage>(1, 6, 4, 30, std::vector<int>{5}));
+        fill::EffectImage(1, std::make_shared<EffectImage>(1, 6, 4, 30, std::vector<int>{5}));
         auto kind = std::make_shared<EffectTimeTemplate>();
         kind->id = 7;
-        kind->effectImage = m.effectImages.Find(1);
-        m.effectTemplates.Add(7, kind);
+        kind->effectImage = m.FindEffectImage(1);
+        fill::EffectTemplate(7, kind);
         player = std::make_shared<Player>();
         player->x = 500;
         player->y = 400;
@@ -40,11 +39,8 @@ protected:
     }
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
-        engine::Clock::UseRealTime();
         player.reset();
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        GraphicManager::ResetForTests();
+        FrameFixture::TearDown();
     }
     std::vector<std::string> Drawn() {
         std::vector<std::string> out;
@@ -65,16 +61,20 @@ protected:
 };
 
 TEST_F(EffectPaintTest, AFreeLoopWithNoPlaysLeftIsNotPaintedButAnAttachedOneIs) {
-    EffectLoop free(1, 0, 100, 100, StaticObj::VCENTER_HCENTER, 0);
-    free.Paint(g);
+    auto free = EffectLoop::At(1, 0, 100, 100, StaticObj::VCENTER_HCENTER, 0);
+    ASSERT_TRUE(free);
+    free->Paint(g);
     EXPECT_TRUE(Drawn().empty());
-    EffectLoop attached(player.get(), 1, 0, 0, 0, StaticObj::VCENTER_HCENTER, 0);
-    attached.Paint(g);
+    auto attached = EffectLoop::Attached(player.get(), 1, 0, 0, 0, StaticObj::VCENTER_HCENTER, 0);
+    ASSERT_TRUE(attached);
+    attached->Paint(g);
     EXPECT_EQ(Drawn().size(), 1u);
 }
 
 TEST_F(EffectPaintTest, AnAttachedLoopMirrorsAndAnchorsByTheEntitysCurrentFacing) {
-    EffectLoop loop(player.get(), 1, 1, 10, 5, -1);
+    auto made = EffectLoop::Attached(player.get(), 1, 1, 10, 5, -1);
+    ASSERT_TRUE(made);
+    EffectLoop& loop = *made;
     loop.Paint(g);
     // Facing right: at (x − dx, y − dy), anchored bottom-right, not mirrored.
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"470,365"}));

@@ -11,6 +11,8 @@
 #include "Engine/Clock.h"
 #include "Entites/Entity.h"
 #include "Models/Map.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -19,35 +21,29 @@ public:
     void Paint(MyGraphics&) override {}
 };
 
-class EffectTest : public ::testing::Test {
+class EffectTest : public FrameFixture {
 protected:
     void SetUp() override {
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        Map::ResetForTests();
-        engine::Clock::Set(1'000'000);
+        FrameFixture::SetUp();
         auto& m = EffectManager::instance();
-        m.effectImages.Add(1, std::make_shared<EffectImage>(1, 4, 6, 30, std::vector<int>{10, 11, 12}));
-        m.effectImages.Add(2, std::make_shared<EffectImage>(2, 0, 0, 30, std::vector<int>{}));
+        fill::EffectImage(1, std::make_shared<EffectImage>(1, 4, 6, 30, std::vector<int>{10, 11, 12}));
+        fill::EffectImage(2, std::make_shared<EffectImage>(2, 0, 0, 30, std::vector<int>{}));
         auto dieKind = std::make_shared<EffectTimeTemplate>();
         dieKind->id = 3;
-        dieKind->effectImage = m.effectImages.Find(1);
+        dieKind->effectImage = m.FindEffectImage(1);
         dieKind->isClearWhenDie = true;
-        m.effectTemplates.Add(3, dieKind);
+        fill::EffectTemplate(3, dieKind);
         auto lasting = std::make_shared<EffectTimeTemplate>();
         lasting->id = 4;
-        m.effectTemplates.Add(4, lasting);
+        fill::EffectTemplate(4, lasting);
     }
-    void TearDown() override {
-        engine::Clock::UseRealTime();
-        EffectManager::ResetForTests();
-        EffectTime::ResetForTests();
-        Map::ResetForTests();
-    }
+
 };
 
 TEST_F(EffectTest, ALoopShowsEachFrameForMoreThanItsDelayAndClearsAfterTheLast) {
-    EffectLoop loop(1, 1, 100, 200, 0, 0);
+    auto made = EffectLoop::At(1, 1, 100, 200, 0, 0);
+    ASSERT_TRUE(made);
+    EffectLoop& loop = *made;
     struct Step {
         int64_t advance;
         int tick;
@@ -67,9 +63,10 @@ TEST_F(EffectTest, ALoopWithNothingToShowIsClearAtItsFirstUpdate) {
     // Otherwise a projectile kind whose explosion has no frames would leave one effect more on its
     // target at every hit, for as long as the fight lasts.
     Dummy owner;
-    EffectLoop empty(2, 3, 0, 0, 0, 0);
+    auto empty = EffectLoop::At(2, 3, 0, 0, 0, 0);
+    ASSERT_TRUE(empty);
     EffectLoop none(&owner, std::shared_ptr<EffectImage>(), 3, 0, 0, 0, 0);
-    for (EffectLoop* loop : {&empty, &none}) {
+    for (EffectLoop* loop : {empty.get(), &none}) {
         EXPECT_FALSE(loop->IsClear());
         loop->Update();
         EXPECT_TRUE(loop->IsClear());
@@ -80,19 +77,36 @@ TEST_F(EffectTest, AnAttachedLoopStaysWhereItsEntityStoodWhenMade) {
     Dummy owner;
     owner.x = 300;
     owner.y = 400;
-    EffectLoop loop(&owner, 1, 2, 5, 7, -1);
+    auto loop = EffectLoop::Attached(&owner, 1, 2, 5, 7, -1);
+    ASSERT_TRUE(loop);
     owner.x = 900;
-    EXPECT_EQ(loop.x, 300);
-    EXPECT_EQ(loop.y, 400);
-    EXPECT_EQ(loop.transform, -1);
-    EXPECT_EQ(loop.entity, &owner);
+    EXPECT_EQ(loop->x, 300);
+    EXPECT_EQ(loop->y, 400);
+    EXPECT_EQ(loop->transform, -1);
+    EXPECT_EQ(loop->entity, &owner);
+    EXPECT_EQ(loop->effectImage, EffectManager::instance().FindEffectImage(1));
 }
 
 TEST_F(EffectTest, AnUnknownFrameSetOrKindMakesNoEffect) {
     Dummy owner;
-    EXPECT_THROW(EffectLoop(99, 1, 0, 0, 0, 0), std::out_of_range);
     EXPECT_THROW(EffectFly(99, 0, 0, 1, 1), std::out_of_range);
     EXPECT_THROW(EffectTime(&owner, 99, 1000), std::out_of_range);
+}
+
+TEST_F(EffectTest, AnUnknownFrameSetMakesNoLoopAndIsLoggedOnce) {
+    Dummy owner;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EffectLoop::At(4099, 1, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(EffectLoop::Attached(&owner, 4099, 1, 0, 0, 0), nullptr);
+    EXPECT_EQ(EffectLoop::Attached(&owner, 4098, 1, 0, 0, 0), nullptr);
+    const std::string log = testing::internal::GetCapturedStderr();
+    auto count = [&log](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("missing frame set 4099"), 1u) << log;
+    EXPECT_EQ(count("missing frame set 4098"), 1u) << log;
 }
 
 TEST_F(EffectTest, ADriftingEffectMovesAtMostOncePerUpdateAndOnlyAfterTenMilliseconds) {

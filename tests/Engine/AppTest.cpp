@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "Engine/Platform.h"
 #include "Engine/Render.h"
 #include "SdlKeys.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -256,6 +262,45 @@ TEST_F(AppTest, TerminationSignalEndsTheLoopCleanly) {
         EXPECT_EQ(app.repaints, 2);
         EXPECT_EQ(app.calls.back(), "quit");
     }
+}
+
+// SIGUSR1 asks for the frame being painted: it lands whole in the snapshot folder as a PNG,
+// one file per signal; without a folder set nothing is written and the loop runs on.
+TEST_F(AppTest, AUserSignalWritesThePaintedFrameToTheSnapshotFolder) {
+    testenv::TempDir folder;
+    setenv("GAME_SNAPSHOT_DIR", folder.path().c_str(), 1);
+    Recorder app;
+    app.onRepaint = [&] {
+        engine::Renderer* target = engine::Renderer::Current();
+        const bool red = app.repaints < 3;
+        target->FillRect(engine::FRect{0, 0, 10, 10},
+                         red ? engine::Color{255, 0, 0, 255} : engine::Color{0, 0, 255, 255});
+        if (app.repaints == 2 || app.repaints == 4) std::raise(SIGUSR1);
+    };
+    EXPECT_EQ(engine::App::Run(app, 6), 0);
+    unsetenv("GAME_SNAPSHOT_DIR");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names, (std::vector<std::string>{"frame-1.png", "frame-2.png"}));
+    const uint32_t expected[] = {0xFF0000FFu, 0x0000FFFFu};
+    for (int i = 0; i < 2; ++i) {
+        std::ifstream in(std::filesystem::path(folder.path()) / names[static_cast<size_t>(i)], std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto frame = engine::Texture::Decode(bytes.data(), bytes.size(), 4096);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Width(), 1336);
+        EXPECT_EQ(frame->GetPixel(5, 5), expected[i]) << names[static_cast<size_t>(i)];
+        EXPECT_EQ(frame->GetPixel(20, 20), 0x000000FFu);
+    }
+
+    Recorder quiet;
+    quiet.onRepaint = [&] {
+        if (quiet.repaints == 1) std::raise(SIGUSR1);
+    };
+    EXPECT_EQ(engine::App::Run(quiet, 3), 0);
+    EXPECT_EQ(quiet.repaints, 3);
 }
 
 TEST_F(AppTest, AFailingCallbackCostsOnlyThatCall) {

@@ -11,6 +11,7 @@
 #include "Games/GameCanvas.h"
 #include "Screens/GameScreen.h"
 #include "WorldFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -133,9 +134,9 @@ TEST_F(EntityTest, EffectsAreWalkedWithoutSkippingAndFlagsAreRecomputed) {
     stun->isStun = true;
     auto chocolate = std::make_shared<EffectTimeTemplate>();
     chocolate->id = EffectTimeTemplate::ID_CHOCOLATE;
-    EffectManager::instance().effectTemplates.Add(blind->id, blind);
-    EffectManager::instance().effectTemplates.Add(stun->id, stun);
-    EffectManager::instance().effectTemplates.Add(chocolate->id, chocolate);
+    fill::EffectTemplate(blind->id, blind);
+    fill::EffectTemplate(stun->id, stun);
+    fill::EffectTemplate(chocolate->id, chocolate);
 
     Thing t;
     t.hp = 10;

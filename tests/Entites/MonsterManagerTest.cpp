@@ -12,20 +12,11 @@ namespace {
 
 class MonsterManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        MonsterManager::ResetForTests();
-    }
-    void TearDown() override {
-        MonsterManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
     static MonsterManager& manager() { return MonsterManager::instance(); }
 
     // Two projectile templates and three monster templates, one without move pictures.
     static void FillTable() {
-        auto& m = manager();
-        m.versionMonster = 12;
+        MonsterManager::Tables m;
         for (int id : {3, 1}) {
             auto dart = std::make_shared<MonsterDartTemplate>();
             dart->id = id;
@@ -52,18 +43,19 @@ protected:
             t->dy = 5;
             m.monsterTemplates.Add(id, t);
         }
+        manager().SetMonsterTemplates(12, std::move(m));
     }
 
     static std::vector<int> MonsterIds() {
         std::vector<int> ids;
-        for (const auto& [id, t] : manager().monsterTemplates) ids.push_back(id);
+        for (const auto& [id, t] : manager().MonsterTables().monsterTemplates) ids.push_back(id);
         return ids;
     }
 
     static void ExpectEmpty() {
-        EXPECT_EQ(manager().versionMonster, -1);
-        EXPECT_TRUE(manager().monsterTemplates.empty());
-        EXPECT_TRUE(manager().monsterDartTemplates.empty());
+        EXPECT_EQ(manager().VersionMonster(), -1);
+        EXPECT_TRUE(manager().MonsterTables().monsterTemplates.empty());
+        EXPECT_TRUE(manager().MonsterTables().monsterDartTemplates.empty());
     }
 };
 
@@ -79,10 +71,10 @@ TEST_F(MonsterManagerTest, SavedTableLoadsBackEqualAndInOrder) {
     MonsterManager::ResetForTests();
     manager().Init();
     auto& m = manager();
-    EXPECT_EQ(m.versionMonster, 12);
+    EXPECT_EQ(m.VersionMonster(), 12);
     EXPECT_EQ(MonsterIds(), (std::vector<int>{7, 2, 300}));
     std::vector<int> dartIds;
-    for (const auto& [id, d] : m.monsterDartTemplates) dartIds.push_back(id);
+    for (const auto& [id, d] : m.MonsterTables().monsterDartTemplates) dartIds.push_back(id);
     EXPECT_EQ(dartIds, (std::vector<int>{3, 1}));
     auto t = m.GetMonsterTemplate(2);
     EXPECT_EQ(t->name, u"Heo rừng");
@@ -90,7 +82,7 @@ TEST_F(MonsterManagerTest, SavedTableLoadsBackEqualAndInOrder) {
     EXPECT_EQ(t->iconsMove, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(t->dx, -3);
     EXPECT_EQ(t->dy, 5);
-    EXPECT_EQ(t->dart, m.monsterDartTemplates.Find(1));
+    EXPECT_EQ(t->dart, m.MonsterTables().monsterDartTemplates.Find(1));
     EXPECT_TRUE(t->dart->isMeteorite);
     EXPECT_EQ(t->dart->bullet, (DartTemplateInfo{{11, 12}, 3, 4, 20}));
     EXPECT_TRUE(m.GetMonsterTemplate(300)->iconsMove.empty());
@@ -114,7 +106,7 @@ TEST_F(MonsterManagerTest, AMonsterNamingAMissingProjectileFailsTheWholeTable) {
     FillTable();
     auto five = std::make_shared<MonsterDartTemplate>();
     five->id = 5;
-    manager().monsterTemplates.Find(7)->dart = five;  // only 3 and 1 are in the table
+    manager().MonsterTables().monsterTemplates.Find(7)->dart = five;  // only 3 and 1 are in the table
     manager().SaveMonsterTemplate();
     MonsterManager::ResetForTests();
     manager().Init();
@@ -125,17 +117,17 @@ TEST_F(MonsterManagerTest, TheServersMessageReplacesTheTables) {
     FillTable();
     const auto bytes = manager().WriteMonsterTemplate();
     MonsterManager::ResetForTests();
-    {
-        std::lock_guard hold(manager().lock);
-        MyReader reader(bytes);
-        manager().ReadMonsterTemplate(reader);
-        manager().SaveMonsterTemplate();
-    }
+    MyReader reader(bytes);
+    manager().ReplaceMonsterTemplates(reader);
     EXPECT_EQ(MonsterIds(), (std::vector<int>{7, 2, 300}));
-    // A message cut short empties the tables rather than keeping half of them.
-    MyReader cut(std::vector<int8_t>(bytes.begin(), bytes.end() - 1));
-    EXPECT_ANY_THROW(manager().ReadMonsterTemplate(cut));
-    ExpectEmpty();
+    // A message cut short keeps the whole old table rather than half of a new one.
+    auto shorter = bytes;
+    shorter[0] = 13;
+    shorter.pop_back();
+    MyReader cut(shorter);
+    EXPECT_ANY_THROW(manager().ReplaceMonsterTemplates(cut));
+    EXPECT_EQ(MonsterIds(), (std::vector<int>{7, 2, 300}));
+    EXPECT_EQ(manager().VersionMonster(), 12);
 }
 
 }  // namespace

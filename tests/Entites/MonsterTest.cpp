@@ -7,6 +7,7 @@
 #include "CombatFixture.h"
 #include "Effects/EffectTime.h"
 #include "Engine/Clock.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(MonsterTest, ABlindedMonsterKeepsItsHits) {
     mob->SetAttack(Player::me, 10);
     auto blind = std::make_shared<EffectTimeTemplate>();
     blind->id = 0;
-    EffectManager::instance().effectTemplates.Add(0, blind);
+    fill::EffectTemplate(0, blind);
     mob->effects.push_back(std::make_shared<EffectTime>(mob.get(), 0, 5000));
     mob->Update();
     EXPECT_TRUE(mob->isBlind);

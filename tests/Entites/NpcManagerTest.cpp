@@ -14,18 +14,11 @@ namespace {
 
 class NpcManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        NpcManager::ResetForTests();
-    }
-    void TearDown() override {
-        NpcManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static NpcManager& manager() { return NpcManager::instance(); }
 
     static void Fill() {
+        OrderedTable<NpcTemplate> table;
         int n = 0;
         for (int id : {12, -3, 100}) {
             auto t = std::make_shared<NpcTemplate>();
@@ -37,23 +30,23 @@ protected:
             t->h = 90;
             t->dx = -5 + n;
             t->dy = 3;
-            manager().npcTemplates.Add(id, t);
+            table.Add(id, t);
             ++n;
         }
-        manager().versionNpcTemplate = 4;
+        manager().SetNpcTemplates(4, std::move(table));
     }
 
     static std::vector<NpcTemplate> Entries() {
         std::vector<NpcTemplate> out;
-        for (const auto& [id, entry] : manager().npcTemplates) out.push_back(*entry);
+        for (const auto& [id, entry] : manager().NpcTemplates()) out.push_back(*entry);
         return out;
     }
 };
 
 TEST_F(NpcManagerTest, VersionIsOneUntilTheRecordIsRead) {
-    EXPECT_EQ(manager().versionNpcTemplate, 1);
+    EXPECT_EQ(manager().VersionNpcTemplate(), 1);
     manager().Init();
-    EXPECT_EQ(manager().versionNpcTemplate, -1);
+    EXPECT_EQ(manager().VersionNpcTemplate(), -1);
 }
 
 TEST_F(NpcManagerTest, SavedTableLoadsBackEqualInInsertionOrder) {
@@ -62,7 +55,7 @@ TEST_F(NpcManagerTest, SavedTableLoadsBackEqualInInsertionOrder) {
     manager().SaveNpcTemplate();
     NpcManager::ResetForTests();
     manager().Init();
-    EXPECT_EQ(manager().versionNpcTemplate, 4);
+    EXPECT_EQ(manager().VersionNpcTemplate(), 4);
     EXPECT_EQ(Entries(), saved);
 }
 
@@ -74,14 +67,15 @@ TEST_F(NpcManagerTest, EveryTruncatedRecordFailsCleanly) {
         Rms::Save(NpcManager::NPC_TEMPLATE_RECORD, std::vector<int8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
         NpcManager::ResetForTests();
         manager().Init();
-        EXPECT_EQ(manager().versionNpcTemplate, -1) << "cut " << cut;
-        EXPECT_TRUE(manager().npcTemplates.empty()) << "cut " << cut;
+        EXPECT_EQ(manager().VersionNpcTemplate(), -1) << "cut " << cut;
+        EXPECT_TRUE(manager().NpcTemplates().empty()) << "cut " << cut;
     }
 }
 
-TEST_F(NpcManagerTest, ServerTableReplacesAndSavesAndAPictureCountPastTheDataFails) {
+TEST_F(NpcManagerTest, ServerTableReplacesAndSavesAndAPictureCountPastTheDataKeepsIt) {
     Fill();
     MyWriter message;
+    message.writeByte(6);
     message.WriteShort(1);
     message.writeByte(3);
     message.WriteUTF(u"Ẩn");
@@ -94,19 +88,21 @@ TEST_F(NpcManagerTest, ServerTableReplacesAndSavesAndAPictureCountPastTheDataFai
     message.WriteShort(50);
     message.WriteShort(80);
     MyReader reader(message.GetData());
-    manager().ReplaceNpcTemplates(6, reader);
-    ASSERT_EQ(manager().npcTemplates.size(), 1u);
+    manager().ReplaceNpcTemplates(reader);
+    ASSERT_EQ(manager().NpcTemplates().size(), 1u);
     EXPECT_EQ(manager().GetNpcTemplate(3)->icons, (std::vector<int>{10, 11}));
     NpcManager::ResetForTests();
     manager().Init();
-    EXPECT_EQ(manager().versionNpcTemplate, 6);
+    EXPECT_EQ(manager().VersionNpcTemplate(), 6);
     EXPECT_EQ(manager().GetNpcTemplate(3)->dy, -4);
 
     // One template whose picture count (100) runs past the bytes that follow.
-    MyReader damaged(std::vector<int8_t>{0, 1, 7, 0, 0, 100, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_ANY_THROW(manager().ReplaceNpcTemplates(7, damaged));
-    EXPECT_EQ(manager().versionNpcTemplate, -1);
-    EXPECT_TRUE(manager().npcTemplates.empty());
+    // It fails whole and leaves the table as it was.
+    MyReader damaged(std::vector<int8_t>{7, 0, 1, 7, 0, 0, 100, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_ANY_THROW(manager().ReplaceNpcTemplates(damaged));
+    EXPECT_EQ(manager().VersionNpcTemplate(), 6);
+    ASSERT_EQ(manager().NpcTemplates().size(), 1u);
+    EXPECT_EQ(manager().GetNpcTemplate(3)->dy, -4);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "Models/Clan.h"
 #include "Screens/GameScreen.h"
 #include "WorldFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(PlayerPaintTest, LayersComeInTheirOrder) {
     auto medal = std::make_shared<Medal>();
     medal->id = 9;
     medal->icons = {1005};
-    FrameManager::instance().medals.Add(9, medal);
+    fill::Medal(9, medal);
     player->medal = 9;
     player->typeFlag = 3;
     player->clan = std::make_shared<Clan>();

@@ -24,6 +24,7 @@
 #include "Models/Map.h"
 #include "Models/MovePoint.h"
 #include "WorldFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(PlayerPhysicsTest, LockedOwnCharacterIgnoresInputAndDropsItsMovePoint) {
     auto stun = std::make_shared<EffectTimeTemplate>();
     stun->id = 7;
     stun->isStun = true;
-    EffectManager::instance().effectTemplates.Add(stun->id, stun);
+    fill::EffectTemplate(stun->id, stun);
     me->effects.push_back(std::make_shared<EffectTime>(me.get(), stun->id, 5000));
     for (int t = 0; t < 5; ++t) me->Update();
     EXPECT_TRUE(me->isLockMove);

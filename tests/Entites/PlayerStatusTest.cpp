@@ -21,6 +21,7 @@
 #include "Networks/Session.h"
 #include "Services/Service.h"
 #include "WorldFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -37,10 +38,9 @@ protected:
         return f;
     }
     static void SetLevels(const std::vector<int64_t>& powers) {
-        std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-        GameCanvas::levels.clear();
-        for (size_t i = 0; i < powers.size(); ++i)
-            GameCanvas::levels.push_back(Level{static_cast<int>(i), u"", powers[i]});
+        std::vector<Level> levels;
+        for (size_t i = 0; i < powers.size(); ++i) levels.push_back(Level{static_cast<int>(i), u"", powers[i]});
+        GameCanvas::SetLevels(1, levels);
     }
 };
 
@@ -199,7 +199,7 @@ TEST_F(PlayerStatusTest, APoseShowsOnTheHeadAndTheBodyAndAMissingOneKeepsTheIcon
 TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown) {
     auto blind = std::make_shared<EffectTimeTemplate>();
     blind->id = EffectTimeTemplate::ID_BLIND;
-    EffectManager::instance().effectTemplates.Add(blind->id, blind);
+    fill::EffectTemplate(blind->id, blind);
     auto other = std::make_shared<Player>();
     other->hp = 10;
     other->x = 100;

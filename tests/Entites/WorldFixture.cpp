@@ -11,11 +11,7 @@
 
 void WorldFixture::SetUp() {
     FrameFixture::SetUp();
-    Map::ResetForTests();
-    EffectManager::ResetForTests();
-    FrameManager::ResetForTests();
-    GameScreen::ResetStatics();
-    testmap::Build({
+    BuildMap({
         "............",
         "............",
         "...#........",
@@ -32,11 +28,9 @@ void WorldFixture::SetUp() {
 
 void WorldFixture::TearDown() {
     me.reset();
-    Player::ResetStatics();
-    ScreenManager::ResetForTests();
-    Map::ResetForTests();
-    GameScreen::ResetStatics();
     FrameFixture::TearDown();
 }
+
+void WorldFixture::BuildMap(const std::vector<std::string>& rows) { testmap::Build(rows); }
 
 GameScreen& WorldFixture::Screen() { return *ScreenManager::instance->gameScreen; }

@@ -9,22 +9,13 @@
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class FrameTablesTest : public ::testing::Test {
+class FrameTablesTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        Rms::persistentDataPath = dir.path();
-        FrameManager::ResetForTests();
-    }
-    void TearDown() override {
-        FrameManager::ResetForTests();
-        Rms::persistentDataPath.clear();
-    }
     FrameManager& manager() { return FrameManager::instance(); }
-
-    testenv::TempDir dir;
 };
 
 std::shared_ptr<Medal> MakeMedal(int id, std::vector<int> icons, int delay = 100) {
@@ -80,19 +71,23 @@ std::shared_ptr<Bag> MakeBag(int id, bool isFly) {
 }
 
 void FillTables(FrameManager& m) {
-    m.versionMedal = 3;
-    m.medals.Add(7, MakeMedal(7, {70, 71, 72}));
-    m.medals.Add(2, MakeMedal(2, {20}));
-    m.versionMount = 4;
-    m.mounts.Add(9, MakeMount(9, 1));
-    m.mounts.Add(1, MakeMount(1, 0));
-    m.versionFrame = 5;
-    m.frames.Add(400, MakeFrame(400));
-    m.frames.Add(12, MakeFrame(12));
-    m.versionBag = 6;
-    m.bags.Add(3, MakeBag(3, true));
-    m.bags.Add(1, MakeBag(1, false));
-    m.bags.Add(8, MakeBag(8, true));
+    OrderedTable<Medal> medals;
+    medals.Add(7, MakeMedal(7, {70, 71, 72}));
+    medals.Add(2, MakeMedal(2, {20}));
+    m.SetMedals(3, std::move(medals));
+    OrderedTable<MountTemplate> mounts;
+    mounts.Add(9, MakeMount(9, 1));
+    mounts.Add(1, MakeMount(1, 0));
+    m.SetMounts(4, std::move(mounts));
+    OrderedTable<FrameTemplate> frames;
+    frames.Add(400, MakeFrame(400));
+    frames.Add(12, MakeFrame(12));
+    m.SetFrames(5, std::move(frames));
+    OrderedTable<Bag> bags;
+    bags.Add(3, MakeBag(3, true));
+    bags.Add(1, MakeBag(1, false));
+    bags.Add(8, MakeBag(8, true));
+    m.SetBags(6, std::move(bags));
 }
 
 template <class T>
@@ -112,29 +107,29 @@ TEST_F(FrameTablesTest, EachTableSavesAndLoadsBackEqualInInsertionOrder) {
     manager().Init();
     FrameManager& m = manager();
 
-    EXPECT_EQ(m.versionMedal, 3);
-    EXPECT_EQ(Ids(m.medals), (std::vector<int>{7, 2}));
-    EXPECT_EQ(m.medals.Find(7)->icons, (std::vector<int>{70, 71, 72}));
-    EXPECT_EQ(m.medals.Find(7)->dx, 14);
-    EXPECT_EQ(m.medals.Find(7)->dy, -7);
-    EXPECT_EQ(m.medals.Find(7)->delay, 100);
+    EXPECT_EQ(m.VersionMedal(), 3);
+    EXPECT_EQ(Ids(m.Medals()), (std::vector<int>{7, 2}));
+    EXPECT_EQ(m.Medals().Find(7)->icons, (std::vector<int>{70, 71, 72}));
+    EXPECT_EQ(m.Medals().Find(7)->dx, 14);
+    EXPECT_EQ(m.Medals().Find(7)->dy, -7);
+    EXPECT_EQ(m.Medals().Find(7)->delay, 100);
 
-    EXPECT_EQ(m.versionMount, 4);
-    EXPECT_EQ(Ids(m.mounts), (std::vector<int>{9, 1}));
-    EXPECT_EQ(m.mounts.Find(9)->layer, 1);
-    EXPECT_EQ(m.mounts.Find(9)->icons, (std::vector<int>{1009, 1010}));
-    EXPECT_EQ(m.mounts.Find(1)->dx, -30);
+    EXPECT_EQ(m.VersionMount(), 4);
+    EXPECT_EQ(Ids(m.Mounts()), (std::vector<int>{9, 1}));
+    EXPECT_EQ(m.Mounts().Find(9)->layer, 1);
+    EXPECT_EQ(m.Mounts().Find(9)->icons, (std::vector<int>{1009, 1010}));
+    EXPECT_EQ(m.Mounts().Find(1)->dx, -30);
 
-    EXPECT_EQ(m.versionFrame, 5);
-    EXPECT_EQ(Ids(m.frames), (std::vector<int>{400, 12}));
-    EXPECT_EQ(*m.frames.Find(400), *MakeFrame(400));
+    EXPECT_EQ(m.VersionFrame(), 5);
+    EXPECT_EQ(Ids(m.Frames()), (std::vector<int>{400, 12}));
+    EXPECT_EQ(*m.Frames().Find(400), *MakeFrame(400));
 
-    EXPECT_EQ(m.versionBag, 6);
-    EXPECT_EQ(Ids(m.bags), (std::vector<int>{3, 1, 8}));
+    EXPECT_EQ(m.VersionBag(), 6);
+    EXPECT_EQ(Ids(m.Bags()), (std::vector<int>{3, 1, 8}));
     std::vector<bool> flags;
-    for (const auto& [id, bag] : m.bags) flags.push_back(bag->isFly);
+    for (const auto& [id, bag] : m.Bags()) flags.push_back(bag->isFly);
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(m.bags.Find(8)->dyFly, -7);
+    EXPECT_EQ(m.Bags().Find(8)->dyFly, -7);
 }
 
 struct TableCase {
@@ -148,13 +143,13 @@ struct TableCase {
 std::vector<TableCase> TableCases() {
     return {
         {"medal", [](FrameManager& m) { m.SaveMedal(); }, [](FrameManager& m) { m.LoadMedal(); },
-         [](FrameManager& m) { return m.medals.empty(); }, [](FrameManager& m) { return m.versionMedal; }},
+         [](FrameManager& m) { return m.Medals().empty(); }, [](FrameManager& m) { return m.VersionMedal(); }},
         {"mount", [](FrameManager& m) { m.SaveMount(); }, [](FrameManager& m) { m.LoadMount(); },
-         [](FrameManager& m) { return m.mounts.empty(); }, [](FrameManager& m) { return m.versionMount; }},
+         [](FrameManager& m) { return m.Mounts().empty(); }, [](FrameManager& m) { return m.VersionMount(); }},
         {"frame", [](FrameManager& m) { m.SaveFrame(); }, [](FrameManager& m) { m.LoadFrame(); },
-         [](FrameManager& m) { return m.frames.empty(); }, [](FrameManager& m) { return m.versionFrame; }},
+         [](FrameManager& m) { return m.Frames().empty(); }, [](FrameManager& m) { return m.VersionFrame(); }},
         {"bag", [](FrameManager& m) { m.SaveBag(); }, [](FrameManager& m) { m.LoadBag(); },
-         [](FrameManager& m) { return m.bags.empty(); }, [](FrameManager& m) { return m.versionBag; }},
+         [](FrameManager& m) { return m.Bags().empty(); }, [](FrameManager& m) { return m.VersionBag(); }},
     };
 }
 
@@ -167,8 +162,8 @@ TEST_F(FrameTablesTest, EveryTruncatedRecordEmptiesItsTableWithVersionMinusOne) 
         const std::vector<int8_t> whole = *Rms::Load(table.record);
         for (size_t length = 0; length < whole.size(); ++length) {
             SCOPED_TRACE(length);
-            Rms::Save(table.record, std::span<const int8_t>(whole.data(), length));
             FillTables(manager());
+            Rms::Save(table.record, std::span<const int8_t>(whole.data(), length));
             table.load(manager());
             EXPECT_TRUE(table.isEmpty(manager()));
             EXPECT_EQ(table.version(manager()), -1);
@@ -181,11 +176,13 @@ TEST_F(FrameTablesTest, EveryTruncatedRecordEmptiesItsTableWithVersionMinusOne) 
 
 TEST_F(FrameTablesTest, AMissingRecordEmptiesItsTable) {
     FillTables(manager());
+    // An empty record reads as missing.
+    for (const char* record : {"medal", "mount", "frame", "bag"}) Rms::Save(record, std::vector<int8_t>{});
     manager().Init();
-    EXPECT_TRUE(manager().medals.empty());
-    EXPECT_TRUE(manager().bags.empty());
-    EXPECT_EQ(manager().versionFrame, -1);
-    EXPECT_EQ(manager().versionMount, -1);
+    EXPECT_TRUE(manager().Medals().empty());
+    EXPECT_TRUE(manager().Bags().empty());
+    EXPECT_EQ(manager().VersionFrame(), -1);
+    EXPECT_EQ(manager().VersionMount(), -1);
 }
 
 TEST_F(FrameTablesTest, ARepeatedIdEmptiesTheTable) {
@@ -202,8 +199,8 @@ TEST_F(FrameTablesTest, ARepeatedIdEmptiesTheTable) {
     }
     Rms::Save("medal", w.GetData());
     manager().LoadMedal();
-    EXPECT_TRUE(manager().medals.empty());
-    EXPECT_EQ(manager().versionMedal, -1);
+    EXPECT_TRUE(manager().Medals().empty());
+    EXPECT_EQ(manager().VersionMedal(), -1);
 }
 
 // A frame record of one frame with the given pose keys (each with icon 100 + key).
@@ -232,7 +229,7 @@ TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
     const auto bytes = FrameRecord({14, 2, -5, 9});
     Rms::Save("frame", bytes);
     manager().LoadFrame();
-    auto frame = manager().frames.Find(40);
+    auto frame = manager().Frames().Find(40);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->action, (std::vector<std::pair<int, int>>{{14, 114}, {2, 102}, {-5, 95}, {9, 109}}));
     EXPECT_EQ(frame->ActionIcon(-5), 95);
@@ -242,11 +239,11 @@ TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
 }
 
 TEST_F(FrameTablesTest, ARepeatedPoseKeyEmptiesTheFrameTable) {
-    Rms::Save("frame", FrameRecord({1, 2, 1}));
     FillTables(manager());
+    Rms::Save("frame", FrameRecord({1, 2, 1}));
     manager().LoadFrame();
-    EXPECT_TRUE(manager().frames.empty());
-    EXPECT_EQ(manager().versionFrame, -1);
+    EXPECT_TRUE(manager().Frames().empty());
+    EXPECT_EQ(manager().VersionFrame(), -1);
 }
 
 TEST_F(FrameTablesTest, AnEmptyBagRecordLoadsItsVersionWithoutFlags) {
@@ -255,8 +252,8 @@ TEST_F(FrameTablesTest, AnEmptyBagRecordLoadsItsVersionWithoutFlags) {
     w.WriteShort(0);
     Rms::Save("bag", w.GetData());
     manager().LoadBag();
-    EXPECT_TRUE(manager().bags.empty());
-    EXPECT_EQ(manager().versionBag, 11);
+    EXPECT_TRUE(manager().Bags().empty());
+    EXPECT_EQ(manager().VersionBag(), 11);
 }
 
 TEST_F(FrameTablesTest, ACountLargerThanTheRecordFailsBeforeReading) {
@@ -266,8 +263,8 @@ TEST_F(FrameTablesTest, ACountLargerThanTheRecordFailsBeforeReading) {
     w.writeByte(1);
     Rms::Save("frame", w.GetData());
     manager().LoadFrame();
-    EXPECT_TRUE(manager().frames.empty());
-    EXPECT_EQ(manager().versionFrame, -1);
+    EXPECT_TRUE(manager().Frames().empty());
+    EXPECT_EQ(manager().VersionFrame(), -1);
 }
 
 TEST_F(FrameTablesTest, TheServersBagTableHasAByteCountAndSetsTheFlagsInOrder) {
@@ -287,14 +284,14 @@ TEST_F(FrameTablesTest, TheServersBagTableHasAByteCountAndSetsTheFlagsInOrder) {
     MyReader reader(w.GetData());
     manager().SetBags(8, FrameManager::ReadBags(reader, false));
 
-    EXPECT_EQ(manager().versionBag, 8);
-    EXPECT_EQ(Ids(manager().bags), (std::vector<int>{4, 6}));
+    EXPECT_EQ(manager().VersionBag(), 8);
+    EXPECT_EQ(Ids(manager().Bags()), (std::vector<int>{4, 6}));
     EXPECT_FALSE(manager().GetBag(4)->isFly);
     EXPECT_TRUE(manager().GetBag(6)->isFly);
     // Saved at once in the record's layout.
     FrameManager::ResetForTests();
     manager().LoadBag();
-    EXPECT_EQ(manager().versionBag, 8);
+    EXPECT_EQ(manager().VersionBag(), 8);
     EXPECT_TRUE(manager().GetBag(6)->isFly);
     EXPECT_EQ(manager().GetBag(6)->icons, (std::vector<int>{60, 61}));
 }
@@ -326,19 +323,17 @@ TEST_F(FrameTablesTest, TheAuraTablesHaveTheirBands) {
     };
     for (const Band& band : {Band{0, 600, 6}, Band{1, 600, 6}, Band{2, 606, 6}, Band{3, 612, 4}, Band{4, 616, 4},
                              Band{5, 620, 4}, Band{6, 624, 6}, Band{7, 630, 6}, Band{8, 630, 6}}) {
-        const auto* icons = manager().GetEffectPowers(band.key);
-        ASSERT_NE(icons, nullptr) << band.key;
-        EXPECT_EQ(icons->size(), band.count) << band.key;
-        EXPECT_EQ(icons->front(), band.first) << band.key;
+        const auto icons = manager().GetEffectPowers(band.key);
+        ASSERT_EQ(icons.size(), band.count) << band.key;
+        EXPECT_EQ(icons.front(), band.first) << band.key;
     }
-    EXPECT_EQ(manager().GetEffectPowers(9), nullptr);
+    EXPECT_TRUE(manager().GetEffectPowers(9).empty());
     for (const Band& band : {Band{0, 3008, 8}, Band{1, 3016, 8}, Band{2, 3000, 8}, Band{3, 3040, 8}, Band{4, 3024, 8}}) {
-        const auto* icons = manager().GetEffectEquips(band.key);
-        ASSERT_NE(icons, nullptr) << band.key;
-        EXPECT_EQ(icons->size(), band.count);
-        EXPECT_EQ(icons->front(), band.first);
+        const auto icons = manager().GetEffectEquips(band.key);
+        ASSERT_EQ(icons.size(), band.count) << band.key;
+        EXPECT_EQ(icons.front(), band.first);
     }
-    EXPECT_EQ(manager().GetEffectEquips(5), nullptr);
+    EXPECT_TRUE(manager().GetEffectEquips(5).empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "Frames/Bag.h"
 #include "Frames/FrameManager.h"
 #include "Frames/Medal.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -79,8 +81,9 @@ TEST(LookAnimation, AFlyingBagRestsThreeSecondsThenFliesFourHundredTicks) {
     EXPECT_TRUE(bag.isFlying);
 }
 
-TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
-    FrameManager::ResetForTests();
+class LookTableTest : public FrameFixture {};
+
+TEST_F(LookTableTest, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     FrameManager& m = FrameManager::instance();
     auto medal = std::make_shared<Medal>();
     medal->icons = {1, 2};
@@ -91,9 +94,9 @@ TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     auto bag = std::make_shared<Bag>();
     bag->icons = {5, 6};
     bag->delay = 50;
-    m.medals.Add(1, medal);
-    m.mounts.Add(1, mount);
-    m.bags.Add(1, bag);
+    fill::Medal(1, medal);
+    fill::Mount(1, mount);
+    fill::Bag(1, bag);
     engine::Clock::Set(10'000);
     m.Update();
     EXPECT_EQ(medal->tick, 1);
@@ -107,8 +110,6 @@ TEST(LookAnimation, TheManagerStepsEveryMedalMountAndBagByTheClock) {
     EXPECT_EQ(medal->tick, 0);
     EXPECT_EQ(mount->tick, 0);
     EXPECT_EQ(bag->tick, 0);
-    engine::Clock::UseRealTime();
-    FrameManager::ResetForTests();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ namespace {
 class LookPaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameReset::ResetForTests();
         engine::Renderer::SetCurrent(&backend);
-        GraphicManager::ResetForTests();
-        Map::ResetForTests();
         auto& icons = GraphicManager::instance().images;
         icons[1] = Image::createImage(30, 40);
         icons[2] = Image::createImage(60, 50);
@@ -45,9 +45,7 @@ protected:
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
         player.reset();
-        ScreenManager::ResetForTests();
-        GraphicManager::ResetForTests();
-        Map::ResetForTests();
+        GameReset::ResetForTests();
     }
     // "width at x,y" of every picture drawn, with "flipped" when mirrored.
     std::vector<std::string> Drawn() const {

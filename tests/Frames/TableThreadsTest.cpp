@@ -7,16 +7,15 @@
 #include "Frames/FrameManager.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
+#include "FrameFixture.h"
 
 namespace {
 
 // The data-table thread replaces and saves the tables while the main thread walks and looks
 // them up every tick.
-TEST(TableThreads, ReplacementsAndLookupsDoNotRace) {
-    testenv::TempDir dir;
-    Rms::persistentDataPath = dir.path();
-    FrameManager::ResetForTests();
-    EffectManager::ResetForTests();
+class TableThreads : public FrameFixture {};
+
+TEST_F(TableThreads, ReplacementsAndLookupsDoNotRace) {
     FrameManager& frames = FrameManager::instance();
     EffectManager& effects = EffectManager::instance();
     std::atomic<bool> done{false};
@@ -46,17 +45,11 @@ TEST(TableThreads, ReplacementsAndLookupsDoNotRace) {
             EXPECT_EQ(bag->icons.size(), 1u);
         }
         frames.GetMedal(2);
-        try {
-            effects.GetEffectImage(3);
-        } catch (const std::out_of_range&) {
-        }
+        if (auto image = effects.FindEffectImage(3)) EXPECT_EQ(image->icons.size(), 1u);
     }
     collector.join();
-    EXPECT_EQ(frames.versionBag, 29);
+    EXPECT_EQ(frames.VersionBag(), 29);
     EXPECT_EQ(frames.GetBag(1)->icons, std::vector<int>{29});
-    FrameManager::ResetForTests();
-    EffectManager::ResetForTests();
-    Rms::persistentDataPath.clear();
 }
 
 }  // namespace

@@ -318,17 +318,12 @@ TEST(CanvasPaths, EveryPngIsCutFromAnImagePath) {
 }
 
 TEST_F(CanvasTest, TheLevelRecordRoundTripsAndABadOneLeavesAnEmptyTableWithVersionMinusOne) {
-    {
-        std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-        GameCanvas::versionLevel = 7;
-        GameCanvas::levels = {{1, u"Tân thủ", 0}, {2, u"Tập sự", 3'000'000'000LL}};
-    }
-    GameCanvas::SaveLevel();
-    GameCanvas::levels.clear();
+    GameCanvas::SetLevels(7, {{1, u"Tân thủ", 0}, {2, u"Tập sự", 3'000'000'000LL}});
+    GameCanvas::ResetForTests();
     GameCanvas::LoadLevel();
-    EXPECT_EQ(GameCanvas::versionLevel, 7);
-    ASSERT_EQ(GameCanvas::levels.size(), 2u);
-    EXPECT_EQ(GameCanvas::levels[1], (Level{2, u"Tập sự", 3'000'000'000LL}));
+    EXPECT_EQ(GameCanvas::VersionLevel(), 7);
+    ASSERT_EQ(GameCanvas::Levels().size(), 2u);
+    EXPECT_EQ(GameCanvas::Levels()[1], (Level{2, u"Tập sự", 3'000'000'000LL}));
     ASSERT_TRUE(GameCanvas::FindLevel(1));
     EXPECT_EQ(GameCanvas::FindLevel(1)->name, u"Tân thủ");
 
@@ -337,8 +332,8 @@ TEST_F(CanvasTest, TheLevelRecordRoundTripsAndABadOneLeavesAnEmptyTableWithVersi
     for (size_t n = 0; n < whole.size(); ++n) {
         Rms::Save("level", std::vector<int8_t>(whole.begin(), whole.begin() + static_cast<long>(n)));
         GameCanvas::LoadLevel();
-        EXPECT_EQ(GameCanvas::versionLevel, -1) << n;
-        EXPECT_TRUE(GameCanvas::levels.empty()) << n;
+        EXPECT_EQ(GameCanvas::VersionLevel(), -1) << n;
+        EXPECT_TRUE(GameCanvas::Levels().empty()) << n;
     }
 
     // A repeated id rejects the whole record.
@@ -352,8 +347,8 @@ TEST_F(CanvasTest, TheLevelRecordRoundTripsAndABadOneLeavesAnEmptyTableWithVersi
     }
     Rms::Save("level", writer.GetData());
     GameCanvas::LoadLevel();
-    EXPECT_EQ(GameCanvas::versionLevel, -1);
-    EXPECT_TRUE(GameCanvas::levels.empty());
+    EXPECT_EQ(GameCanvas::VersionLevel(), -1);
+    EXPECT_TRUE(GameCanvas::Levels().empty());
 }
 
 TEST_F(CanvasTest, PopupFramesPickEachPieceByItsPlace) {

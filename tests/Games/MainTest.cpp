@@ -16,6 +16,7 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(MainPhone, ResolutionIsWidthTimes720OverHeight) {
 TEST_F(MainTest, AFailedStartUpStepIsLoggedAndTheOthersStillRun) {
     for (const char* failing : {"init fonts", "init canvas", "init screens", "init servers", "init data",
                                 "init sounds", "init graphics"}) {
-        Main::ResetForTests();
+        GameReset::ResetForTests();
         Main fresh;
         std::vector<std::string> steps;
         Main::onStep = [&](std::string_view step) {

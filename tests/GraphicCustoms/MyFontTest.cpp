@@ -102,10 +102,16 @@ TEST_F(FontTest, FlyTextIsOutlinedAroundThePointOneLeft) {
         EXPECT_EQ(labels[8].dst.y, 30) << "fly text is not shifted up";
         EXPECT_EQ((*c.font)->color, before);
     }
-    // Thick fly text: nine outlined copies.
+    // Thick fly text: nine outlined copies, drawn as one composited picture while the text cache
+    // is on (ThickTextTest compares the two).
+    backend.ClearRecord();
+    TextCache::SetEnabled(false);
+    MyFont::text_fly_red->DrawStringBorder(g, u"99", 40, 30, 2);
+    EXPECT_EQ(Draws(DrawKind::Text).size(), 81u);
+    TextCache::SetEnabled(true);
     backend.ClearRecord();
     MyFont::text_fly_red->DrawStringBorder(g, u"99", 40, 30, 2);
-    EXPECT_EQ(Labels().size(), 81u);
+    EXPECT_EQ(Labels().size(), 1u);
     backend.ClearRecord();
     MyFont::text_white->DrawStringBorder(g, u"99", 40, 30, 0);
     EXPECT_EQ(Labels().size(), 9u);

@@ -17,20 +17,13 @@ namespace {
 
 class ItemManagerTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        ItemManager::ResetForTests();
-    }
-    void TearDown() override {
-        ItemManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 
     static ItemManager& manager() { return ItemManager::instance(); }
 
     // Three item templates added out of id order, and two option templates.
     static void Fill() {
-        auto& m = manager();
+        OrderedTable<ItemTemplate> items;
+        OrderedTable<ItemOptionTemplate> options;
         int n = 0;
         for (int id : {500, 3, 77}) {
             auto t = std::make_shared<ItemTemplate>();
@@ -45,7 +38,7 @@ protected:
             t->isMaster = n != 1;
             t->isDisciple = n == 2;
             t->isPet = n == 0;
-            m.itemTemplates.Add(id, t);
+            items.Add(id, t);
             ++n;
         }
         for (int id : {19, -4}) {
@@ -53,10 +46,10 @@ protected:
             o->id = id;
             o->name = u"Cấp #";
             o->type = id == 19 ? 1 : 2;
-            m.itemOptionTemplates.Add(id, o);
+            options.Add(id, o);
         }
-        m.versionItemTemplate = 12;
-        m.versionItemOptionTemplate = 5;
+        manager().SetItemTemplates(12, std::move(items));
+        manager().SetItemOptionTemplates(5, std::move(options));
     }
 
     template <class T>
@@ -71,24 +64,24 @@ protected:
 
 TEST_F(ItemManagerTest, SavedTablesLoadBackEqualInInsertionOrder) {
     Fill();
-    const auto items = Entries(manager().itemTemplates);
-    const auto options = Entries(manager().itemOptionTemplates);
+    const auto items = Entries(manager().ItemTemplates());
+    const auto options = Entries(manager().ItemOptionTemplates());
     manager().SaveItemTemplate();
     manager().SaveItemOptionTemplate();
     ItemManager::ResetForTests();
     manager().Init();
-    EXPECT_EQ(manager().versionItemTemplate, 12);
-    EXPECT_EQ(manager().versionItemOptionTemplate, 5);
-    EXPECT_EQ(Entries(manager().itemTemplates), items);
-    EXPECT_EQ(Entries(manager().itemOptionTemplates), options);
-    EXPECT_EQ(manager().itemTemplates.begin()->first, 500);
+    EXPECT_EQ(manager().VersionItemTemplate(), 12);
+    EXPECT_EQ(manager().VersionItemOptionTemplate(), 5);
+    EXPECT_EQ(Entries(manager().ItemTemplates()), items);
+    EXPECT_EQ(Entries(manager().ItemOptionTemplates()), options);
+    EXPECT_EQ(manager().ItemTemplates().begin()->first, 500);
 }
 
 TEST_F(ItemManagerTest, MissingRecordsGiveEmptyTablesWithVersionMinusOne) {
     manager().Init();
-    EXPECT_EQ(manager().versionItemTemplate, -1);
-    EXPECT_EQ(manager().versionItemOptionTemplate, -1);
-    EXPECT_TRUE(manager().itemTemplates.empty());
+    EXPECT_EQ(manager().VersionItemTemplate(), -1);
+    EXPECT_EQ(manager().VersionItemOptionTemplate(), -1);
+    EXPECT_TRUE(manager().ItemTemplates().empty());
 }
 
 TEST_F(ItemManagerTest, EveryTruncatedRecordFailsCleanlyAndLeavesTheOtherTable) {
@@ -104,17 +97,17 @@ TEST_F(ItemManagerTest, EveryTruncatedRecordFailsCleanlyAndLeavesTheOtherTable) 
                   std::vector<int8_t>(options.begin(), options.begin() + static_cast<long>(cut)));
         ItemManager::ResetForTests();
         manager().Init();
-        EXPECT_EQ(manager().versionItemOptionTemplate, -1) << "cut " << cut;
-        EXPECT_TRUE(manager().itemOptionTemplates.empty()) << "cut " << cut;
-        EXPECT_EQ(manager().versionItemTemplate, 12);
-        EXPECT_EQ(manager().itemTemplates.size(), 3u);
+        EXPECT_EQ(manager().VersionItemOptionTemplate(), -1) << "cut " << cut;
+        EXPECT_TRUE(manager().ItemOptionTemplates().empty()) << "cut " << cut;
+        EXPECT_EQ(manager().VersionItemTemplate(), 12);
+        EXPECT_EQ(manager().ItemTemplates().size(), 3u);
     }
     for (size_t cut = 0; cut < items.size(); ++cut) {
         Rms::Save(ItemManager::ITEM_TEMPLATE_RECORD, std::vector<int8_t>(items.begin(), items.begin() + static_cast<long>(cut)));
         ItemManager::ResetForTests();
         manager().LoadItemTemplate();
-        EXPECT_EQ(manager().versionItemTemplate, -1) << "cut " << cut;
-        EXPECT_TRUE(manager().itemTemplates.empty()) << "cut " << cut;
+        EXPECT_EQ(manager().VersionItemTemplate(), -1) << "cut " << cut;
+        EXPECT_TRUE(manager().ItemTemplates().empty()) << "cut " << cut;
     }
 }
 
@@ -139,46 +132,48 @@ TEST_F(ItemManagerTest, DamagedCountsAndRepeatedIdsFail) {
         Rms::Save(ItemManager::ITEM_OPTION_TEMPLATE_RECORD, c.bytes);
         ItemManager::ResetForTests();
         manager().LoadItemOptionTemplate();
-        EXPECT_EQ(manager().versionItemOptionTemplate, -1) << c.what;
-        EXPECT_TRUE(manager().itemOptionTemplates.empty()) << c.what;
+        EXPECT_EQ(manager().VersionItemOptionTemplate(), -1) << c.what;
+        EXPECT_TRUE(manager().ItemOptionTemplates().empty()) << c.what;
     }
 }
 
 TEST_F(ItemManagerTest, ServerTableReplacesTheOldOneAndIsSaved) {
     Fill();
     MyWriter message;
+    message.writeByte(9);
     message.WriteShort(1);
     message.WriteShort(33);
     message.WriteUTF(u"Huyền thoại");
     message.writeByte(0);
     MyReader reader(message.GetData());
-    manager().ReplaceItemOptionTemplates(9, reader);
-    EXPECT_EQ(manager().versionItemOptionTemplate, 9);
-    ASSERT_EQ(manager().itemOptionTemplates.size(), 1u);
+    manager().ReplaceItemOptionTemplates(reader);
+    EXPECT_EQ(manager().VersionItemOptionTemplate(), 9);
+    ASSERT_EQ(manager().ItemOptionTemplates().size(), 1u);
     EXPECT_EQ(manager().FindItemOptionTemplate(19), nullptr);
     ItemManager::ResetForTests();
     manager().LoadItemOptionTemplate();
-    EXPECT_EQ(manager().versionItemOptionTemplate, 9);
+    EXPECT_EQ(manager().VersionItemOptionTemplate(), 9);
     ASSERT_NE(manager().FindItemOptionTemplate(33), nullptr);
     EXPECT_EQ(manager().FindItemOptionTemplate(33)->name, u"Huyền thoại");
 }
 
-TEST_F(ItemManagerTest, DamagedServerTableLeavesAnEmptyTableToFetchAgain) {
+TEST_F(ItemManagerTest, DamagedServerTableKeepsTheOldOneUnsaved) {
     Fill();
     manager().SaveItemTemplate();
     const auto before = Record(ItemManager::ITEM_TEMPLATE_RECORD);
-    MyReader reader(std::vector<int8_t>{0, 5, 0, 1});
-    EXPECT_ANY_THROW(manager().ReplaceItemTemplates(13, reader));
-    EXPECT_EQ(manager().versionItemTemplate, -1);
-    EXPECT_TRUE(manager().itemTemplates.empty());
+    MyReader reader(std::vector<int8_t>{13, 0, 5, 0, 1});
+    EXPECT_ANY_THROW(manager().ReplaceItemTemplates(reader));
+    EXPECT_EQ(manager().VersionItemTemplate(), 12);
+    EXPECT_EQ(manager().ItemTemplates().size(), 3u);
     EXPECT_EQ(Record(ItemManager::ITEM_TEMPLATE_RECORD), before);
-    EXPECT_THROW(manager().GetItemTemplate(3), std::out_of_range);
+    EXPECT_NE(manager().GetItemTemplate(3), nullptr);
 }
 
 TEST_F(ItemManagerTest, LookupsWaitForAReplacementInProgress) {
     Fill();
     manager().SaveItemOptionTemplate();
     MyWriter message;
+    message.writeByte(7);
     message.WriteShort(2);
     for (int id : {19, 20}) {
         message.WriteShort(id);
@@ -190,19 +185,18 @@ TEST_F(ItemManagerTest, LookupsWaitForAReplacementInProgress) {
     std::thread collector([&] {
         for (int i = 0; i < 50; ++i) {
             MyReader reader(bytes);
-            manager().ReplaceItemOptionTemplates(7, reader);
+            manager().ReplaceItemOptionTemplates(reader);
         }
         done = true;
     });
     while (!done) {
         // Between replacements the table is whole: both entries or (before the first) the old ones.
-        std::lock_guard<std::recursive_mutex> guard(manager().lock);
-        const size_t n = manager().itemOptionTemplates.size();
+        const size_t n = manager().ItemOptionTemplates().size();
         EXPECT_EQ(n, 2u);
         EXPECT_NE(manager().FindItemOptionTemplate(19), nullptr);
     }
     collector.join();
-    EXPECT_EQ(manager().versionItemOptionTemplate, 7);
+    EXPECT_EQ(manager().VersionItemOptionTemplate(), 7);
     EXPECT_NE(manager().FindItemOptionTemplate(20), nullptr);
 }
 

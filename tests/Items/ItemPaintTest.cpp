@@ -10,6 +10,7 @@
 #include "Items/ItemManager.h"
 #include "Screens/Panel.h"
 #include "WorldObjectFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
             auto option = std::make_shared<ItemOptionTemplate>();
             option->id = id;
             option->name = id == 7 ? u"Sức đánh +#" : u"#";
-            ItemManager::instance().itemOptionTemplates.Add(id, option);
+            fill::ItemOption(id, option);
         }
         itemTemplate = std::make_shared<ItemTemplate>();
         itemTemplate->name = u"Áo vải";

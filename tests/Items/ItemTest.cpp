@@ -10,20 +10,19 @@
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Items/ItemOption.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public FrameFixture {
 protected:
-    void SetUp() override { ItemManager::ResetForTests(); }
-    void TearDown() override { ItemManager::ResetForTests(); }
-
     static std::shared_ptr<ItemOptionTemplate> AddOption(int id, const std::u16string& name, int type) {
         auto entry = std::make_shared<ItemOptionTemplate>();
         entry->id = id;
         entry->name = name;
         entry->type = type;
-        ItemManager::instance().itemOptionTemplates.Add(id, entry);
+        fill::ItemOption(id, entry);
         return entry;
     }
 

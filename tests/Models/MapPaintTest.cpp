@@ -22,6 +22,8 @@
 #include "Models/MapTemplate.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -37,14 +39,11 @@ std::string Describe(const engine::RecordedDraw& d) {
 
 // The map with three layers of distinct widths, a 2000-pixel map picture, one decor item and a
 // free effect, seen by a camera at (400, 100) on a 1336 × 768 screen.
-class MapPaintTest : public ::testing::Test {
+class MapPaintTest : public FrameFixture {
 protected:
     void SetUp() override {
+        FrameFixture::SetUp();
         engine::Renderer::SetCurrent(&backend);
-        engine::Clock::Set(1'000'000);
-        Map::ResetForTests();
-        EffectManager::ResetForTests();
-        GraphicManager::ResetForTests();
         Player::isLoadingMap = false;
         Spaceship::tShock = 0;
         GameCanvas::w = 1336;
@@ -72,17 +71,12 @@ protected:
         decor->y = 500;
         decor->icons = {377, 377, 377};
         Map::backGrounds.push_back(decor);
-        EffectManager::instance().effectImages.Add(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
-        screen->effects.push_back(std::make_shared<EffectLoop>(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
+        fill::EffectImage(17, std::make_shared<EffectImage>(17, 0, 0, 50, std::vector<int>{900}));
+        screen->effects.push_back(EffectLoop::At(17, 1, 700, 300, StaticObj::VCENTER_HCENTER, 0));
     }
     void TearDown() override {
         engine::Renderer::SetCurrent(nullptr);
-        engine::Clock::UseRealTime();
-        ScreenManager::ResetForTests();
-        Map::ResetForTests();
-        EffectManager::ResetForTests();
-        GraphicManager::ResetForTests();
-        Spaceship::tShock = 0;
+        FrameFixture::TearDown();
     }
     std::vector<std::string> Painted() {
         backend.ClearRecord();

@@ -10,6 +10,7 @@
 #include "Models/Map.h"
 #include "Models/MapTemplate.h"
 #include "Models/Waypoint.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::vector<int8_t> MapMessage(int id, int row, int column, const std::u16string
 
 class MapTest : public ::testing::Test {
 protected:
-    void SetUp() override { Map::ResetForTests(); }
-    void TearDown() override { Map::ResetForTests(); }
+    void SetUp() override { GameReset::ResetForTests(); }
+    void TearDown() override { GameReset::ResetForTests(); }
 
     // 3 rows × 4 columns: a floor on the bottom row, a wall in column 3, one block in row 0.
     static void LoadFixture() {

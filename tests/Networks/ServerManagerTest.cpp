@@ -11,6 +11,7 @@
 #include "Displays/DisplayManager.h"
 #include "Engine/Clock.h"
 #include "FrameFixture.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "HttpResponder.h"
@@ -136,7 +137,7 @@ TEST_F(ServerManagerTest, ListBodies) {
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
-        Main::ResetForTests();
+        GameReset::ResetForTests();
         main = Main();
         StartWith(c.status, c.body);
         ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate >= ServerManager::UPDATE_SERVER_COMPLETED; }));
@@ -277,7 +278,7 @@ TEST_F(ServerManagerTest, TeardownEndsTheSessionThreadsBeforeServiceLetsGo) {
     sm->indexServer = 0;
     sm->Connect();
     ASSERT_TRUE(game.WaitForFrames(2));  // the requests are going out
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     EXPECT_EQ(Service::session, nullptr);
     EXPECT_EQ(ServerManager::instance, nullptr);
 }

@@ -26,6 +26,8 @@
 #include "Skills/SkillManager.h"
 #include "Skills/SkillPaint.h"
 #include "Skills/SkillPaintInfo.h"
+#include "TableFill.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ protected:
             for (int id : row) {
                 auto frame = std::make_shared<FrameTemplate>();
                 frame->id = id;
-                FrameManager::instance().frames.Add(id, frame);
+                fill::Frame(id, frame);
             }
         for (int id : CreatePlayerScreen::skillPaints) {
             // One charging step of 500 ms: the demonstration lasts half a second.
@@ -86,7 +88,7 @@ protected:
             step->timeOut = 500;
             step->action = {1, 1};
             paint->info = {step};
-            SkillManager::instance().paints.Add(id, paint);
+            fill::SkillPaint(id, paint);
         }
         // After a login the own character is a fresh object of its own.
         Player::me = std::make_shared<Player>();
@@ -143,7 +145,7 @@ TEST_F(CreatePlayerScreenTest, LaysOutThePreviewTheFieldAndTheButtons) {
         EXPECT_GE(s.indexSelect, 0);
         EXPECT_LE(s.indexSelect, 2);
         EXPECT_EQ(HeadOf(s), CreatePlayerScreen::parts[static_cast<size_t>(s.indexSelect)][0]);
-        Main::ResetForTests();
+        GameReset::ResetForTests();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "Screens/ScreenManager.h"
 #include "Notices.h"
 #include "WidgetFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(GameScreenOverlaysTest, TheStripIsPaintedInsideItsBoxWithTheCentreLine) {
 }
 
 TEST_F(GameScreenOverlaysTest, TheDragonCallRestsCirclesShrinksMergesAndVeils) {
-    EffectManager::instance().effectImages.Add(12, std::make_shared<EffectImage>(12, 0, 0, 80, std::vector<int>{1200}));
+    fill::EffectImage(12, std::make_shared<EffectImage>(12, 0, 0, 80, std::vector<int>{1200}));
     GameCanvas::gameTick = 0;
     screen->StartCallDragon(600, 500);
     EXPECT_EQ(screen->xS, 600);

@@ -30,8 +30,6 @@ class GameScreenTest : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        Map::ResetForTests();
-        GameScreen::ResetStatics();
         ScreenManager& manager = ScreenManager::Instance();
         manager.w = 1336;
         manager.h = 768;
@@ -39,13 +37,6 @@ protected:
         screen = manager.gameScreen.get();
         Map::width = 72 * 60;
         Map::height = 72 * 20;
-    }
-    void TearDown() override {
-        Player::ResetStatics();
-        ScreenManager::ResetForTests();
-        Map::ResetForTests();
-        GameScreen::ResetStatics();
-        FrameFixture::TearDown();
     }
     GameScreen* screen = nullptr;
 };
@@ -247,7 +238,9 @@ TEST_F(GameScreenPaintTest, ShadowsOfAllCharactersLieUnderEveryBody) {
     screen->Paint(g);
     std::vector<int> widths;
     for (const auto& d : backend.Draws())
-        if (d.kind == engine::DrawKind::Texture && d.textureHeight == 1) widths.push_back(d.textureWidth);
+        // The HUD's fills (one-pixel textures) are drawn over the world too.
+        if (d.kind == engine::DrawKind::Texture && d.textureHeight == 1 && d.textureWidth > 1)
+            widths.push_back(d.textureWidth);
     EXPECT_EQ(widths, (std::vector<int>{7, 7, 12, 11}));
     engine::Renderer::SetCurrent(nullptr);
     GraphicManager::ResetForTests();

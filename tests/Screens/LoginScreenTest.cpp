@@ -23,6 +23,7 @@
 #include "Screens/RegisterScreen.h"
 #include "Screens/ServerListScreen.h"
 #include "ScreenFixture.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(LoginScreenTest, LaysOutTheBoxFieldsAndButtonsOnPcAndPhone) {
         EXPECT_EQ(login->cmdLogin->caption, u"Đăng nhập");
         EXPECT_EQ(login->cmdRegister->caption, u"Đăng ký");
         EXPECT_EQ(login->cmdClearData->caption, u"Xóa dữ liệu");
-        Main::ResetForTests();
+        GameReset::ResetForTests();
     }
 }
 
@@ -277,7 +278,7 @@ TEST_F(LoginScreenTest, ALoginQueuesTheRequestCoversTheScreenAndRemembersNameAnd
     EXPECT_NE(AllStoredBytes().find("may01"), std::string::npos);
 
     // The next start fills both fields; another attempt overwrites both records.
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     StartScreens();
     EXPECT_EQ(login->tfUser->GetText(), u"may01");
     EXPECT_EQ(login->tfPass->GetText(), u"matkhau9");

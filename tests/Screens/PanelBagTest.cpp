@@ -247,7 +247,7 @@ TEST_F(PanelBagTest, TheSheetReadsTheCharacterAndToleratesAMissingLevel) {
     me.maxHp = 2000;
     me.critical = u"5%";
     me.countBarrack = 1000;
-    GameCanvas::levels = {Level{0, u"Tân thủ #", 0}, Level{1, u"Chiến binh #", 1000}, Level{2, u"Cao thủ", 3000}};
+    GameCanvas::SetLevels(1, {Level{0, u"Tân thủ #", 0}, Level{1, u"Chiến binh #", 1000}, Level{2, u"Cao thủ", 3000}});
     struct Case {
         int level;
         bool clan;

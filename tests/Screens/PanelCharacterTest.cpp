@@ -28,6 +28,7 @@
 #include "PanelFixture.h"
 #include "Skills/Skill.h"
 #include "TableFixtures.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -74,11 +75,10 @@ protected:
         TextCache::SetEnabled(false);
         engine::Clock::Set(kNow);
         for (int table = 0; table <= 10; ++table) tablefixtures::Fill(table, 1);
-        auto& options = ItemManager::instance().itemOptionTemplates;
-        options.Add(19, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{19, u"Cấp +#", 0}));
-        options.Add(67, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{67, u"Sao #", 0}));
-        options.Add(68, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{68, u"Sao pha lê #", 0}));
-        options.Add(90, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{90, u"Ẩn #", 6}));
+        fill::ItemOption(19, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{19, u"Cấp +#", 0}));
+        fill::ItemOption(67, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{67, u"Sao #", 0}));
+        fill::ItemOption(68, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{68, u"Sao pha lê #", 0}));
+        fill::ItemOption(90, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{90, u"Ẩn #", 6}));
         GraphicManager::instance().images[902] = Picture(kPose0W, 40);
         GraphicManager::instance().images[903] = Picture(kPose1W, 40);
         Player::me = std::make_shared<Player>();

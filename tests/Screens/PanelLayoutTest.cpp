@@ -21,7 +21,8 @@ protected:
         PanelFixture::SetUp();
         TextCache::SetEnabled(false);
         panel = std::make_shared<Panel>();
-        panel->SetType(7);
+        // The notification list keeps the plain list rectangle.
+        panel->SetType(12);
     }
     void TearDown() override {
         TextCache::SetEnabled(true);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Commands/CmdArea.h"
 #include "Commands/CmdMini.h"
 #include "Commands/ItemPanel.h"
 #include "Engine/PictureEncoder.h"
@@ -15,9 +16,11 @@
 #include "Entites/Player.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
+#include "Models/Map.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"
+#include "Tasks/Task.h"
 
 namespace {
 
@@ -115,6 +118,52 @@ TEST_F(PanelTabsSnapshotTest, TheTradeTab) {
               EXPECT_EQ(screen.ReadPixel(p.cmdTrade->x + 3, p.cmdTrade->y + 3), 0x3A7A3AFFu) << "the lock button";
               EXPECT_EQ(screen.ReadPixel(p.cmdAddCoin->x + 3, p.cmdAddCoin->y + 3), 0x3A7A3AFFu);
           });
+}
+
+TEST_F(PanelTabsSnapshotTest, TheTaskTab) {
+    Shoot("panel_task.png",
+          [](Panel& p) {
+              auto task = std::make_shared<Task>();
+              task->name = u"Về làng";
+              task->index = 1;
+              task->param = 2;
+              task->subTasks = {{u"Gặp trưởng làng", -1, 1, u""},
+                                {u"Hái quả", -1, 5, u"Quả mọc ở bìa rừng phía đông làng"},
+                                {u"Trở về", -1, 1, u""}};
+              Player::me->task = task;
+              p.SetType(TabPanel::tabTask->type);
+          },
+          [](engine::SoftwareRenderer& screen, Panel& p) {
+              // The frame shows inside the list where no text is.
+              EXPECT_EQ(screen.ReadPixel(p.xScroll + 5, p.yScroll + p.hScroll - 5), 0x2B3A55FFu);
+          });
+}
+
+TEST_F(PanelTabsSnapshotTest, TheAreaTab) {
+    const int savedArea = Map::areaId;
+    const std::u16string savedName = Map::name;
+    Map::areaId = 1;
+    Map::name = u"Làng Mây";
+    Shoot("panel_area.png",
+          [](Panel& p) {
+              for (int i = 0; i < 5; ++i) {
+                  auto row = std::make_shared<CmdArea>(&p, 32, i);
+                  row->areaId = i;
+                  row->numPlayer = i == 3 ? 20 : 4 * i;
+                  row->maxPlayer = 20;
+                  row->numTeam = i;
+                  row->isColorRed = i == 3;
+                  p.areas.push_back(row);
+              }
+              p.SetType(TabPanel::tabArea->type);
+          },
+          [](engine::SoftwareRenderer& screen, Panel& p) {
+              EXPECT_EQ(screen.ReadPixel(p.x + 32, p.y + 22), 0x4A6A8AFFu) << "the header's picture";
+              EXPECT_EQ(screen.ReadPixel(p.areas[0]->x + 3, p.areas[0]->y + 3), 0x34465FFFu) << "a row";
+              EXPECT_EQ(screen.ReadPixel(p.areas[3]->x + 45, p.areas[3]->y + 60), 0xF65944FFu) << "the full area's square";
+          });
+    Map::areaId = savedArea;
+    Map::name = savedName;
 }
 
 }  // namespace

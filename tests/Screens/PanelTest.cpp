@@ -4,18 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
 #include "Commands/CmdBag.h"
 #include "Commands/CmdClanMember.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
 #include "Commands/CmdMessage.h"
+#include "Commands/CmdPlayerInMap.h"
+#include "Commands/CmdPlayerMessage.h"
+#include "Commands/CmdSetting.h"
 #include "Commands/CmdMini.h"
+#include "Commands/CmdPlayerMiniGame.h"
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
 #include "Commands/CmdTeam.h"
 #include "Commands/CmdTeamMember.h"
+#include "Commands/CmdTop.h"
 #include "Commands/ItemPanel.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/ClientInput.h"
@@ -34,6 +46,7 @@
 #include "Models/Team.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -61,8 +74,11 @@ protected:
     void Tap(int x, int y) { Drag(x, y, x, y); }
 
     // A row that reports its action to the test's listener.
-    std::shared_ptr<Command> Row(int action, int index) {
-        auto row = std::make_shared<Command>();
+    std::shared_ptr<Command> Row(int action, int index) { return RowAs<Command>(action, index); }
+    // The same, as the row class a tab's list holds.
+    template <class T>
+    std::shared_ptr<T> RowAs(int action, int index) {
+        auto row = std::make_shared<T>();
         row->actionListener = &listener;
         row->actionId = action;
         row->_object = index;
@@ -115,16 +131,17 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
         EXPECT_EQ(panel->cmdClose->x, kFrameX + kFrameW + 10);
         EXPECT_EQ(panel->cmdClose->y, kFrameY + 10);
         // Every type's tab family still to come shows an empty list in the frame inset by 35; the
-        // bag, skill, upgrade, team, trade, view-player, disciple and pet tabs lay out their own
-        // rectangles (their own tests).
-        if (type != 0 && type != 1 && type != 2 && type != 13 && type != 18 && type != 21 && type != 26 &&
-            type != 31) {
+        // bag, skill, upgrade, area, team, trade, chat, friend, view-player, settings, flag, disciple,
+        // players-in-map and pet tabs lay out their own rectangles (their own tests).
+        const std::set<int> laidOut = {0, 1, 2, 6, 7, 8, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 26, 29, 30, 31};
+        if (!laidOut.count(type)) {
             EXPECT_EQ(panel->xScroll, kFrameX + 35) << "type " << type;
             EXPECT_EQ(panel->yScroll, kFrameY + 35);
             EXPECT_EQ(panel->wScroll, kFrameW - 70);
             EXPECT_EQ(panel->hScroll, kFrameH - 70);
         }
-        EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
+        // Only the settings' twelve rows overflow their list.
+        if (type != 22) EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
             const bool selected = i == 0;
@@ -167,7 +184,7 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
         Player::disciple.reset();
     }
     // The pet tab comes whether there is a pet or not, and the panel keeps the own pet.
-    MonsterManager::instance().monsterTemplates.Add(0, std::make_shared<MonsterTemplate>());
+    fill::Monster(0, std::make_shared<MonsterTemplate>());
     Player::pet = std::make_shared<MonsterPet>(0);
     panel->SetType(31);
     EXPECT_EQ(panel->petMenu, Player::pet);
@@ -204,7 +221,7 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         p.isLock = p.isPlayerLock = p.isAccept = p.isPlayerAccept = true;
         p.indexUpgrade = 4;
         p.isShowBag = p.isShowOutFit = false;
-        p.friends = {std::make_shared<Command>()};
+        p.friends = {std::make_shared<CmdFriend>()};
         p.itemsReward = {item};
         p.indexSelect = 2;
     };
@@ -291,11 +308,11 @@ class PanelInputTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        panel->SetType(6);
+        panel->SetType(8);
         panel->Show();
-        // Ten area rows 80 high in one column: content 870, view 530, so the list scrolls 347.
-        for (int i = 0; i < 10; ++i) panel->areas.push_back(Row(32, i));
-        panel->LayoutColumn(panel->areas, 300, 80);
+        // Ten enemy rows 80 high in one column: content 870, view 530, so the list scrolls 347.
+        for (int i = 0; i < 10; ++i) panel->enemys.push_back(RowAs<CmdFriend>(32, i));
+        panel->LayoutColumn(panel->enemys, 300, 80);
     }
     int RowY(int i) const { return panel->yScroll + 7 + i * 87 + 40; }
     int RowX() const { return panel->xScroll + 100; }
@@ -457,6 +474,12 @@ TEST_F(PanelInputTest, TheWheelMovesTheTargets20PixelsAUnitWithinTheLimits) {
     EXPECT_EQ(panel->tabInfo->cmyTo, 20);
 }
 
+// A row of a list that holds its own row class.
+template <class Row>
+std::shared_ptr<Row> ListRow() {
+    return std::make_shared<Row>(nullptr, 0, 0);
+}
+
 // Which list of each type takes its input, and how the point is moved for it: not at all for
 // fixed buttons, by the vertical offset for list rows, by the horizontal offsets for the skill
 // row and the partner strip.
@@ -484,19 +507,25 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
         {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
         {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
-        {1, "potential", [](Panel& p) { return p.cmdPotentials[2]; }, Screen},
+        {1, "potential",
+         [](Panel& p) {
+             // The laid-out buttons would cover the test's point: only the target stays on screen.
+             for (const auto& button : p.cmdPotentials) button->x = button->y = -1000;
+             return p.cmdPotentials[2];
+         },
+         Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
         {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
-        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, cmd()); }, None},
-        {6, "area", [&](Panel& p) { return add(p.areas, cmd()); }, List},
+        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
+        {6, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
         {7, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
-        {7, "friend", [&](Panel& p) { return add(p.friends, cmd()); }, List},
-        {8, "enemy", [&](Panel& p) { return add(p.enemys, cmd()); }, List},
-        {9, "ranking", [&](Panel& p) { return add(p.tops, cmd()); }, List},
-        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, cmd()); }, List},
-        {11, "achievement", [&](Panel& p) { return add(p.achievements, cmd()); }, List},
-        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, cmd()); }, None},
+        {7, "friend", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, List},
+        {8, "enemy", [&](Panel& p) { return add(p.enemys, std::make_shared<CmdFriend>()); }, List},
+        {9, "ranking", [&](Panel& p) { return add(p.tops, ListRow<CmdTop>()); }, List},
+        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, ListRow<CmdMap>()); }, List},
+        {11, "achievement", [&](Panel& p) { return add(p.achievements, ListRow<CmdAchievement>()); }, List},
+        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, None},
         {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
         {13, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
         {13, "own team's member",
@@ -510,13 +539,12 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {16, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
         {16, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
         {17, "partner", [&](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
-             chat->row = cmd();
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
-             return chat->row;
+             return std::shared_ptr<Command>(chat);
          }, Strip},
         {17, "private message", [&](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
              p.indexSelect = 0;
              return add(chat->messages, message());
@@ -535,18 +563,18 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
          },
          List},
         {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
-        {22, "setting", [&](Panel& p) { return add(p.cmdSettings, cmd()); }, List},
-        {23, "flag", [&](Panel& p) { return add(p.cmdFlags, cmd()); }, Screen},
+        {22, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
+        {23, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, Screen},
         {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
-        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, cmd()); }, List},
+        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
         {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
         {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
         {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
-        {28, "gift", [&](Panel& p) { return add(p.gifts, cmd()); }, List},
-        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, cmd()); }, List},
-        {30, "target filter", [&](Panel& p) { return add(p.cmdSettingFocus, cmd()); }, List},
+        {28, "gift", [&](Panel& p) { return add(p.gifts, ListRow<CmdGift>()); }, List},
+        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
+        {30, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
         {31, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
     };
     for (const Case& c : cases) {
@@ -791,8 +819,8 @@ TEST_F(PanelTest, UnreadTabsBlinkByTheirTypeWithTheGameTick) {
         {14, [](Panel& p) { p.isNewMessageTeam = true; }, 1},
         {14,
          [](Panel& p) {
-             auto chat = std::make_shared<Panel::PlayerChat>();
-             chat->isNewMessage = true;
+             auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
+             chat->isNew = true;
              p.cmdChatPlayers = {chat};
          },
          3},

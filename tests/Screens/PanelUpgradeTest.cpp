@@ -17,6 +17,7 @@
 #include "Items/ItemTemplate.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ protected:
             auto t = std::make_shared<ItemTemplate>();
             t->id = id;
             t->type = 18;
-            ItemManager::instance().itemTemplates.Add(id, t);
+            fill::ItemTemplate(id, t);
         }
         upgradeOption = std::make_shared<ItemOptionTemplate>();
         upgradeOption->id = Item::OPTION_UPGRADE;
         upgradeOption->type = 1;
-        ItemManager::instance().itemOptionTemplates.Add(Item::OPTION_UPGRADE, upgradeOption);
+        fill::ItemOption(Item::OPTION_UPGRADE, upgradeOption);
         panel = InstallPanel();
         Player::me = std::make_shared<Player>();
     }

@@ -11,6 +11,7 @@
 #include "InputCustoms/TextField.h"
 #include "Screens/RegisterScreen.h"
 #include "ScreenFixture.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(RegisterScreenTest, LaysOutTheFormOnPcAndPhone) {
         EXPECT_EQ(screen.cmdRegister->caption, u"Đăng ký");
         EXPECT_EQ(screen.cmdCancel->caption, u"Hủy");
         EXPECT_EQ(screen.txtEmail->name, u"Địa chỉ mail");
-        Main::ResetForTests();
+        GameReset::ResetForTests();
     }
 }
 

@@ -112,6 +112,7 @@ protected:
     // The canvas and the screen manager for a w × h screen, as the frame starts them.
     void StartScreens(int w = kPcW, int h = kPcH) {
         engine::Platform::SetResolution(w, h, false);
+        MyFont::Init();
         GameCanvas::Initialize();
         GameCanvas::w = w;
         GameCanvas::h = h;

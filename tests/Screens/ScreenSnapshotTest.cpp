@@ -13,6 +13,7 @@
 #include "PngFile.h"
 #include "Screens/ServerListScreen.h"
 #include "ScreenFixture.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(ScreenSnapshotTest, ServerListScreen) {
         EXPECT_NE(screen.ReadPixel(c.firstX + 245, c.firstY + 80), button) << c.name;     // nothing beside it
         EXPECT_GT(InkOver(button, c.firstX + 10, c.firstY + 10, 200, 45), 50) << c.name;  // the caption
         Save(c.name);
-        Main::ResetForTests();
+        GameReset::ResetForTests();
     }
 }
 

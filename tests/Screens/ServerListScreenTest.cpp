@@ -10,6 +10,7 @@
 #include "IOs/Rms.h"
 #include "Screens/ServerListScreen.h"
 #include "ScreenFixture.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(ServerListScreenTest, ButtonsFillRowsOfThreeCentredOnTheScreen) {
             EXPECT_EQ(checked[i]->w, 220);
             EXPECT_EQ(checked[i]->h, 65);
         }
-        Main::ResetForTests();
+        GameReset::ResetForTests();
     }
 }
 

@@ -13,23 +13,13 @@ namespace {
 
 class SkillPaintTableTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        SkillManager::ResetForTests();
-    }
-    void TearDown() override {
-        SkillManager::ResetForTests();
-        SoundManager::Reset();
-        FrameFixture::TearDown();
-    }
 
     static SkillManager& manager() { return SkillManager::instance(); }
 
     // Two projectile kinds (one with an id past 8 bits), two effect images and two animations
     // whose steps use both, one step without a time-out, one holding a sound the client lacks.
     static void FillTable() {
-        auto& m = manager();
-        m.versionSkillPaint = 7;
+        SkillManager::Tables m;
         for (int id : {3, 200}) {
             auto dart = std::make_shared<DartTemplate>();
             dart->id = id;
@@ -70,6 +60,7 @@ protected:
             paint->info = {charge, shot};
             m.paints.Add(id, paint);
         }
+        manager().SetPaints(7, std::move(m));
     }
 
     static std::vector<int> Ids(const auto& table) {
@@ -79,10 +70,11 @@ protected:
     }
 
     static void ExpectEmpty() {
-        EXPECT_EQ(manager().versionSkillPaint, -1);
-        EXPECT_TRUE(manager().darts.empty());
-        EXPECT_TRUE(manager().effects.empty());
-        EXPECT_TRUE(manager().paints.empty());
+        EXPECT_EQ(manager().VersionSkillPaint(), -1);
+        const auto tables = manager().PaintTables();
+        EXPECT_TRUE(tables.darts.empty());
+        EXPECT_TRUE(tables.effects.empty());
+        EXPECT_TRUE(tables.paints.empty());
     }
 };
 
@@ -98,10 +90,11 @@ TEST_F(SkillPaintTableTest, SavedTableLoadsBackEqualAndInOrder) {
     SkillManager::ResetForTests();
     manager().Init();
     auto& m = manager();
-    EXPECT_EQ(m.versionSkillPaint, 7);
-    EXPECT_EQ(Ids(m.darts), (std::vector<int>{3, 200}));
-    EXPECT_EQ(Ids(m.effects), (std::vector<int>{40, 1}));
-    EXPECT_EQ(Ids(m.paints), (std::vector<int>{36, 2}));
+    EXPECT_EQ(m.VersionSkillPaint(), 7);
+    const auto tables = m.PaintTables();
+    EXPECT_EQ(Ids(tables.darts), (std::vector<int>{3, 200}));
+    EXPECT_EQ(Ids(tables.effects), (std::vector<int>{40, 1}));
+    EXPECT_EQ(Ids(tables.paints), (std::vector<int>{36, 2}));
     // A projectile id past 8 bits reads back as itself.
     auto beam = m.FindDart(200);
     ASSERT_TRUE(beam);
@@ -131,11 +124,11 @@ TEST_F(SkillPaintTableTest, AStepWithASoundTheClientLacksPlaysWithout) {
     FillTable();
     auto sound = std::make_shared<Sound>();
     sound->id = 4;
-    manager().paints.Find(2)->info[0]->sound = sound;
+    manager().FindPaint(2)->info[0]->sound = sound;
     manager().SavePaint();
     SkillManager::ResetForTests();
     manager().Init();
-    EXPECT_EQ(manager().versionSkillPaint, 7);
+    EXPECT_EQ(manager().VersionSkillPaint(), 7);
     EXPECT_EQ(manager().FindPaint(2)->info[0]->sound, nullptr);
     // A sound the client has is kept.
     SoundManager::Init();
@@ -162,12 +155,19 @@ TEST_F(SkillPaintTableTest, MissingReferencesAndRepeatedIdsFailTheWholeTable) {
         const char* name;
         void (*damage)();
     } cases[] = {
-        {"step names a missing projectile", [] { manager().darts.Clear(); }},
+        {"step names a missing projectile",
+         [] {
+             auto t = manager().PaintTables();
+             t.darts.Clear();
+             manager().SetPaints(7, std::move(t));
+         }},
         {"step names a missing effect image",
          [] {
-             auto kept = manager().effects.Find(40);
-             manager().effects.Clear();
-             manager().effects.Add(40, kept);
+             auto t = manager().PaintTables();
+             auto kept = t.effects.Find(40);
+             t.effects.Clear();
+             t.effects.Add(40, kept);
+             manager().SetPaints(7, std::move(t));
          }},
     };
     for (const auto& c : cases) {
@@ -188,9 +188,12 @@ TEST_F(SkillPaintTableTest, MissingReferencesAndRepeatedIdsFailTheWholeTable) {
     const size_t firstKindSize = 2 + 1 + 1 + (1 + 3 * 2 + 2 + 2 + 1) + (1 + 2 + 2 + 2 + 1);
     bytes[1 + 2 + firstKindSize] = 0;
     bytes[1 + 2 + firstKindSize + 1] = 3;
+    bytes[0] = 8;
     MyReader reader(bytes);
-    EXPECT_ANY_THROW(manager().ReadPaint(reader));
-    ExpectEmpty();
+    EXPECT_ANY_THROW(manager().ReplacePaints(reader));
+    // A server table so damaged leaves the old one in place.
+    EXPECT_EQ(manager().VersionSkillPaint(), 7);
+    EXPECT_EQ(Ids(manager().PaintTables().darts), (std::vector<int>{3, 200}));
 }
 
 TEST_F(SkillPaintTableTest, APlayedCloneLeavesTheTableUntouched) {

@@ -12,6 +12,8 @@
 #include "Skills/Skill.h"
 #include "Skills/SkillManager.h"
 #include "Skills/SkillOption.h"
+#include "TableFill.h"
+#include "FrameFixture.h"
 
 namespace {
 
@@ -99,17 +101,17 @@ TEST(SkillTest, UpdateShadesTheSkillUntilItsTimeHasCome) {
     engine::Clock::UseRealTime();
 }
 
-TEST(SkillTest, AnimationIsDrawnFromTheTable) {
-    SkillManager::ResetForTests();
+class SkillTableTest : public FrameFixture {};
+
+TEST_F(SkillTableTest, AnimationIsDrawnFromTheTable) {
     auto skill = MakeSkill(1, 0);
     EXPECT_EQ(skill->GetSkillPaint(), nullptr);
     skill->paints.Add(100, 5);
     EXPECT_EQ(skill->GetSkillPaint(), nullptr);  // the table has no animation 5
     auto paint = std::make_shared<SkillPaint>();
     paint->id = 5;
-    SkillManager::instance().paints.Add(5, paint);
+    fill::SkillPaint(5, paint);
     EXPECT_EQ(skill->GetSkillPaint(), paint);
-    SkillManager::ResetForTests();
 }
 
 TEST(SkillOptionTest, ParameterTextsByLevelAndStep) {

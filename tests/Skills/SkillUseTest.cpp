@@ -9,6 +9,7 @@
 #include "Frames/Frame.h"
 #include "Skills/Skill.h"
 #include "Skills/SkillDart.h"
+#include "TableFill.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         me.skills = {skill};
 
         // Animation 5: a pose with one effect played once, then a pose that fires a homing shot.
-        auto& table = SkillManager::instance();
+        SkillManager::Tables table;
         shot = std::make_shared<DartTemplate>();
         shot->id = 1;
         shot->isTarget = true;
@@ -61,6 +62,7 @@ protected:
         paint->id = 5;
         paint->info = {pose, fire};
         table.paints.Add(5, paint);
+        SkillManager::instance().SetPaints(-1, std::move(table));
 
         AddMonsterTemplate(1, MonsterMoveType::STAND, 0, 0, {80, 81});
         mob = AddMonster(1, 42, 600, kFloorY);
@@ -276,7 +278,7 @@ TEST_F(SkillUseTest, ABeamStepWaitsForTheBeamWhichEndsTheAnimation) {
 }
 
 TEST_F(SkillUseTest, TheFreezeAnimationStartsTheScreenFlashForAnyCharacter) {
-    SkillManager::instance().paints.Add(36, SkillManager::instance().FindPaint(5)->Clone());
+    fill::SkillPaint(36, SkillManager::instance().FindPaint(5)->Clone());
     SkillManager::instance().FindPaint(36)->id = 36;
     auto other = AddPlayer(7, 800, kFloorY);
     screen().dem = 20;

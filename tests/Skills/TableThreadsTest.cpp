@@ -14,16 +14,6 @@ namespace {
 
 class SkillTableThreadsTest : public FrameFixture {
 protected:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-    }
-    void TearDown() override {
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-        FrameFixture::TearDown();
-    }
 };
 
 // The data-table thread replaces and saves the tables while the main thread looks entries up:
@@ -33,36 +23,30 @@ TEST_F(SkillTableThreadsTest, ReplacementsAndLookupsDoNotRace) {
     auto paint = std::make_shared<SkillPaint>();
     paint->id = 5;
     paint->info.push_back(std::make_shared<SkillPaintInfo>());
-    skills.paints.Add(5, paint);
-    skills.versionSkillPaint = 3;
+    SkillManager::Tables paints;
+    paints.paints.Add(5, paint);
+    skills.SetPaints(3, std::move(paints));
     const auto skillBytes = skills.WritePaint();
 
     auto& monsters = MonsterManager::instance();
     auto dart = std::make_shared<MonsterDartTemplate>();
     dart->id = 1;
-    monsters.monsterDartTemplates.Add(1, dart);
+    MonsterManager::Tables templates;
+    templates.monsterDartTemplates.Add(1, dart);
     auto t = std::make_shared<MonsterTemplate>();
     t->id = 8;
     t->dart = dart;
-    monsters.monsterTemplates.Add(8, t);
-    monsters.versionMonster = 2;
+    templates.monsterTemplates.Add(8, t);
+    monsters.SetMonsterTemplates(2, std::move(templates));
     const auto monsterBytes = monsters.WriteMonsterTemplate();
 
     std::atomic<bool> done{false};
     std::thread collector([&] {
         for (int i = 0; i < 200; ++i) {
-            {
-                std::lock_guard hold(skills.lock);
-                MyReader reader(skillBytes);
-                skills.ReadPaint(reader);
-                skills.SavePaint();
-            }
-            {
-                std::lock_guard hold(monsters.lock);
-                MyReader reader(monsterBytes);
-                monsters.ReadMonsterTemplate(reader);
-                monsters.SaveMonsterTemplate();
-            }
+            MyReader skillReader(skillBytes);
+            skills.ReplacePaints(skillReader);
+            MyReader monsterReader(monsterBytes);
+            monsters.ReplaceMonsterTemplates(monsterReader);
         }
         done = true;
     });
@@ -77,8 +61,8 @@ TEST_F(SkillTableThreadsTest, ReplacementsAndLookupsDoNotRace) {
         }
     }
     collector.join();
-    EXPECT_EQ(skills.versionSkillPaint, 3);
-    EXPECT_EQ(monsters.versionMonster, 2);
+    EXPECT_EQ(skills.VersionSkillPaint(), 3);
+    EXPECT_EQ(monsters.VersionMonster(), 2);
 }
 
 }  // namespace

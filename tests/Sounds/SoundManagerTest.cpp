@@ -6,14 +6,15 @@
 #include "TestEnv.h"
 
 #include "IOs/Rms.h"
+#include "Games/GameReset.h"
 
 namespace {
 
 // Points the record store at a fresh folder for one test.
 class SoundManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SoundManager::Reset(); }
-    void TearDown() override { SoundManager::Reset(); }
+    void SetUp() override { GameReset::ResetForTests(); }
+    void TearDown() override { GameReset::ResetForTests(); }
     testenv::TempDir dir;
     ScopedEnv dataDir{"GAME_DATA_DIR", dir.path()};
 };

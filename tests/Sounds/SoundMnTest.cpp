@@ -10,6 +10,7 @@
 #include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
 #include "Sounds/SoundOutput.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -53,19 +54,15 @@ private:
 class SoundMnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundMn::Reset();
-        SoundManager::Reset();
-        SoundManager::instance = std::make_shared<SoundManager>();
+        GameReset::ResetForTests();
+        SoundManager::Create();
         output = std::make_shared<RecordingOutput>();
         output->missing.insert("Sounds/14");
         SoundMn::SetOutput(output);
         SoundMn::Load();
         output->events.clear();
     }
-    void TearDown() override {
-        SoundMn::Reset();
-        SoundManager::Reset();
-    }
+    void TearDown() override { GameReset::ResetForTests(); }
     std::shared_ptr<RecordingOutput> output;
 };
 
@@ -145,7 +142,7 @@ TEST_F(SoundMnTest, SilentWhenOffUnsetOrUnloaded) {
     };
     const Case cases[] = {
         {"setting off", [] { SoundManager::instance->isPlay = false; }},
-        {"no setting yet", [] { SoundManager::Reset(); }},
+        {"no setting yet", [] { SoundManager::ResetForTests(); }},
     };
     for (const auto& c : cases) {
         SetUp();

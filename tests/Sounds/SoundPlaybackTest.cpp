@@ -14,6 +14,7 @@
 #include "ScopedEnv.h"
 #include "Sounds/SoundMn.h"
 #include "TestEnv.h"
+#include "Games/GameReset.h"
 
 namespace {
 
@@ -50,15 +51,13 @@ protected:
         for (const char* name : {"train", "24", "25"}) WriteWav(sounds + "/" + name + ".wav");
         resourceDir.emplace("GAME_RESOURCE_DIR", dir.path());
         engine::Resources::Reset();
-        SoundMn::Reset();
-        SoundManager::Reset();
-        SoundManager::instance = std::make_shared<SoundManager>();
+        GameReset::ResetForTests();
+        SoundManager::Create();
         SoundMn::Load();
     }
     void TearDown() override {
         SoundMn::stopAll();
-        SoundMn::Reset();
-        SoundManager::Reset();
+        GameReset::ResetForTests();
         resourceDir.reset();
         engine::Resources::Reset();
     }

@@ -5,50 +5,27 @@
 #include <thread>
 
 #include "Engine/Input.h"
-#include "Games/DataTables.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
-#include "GraphicCustoms/GraphicManager.h"
-#include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
-#include "TableFixtures.h"
-
-namespace {
-
-// A list of one server: the scripted game server.
-std::vector<uint8_t> ListOf(int port) {
-    MyWriter w;
-    w.writeByte(1);
-    w.WriteUTF(u"Sao Mai 1");
-    w.WriteUTF(u"127.0.0.1");
-    w.WriteShort(port);
-    auto data = w.GetData();
-    return {data.begin(), data.end()};
-}
-
-void ResetTables() {
-    for (int i = 0; i < DataTables::COUNT; ++i) tablefixtures::ResetOwner(i);
-}
-
-}  // namespace
+#include "ScriptedWorld.h"
 
 void ClientFixture::SetUp() {
     FrameFixture::SetUp();
-    ResetTables();
     engine::Input::Current() = {};
 }
 
 void ClientFixture::TearDown() {
     if (main) StopClient();
-    ResetTables();
     FrameFixture::TearDown();
 }
 
 void ClientFixture::StartClient() {
     Rms::SaveInt("index_server", 0);
-    http = std::make_unique<testserver::HttpResponder>(200, ListOf(game.port()));
+    http = std::make_unique<testserver::HttpResponder>(200, testserver::ServerListOf(game.port()));
     setenv("GAME_SERVER_LIST_URL", http->Url().c_str(), 1);
     game.Push(server.Build());
     main = std::make_unique<Main>();
@@ -57,9 +34,7 @@ void ClientFixture::StartClient() {
 
 void ClientFixture::StopClient() {
     if (main) main->OnQuit();
-    Main::ResetForTests();
-    ResetTables();
-    GraphicManager::ResetForTests();
+    GameReset::ResetForTests();
     main.reset();
     http.reset();
 }
@@ -82,6 +57,14 @@ void ClientFixture::PressKeys(const std::vector<int>& codes) {
         main->OnGuiEvent({engine::GuiEventType::KeyDown, code});
     }
     engine::Input::Current() = {};
+}
+
+void ClientFixture::TypeLogin(const std::string& user, const std::string& password) {
+    PressKeys({9});
+    PressKeys(Keys(user));
+    PressKeys({9});
+    PressKeys(Keys(password));
+    PressKeys({13});
 }
 
 bool ClientFixture::TablesCurrent() { return ServerManager::instance && ServerManager::instance->IsUpdateCompleted(); }

@@ -30,6 +30,8 @@ protected:
     // canvas; Keys gives the codes of a plain text.
     void PressKeys(const std::vector<int>& codes);
     static std::vector<int> Keys(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
+    // Tab, the name, Tab, the password, Enter: a login typed on the login screen.
+    void TypeLogin(const std::string& user, const std::string& password);
     // The login screen is current and every table is current.
     bool AtLogin() const;
     // Whether every data table of this run is marked current.

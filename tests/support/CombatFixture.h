@@ -24,6 +24,7 @@
 #include "Services/Service.h"
 #include "Skills/SkillManager.h"
 #include "WorldObjectFixture.h"
+#include "TableFill.h"
 
 class CombatFixture : public WorldObjectFixture {
 protected:
@@ -31,10 +32,9 @@ protected:
 
     void SetUp() override {
         WorldObjectFixture::SetUp();
-        ResetCombat();
         SetFloorMap(40, 12, 10);
         for (int id : {8, 9, 13, 17})
-            EffectManager::instance().effectImages.Add(
+            fill::EffectImage(
                 id, std::make_shared<EffectImage>(id, 0, 0, 30, std::vector<int>{id * 10, id * 10 + 1}));
         Service::session = std::make_shared<Session>(nullptr);
         auto& me = *Player::me;
@@ -47,24 +47,13 @@ protected:
 
     void TearDown() override {
         if (Service::session) Service::session->Close();
-        Service::Reset();
-        ResetCombat();
         WorldObjectFixture::TearDown();
-    }
-
-    static void ResetCombat() {
-        SkillManager::ResetForTests();
-        MonsterManager::ResetForTests();
-        EffectManager::ResetForTests();
-        InfoMe::ResetForTests();
-        BigMonster::ResetForTests();
     }
 
     // A monster template with a projectile of its own (light, bullet and explode frame counts).
     static std::shared_ptr<MonsterTemplate> AddMonsterTemplate(int id, int type, int speed, int rangeMove,
                                                                std::vector<int> iconsMove, int lights = 0,
                                                                int bullets = 1, bool meteorite = false) {
-        auto& manager = MonsterManager::instance();
         auto dart = std::make_shared<MonsterDartTemplate>();
         dart->id = id;
         dart->isMeteorite = meteorite;
@@ -74,7 +63,7 @@ protected:
         dart->bullet.delay = 20;
         dart->explode.icon = {700, 701};
         dart->explode.delay = 40;
-        manager.monsterDartTemplates.Add(id, dart);
+        fill::MonsterDart(id, dart);
         auto t = std::make_shared<MonsterTemplate>();
         t->id = id;
         t->type = type;
@@ -86,7 +75,7 @@ protected:
         t->w = 40;
         t->h = 60;
         t->dart = dart;
-        manager.monsterTemplates.Add(id, t);
+        fill::Monster(id, t);
         return t;
     }
 

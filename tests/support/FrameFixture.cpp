@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Engine/Clock.h"
+#include "Games/GameReset.h"
 #include "Games/Main.h"
 #include "IOs/Rms.h"
 
@@ -13,13 +14,13 @@ void FrameFixture::SetUp() {
     setenv("GAME_SERVER_LIST_URL", "http://127.0.0.1:9", 1);
     Rms::persistentDataPath = dataDir->path();
     engine::Clock::Set(1'000'000);
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     // The window the game configures before a run: the PC screen.
     Main::ConfigureWindow();
 }
 
 void FrameFixture::TearDown() {
-    Main::ResetForTests();
+    GameReset::ResetForTests();
     engine::Clock::UseRealTime();
     dataDir.reset();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A fixture for tests of the frame: a private data folder, an unreachable server list, a set
-// clock, and every single instance dropped before and after each test.
+// clock, and the whole game reset before and after each test.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "IOs/MyWriter.h"
 #include "TableFixtures.h"
+#include "WorldMessages.h"
 
 namespace testserver {
 
@@ -10,6 +11,8 @@ constexpr int8_t kUpdateData = -125;
 constexpr int8_t kVersionSource = -127;
 constexpr int8_t kLogin = -124;
 constexpr int8_t kStartCreatePlayer = -123;
+constexpr int8_t kMapInfo = -121;
+constexpr int8_t kInfoMe = -109;
 }  // namespace
 
 void GameServerScript::Reply::Send(int8_t command, std::vector<int8_t> payload) {
@@ -47,6 +50,15 @@ GameServerScript::Responder GameServerScript::TableResponder() const {
 void GameServerScript::On(int8_t command, Responder responder) { responders_[command] = std::move(responder); }
 
 void GameServerScript::Ignore(int8_t command) { responders_.erase(command); }
+
+void GameServerScript::EnterWorldOnLogin(const world::CharacterSpec& me, const world::MapSpec& map) {
+    const auto own = world::OwnFullInfo(me);
+    const auto mapInfo = world::MapInfo(map);
+    On(kLogin, [own, mapInfo](const Frame&, Reply& reply) {
+        reply.Send(kInfoMe, own);
+        reply.Send(kMapInfo, mapInfo);
+    });
+}
 
 void GameServerScript::SetTableVersion(int index, int version) {
     versions_.at(static_cast<size_t>(index)) = version;

@@ -13,6 +13,11 @@
 
 #include "ScriptedServer.h"
 
+namespace world {
+struct CharacterSpec;
+struct MapSpec;
+}  // namespace world
+
 namespace testserver {
 
 class GameServerScript {
@@ -44,6 +49,9 @@ public:
     void On(int8_t command, Responder responder);
     // Requests of that command get no answer.
     void Ignore(int8_t command);
+    // Answers the login with the own character's full information, then the map information of
+    // the test world (tests/support/WorldMessages).
+    void EnterWorldOnLogin(const world::CharacterSpec& me, const world::MapSpec& map);
 
     // Sets the table's version and rebuilds its body. Not while a client runs (see ServerBody).
     void SetTableVersion(int index, int version);

@@ -45,6 +45,9 @@ constexpr int kHintW = 30, kHintH = 20;                     // Panels/img_hint_w
 constexpr int kTradeW = 360, kTradeH = 80;                  // Panels/btn_item_trade (focus 361, click 362)
 constexpr int kClanRowW = 800, kClanRowH = 90;              // Panels/btn_clan_member (focus 801, click 802)
 constexpr int kAddW = 46, kAddH = 36;                       // Panels/btn_add (focus 47, click 48)
+constexpr int kAreaW = 130, kAreaH = 70;                    // Panels/img_area
+constexpr int kPlateW = 700, kPlateH = 100;                 // Panels/img_bgr_achivement
+constexpr int kSmallW = 150, kSmallH = 50;                  // Panels/btn_small (focus 151, click 152)
 constexpr int kSkillBgrW = 700;                             // Panels/img_bgr_skill
 constexpr int kSlotW = 84;                                  // GameScrs/Skills/img_skill_bgr (click 86)
 constexpr int kPotentialW = 400, kPotentialH = 90;          // Panels/img_bgr_potential (focus 401)
@@ -116,6 +119,9 @@ protected:
         WriteButton(p + "btn_item_trade", kTradeW, kTradeH, 0x34465FFFu);
         WriteButton(p + "btn_clan_member", kClanRowW, kClanRowH, 0x34465FFFu);
         WriteButton(p + "btn_add", kAddW, kAddH, 0x3A7A3AFFu);
+        WritePicture(p + "img_area", kAreaW, kAreaH, 0x4A6A8AFFu);
+        WritePicture(p + "img_bgr_achivement", kPlateW, kPlateH, 0x34465FFFu);
+        WriteButton(p + "btn_small", kSmallW, kSmallH, 0x3A7A3AFFu);
         WritePicture(p + "img_bgr_skill", kSkillBgrW, 124, 0x30486880u);
         WritePicture("MainImages/GameScrs/Skills/img_skill_bgr", kSlotW, kSlotW, 0x3A5A8AFFu);
         WritePicture("MainImages/GameScrs/Skills/img_skill_bgr_click", kSlotW + 2, kSlotW, 0x2A4A7AFFu);

@@ -29,36 +29,30 @@ std::shared_ptr<T> Look(int id, std::vector<int> icons, int delay) {
 }
 
 void FillItems(int version) {
-    auto& m = ItemManager::instance();
-    m.versionItemTemplate = version;
-    m.itemTemplates.Clear();
-    m.itemTemplates.Add(0, std::make_shared<ItemTemplate>(
+    OrderedTable<ItemTemplate> t;
+    t.Add(0, std::make_shared<ItemTemplate>(
                                ItemTemplate{0, u"Áo vải thô", 0, 1, u"Giáp cơ bản", 2100, true, 2, false, true, false}));
-    m.itemTemplates.Add(595, std::make_shared<ItemTemplate>(
-                                 ItemTemplate{595, u"Bánh bao", 6, -1, u"Hồi phục", 2200, false, 0, true, false, true}));
+    t.Add(595, std::make_shared<ItemTemplate>(
+                   ItemTemplate{595, u"Bánh bao", 6, -1, u"Hồi phục", 2200, false, 0, true, false, true}));
+    ItemManager::instance().SetItemTemplates(version, std::move(t));
 }
 
 void FillItemOptions(int version) {
-    auto& m = ItemManager::instance();
-    m.versionItemOptionTemplate = version;
-    m.itemOptionTemplates.Clear();
-    m.itemOptionTemplates.Add(0, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{0, u"Tấn công +#", 0}));
-    m.itemOptionTemplates.Add(47, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{47, u"Giáp +#%", 2}));
+    OrderedTable<ItemOptionTemplate> t;
+    t.Add(0, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{0, u"Tấn công +#", 0}));
+    t.Add(47, std::make_shared<ItemOptionTemplate>(ItemOptionTemplate{47, u"Giáp +#%", 2}));
+    ItemManager::instance().SetItemOptionTemplates(version, std::move(t));
 }
 
 void FillNpcs(int version) {
-    auto& m = NpcManager::instance();
-    m.versionNpcTemplate = version;
-    m.npcTemplates.Clear();
-    m.npcTemplates.Add(5, std::make_shared<NpcTemplate>(NpcTemplate{5, u"Ông Ba Làng", {7100, 7101}, 7102, 40, 70, 0, -3}));
-    m.npcTemplates.Add(-2, std::make_shared<NpcTemplate>(NpcTemplate{-2, u"Cô Lan", {}, 7200, 30, 60, 2, 0}));
+    OrderedTable<NpcTemplate> t;
+    t.Add(5, std::make_shared<NpcTemplate>(NpcTemplate{5, u"Ông Ba Làng", {7100, 7101}, 7102, 40, 70, 0, -3}));
+    t.Add(-2, std::make_shared<NpcTemplate>(NpcTemplate{-2, u"Cô Lan", {}, 7200, 30, 60, 2, 0}));
+    NpcManager::instance().SetNpcTemplates(version, std::move(t));
 }
 
 void FillEffects(int version) {
-    auto& m = EffectManager::instance();
-    m.versionEffect = version;
-    m.effectImages.Clear();
-    m.effectTemplates.Clear();
+    EffectManager::Tables m;
     auto ring = std::make_shared<EffectImage>(10, -3, 12, 80, std::vector<int>{501, 502, 503});
     auto spark = std::make_shared<EffectImage>(300, 0, 0, 120, std::vector<int>{});
     m.effectImages.Add(ring->id, ring);
@@ -74,13 +68,11 @@ void FillEffects(int version) {
     blind->isClearWhenDie = true;
     m.effectTemplates.Add(stun->id, stun);
     m.effectTemplates.Add(blind->id, blind);
+    EffectManager::instance().SetEffects(version, std::move(m));
 }
 
 void FillMonsters(int version) {
-    auto& m = MonsterManager::instance();
-    m.versionMonster = version;
-    m.monsterDartTemplates.Clear();
-    m.monsterTemplates.Clear();
+    MonsterManager::Tables m;
     auto dart = std::make_shared<MonsterDartTemplate>();
     dart->id = 2;
     dart->isMeteorite = true;
@@ -109,28 +101,25 @@ void FillMonsters(int version) {
     bird->type = 2;
     bird->dart = dart;
     m.monsterTemplates.Add(bird->id, bird);
+    MonsterManager::instance().SetMonsterTemplates(version, std::move(m));
 }
 
 void FillMedals(int version) {
-    auto& m = FrameManager::instance();
-    m.versionMedal = version;
-    m.medals.Clear();
+    OrderedTable<Medal> medals;
     auto medal = Look<Medal>(3, {7001, 7002}, 150);
     medal->dx = -2;
     medal->dy = -40;
-    m.medals.Add(medal->id, medal);
-    m.medals.Add(4, Look<Medal>(4, {}, 0));
+    medals.Add(medal->id, medal);
+    medals.Add(4, Look<Medal>(4, {}, 0));
+    FrameManager::instance().SetMedals(version, std::move(medals));
 }
 
 void FillLevels(int version) {
-    GameCanvas::versionLevel = version;
-    GameCanvas::levels = {{1, u"Tân thủ", 0}, {2, u"Tập sự", 2000}, {3, u"Chiến binh", 5000000000LL}};
+    GameCanvas::SetLevels(version, {{1, u"Tân thủ", 0}, {2, u"Tập sự", 2000}, {3, u"Chiến binh", 5000000000LL}});
 }
 
 void FillFrames(int version) {
-    auto& m = FrameManager::instance();
-    m.versionFrame = version;
-    m.frames.Clear();
+    OrderedTable<FrameTemplate> frames;
     auto frame = std::make_shared<FrameTemplate>();
     frame->id = 500;
     frame->hpBar = 9000;
@@ -147,39 +136,36 @@ void FillFrames(int version) {
     frame->dy = 4;
     frame->width = 40;
     frame->height = 64;
-    m.frames.Add(frame->id, frame);
+    frames.Add(frame->id, frame);
     auto bare = std::make_shared<FrameTemplate>();
     bare->id = 7;
-    m.frames.Add(bare->id, bare);
+    frames.Add(bare->id, bare);
+    FrameManager::instance().SetFrames(version, std::move(frames));
 }
 
 void FillMounts(int version) {
-    auto& m = FrameManager::instance();
-    m.versionMount = version;
-    m.mounts.Clear();
+    OrderedTable<MountTemplate> mounts;
     auto mount = Look<MountTemplate>(12, {8100, 8101, 8102}, 90);
     mount->dx = 5;
     mount->dy = 20;
     mount->layer = 1;
-    m.mounts.Add(mount->id, mount);
+    mounts.Add(mount->id, mount);
+    FrameManager::instance().SetMounts(version, std::move(mounts));
 }
 
 void FillBags(int version) {
-    auto& m = FrameManager::instance();
-    m.versionBag = version;
-    m.bags.Clear();
+    OrderedTable<Bag> bags;
     auto flying = Look<Bag>(20, {6100, 6101}, 100);
     flying->dxFly = 8;
     flying->dyFly = -12;
     flying->isFly = true;
-    m.bags.Add(flying->id, flying);
-    m.bags.Add(21, Look<Bag>(21, {6200}, 0));
+    bags.Add(flying->id, flying);
+    bags.Add(21, Look<Bag>(21, {6200}, 0));
+    FrameManager::instance().SetBags(version, std::move(bags));
 }
 
 void FillSkillPaints(int version) {
-    auto& m = SkillManager::instance();
-    m.Clear();
-    m.versionSkillPaint = version;
+    SkillManager::Tables m;
     auto dart = std::make_shared<DartTemplate>();
     dart->id = 200;
     dart->isLine = true;
@@ -209,6 +195,7 @@ void FillSkillPaints(int version) {
     shot->action = {13, 14};
     paint->info = {charge, shot};
     m.paints.Add(paint->id, paint);
+    SkillManager::instance().SetPaints(version, std::move(m));
 }
 
 void Check(int index) {
@@ -288,12 +275,7 @@ void ResetOwner(int index) {
         case 2: NpcManager::ResetForTests(); return;
         case 3: EffectManager::ResetForTests(); return;
         case 4: MonsterManager::ResetForTests(); return;
-        case 6: {
-            std::lock_guard<std::recursive_mutex> lock(GameCanvas::levelLock);
-            GameCanvas::levels.clear();
-            GameCanvas::versionLevel = -1;
-            return;
-        }
+        case 6: GameCanvas::ResetForTests(); return;
         case 5:
         case 7:
         case 8:

@@ -11,7 +11,8 @@ namespace tablefixtures {
 // The record the owner of table `index` saves it to.
 std::string RecordName(int index);
 
-// Replaces the owner's table `index` by the fixture's entries under `version` (in memory only).
+// Replaces the owner's table `index` by the fixture's entries under `version` (installed as a
+// whole table is, which saves it).
 void Fill(int index, int version);
 
 // The owner's save of table `index` to its record.

@@ -34,7 +34,6 @@ class WidgetFixture : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        ResetWidgets();
         engine::Renderer::SetCurrent(&backend);
         MyFont::Init();
         GameCanvas::w = 1336;
@@ -48,26 +47,9 @@ protected:
         Service::session.reset();
         session.reset();
         engine::TextEditor::SetBackend(nullptr);
-        ResetWidgets();
-        MyFont::ResetForTests();
         engine::Renderer::SetCurrent(nullptr);
-        MyGraphics::ResetForTests();
         Main::isPC = true;
         FrameFixture::TearDown();
-    }
-
-    static void ResetWidgets() {
-        Command::ResetForTests();
-        CmdMenu::ResetForTests();
-        TextField::ResetForTests();
-        CheckBox::ResetForTests();
-        ChatInfo::ResetForTests();
-        TextGlobal::ResetForTests();
-        InfoMe::ResetForTests();
-        GraphicManager::ResetForTests();
-        GameCanvas::gameTick = 0;
-        GameCanvas::PointerClickX = GameCanvas::PointerClickY = 0;
-        GameCanvas::PointerReleaseX = GameCanvas::PointerReleaseY = 0;
     }
 
     // A blank w × h picture.

@@ -32,7 +32,6 @@ class WorldObjectFixture : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        ResetWorld();
         engine::Renderer::SetCurrent(&recorder);
         // Text reaches the recorder as text rather than as cached pictures.
         TextCache::Clear();
@@ -48,24 +47,10 @@ protected:
     }
 
     void TearDown() override {
-        ResetWorld();
         TextCache::Clear();
         TextCache::SetEnabled(true);
         engine::Renderer::SetCurrent(nullptr);
         FrameFixture::TearDown();
-    }
-
-    static void ResetWorld() {
-        Map::ResetForTests();
-        Npc::ResetForTests();
-        ItemMap::ResetForTests();
-        Spaceship::ResetForTests();
-        FlyText::ResetForTests();
-        BackgroudEffect::ResetForTests();
-        ItemManager::ResetForTests();
-        NpcManager::ResetForTests();
-        GraphicManager::ResetForTests();
-        MyGraphics::ResetForTests();
     }
 
     GameScreen& screen() { return *ScreenManager::instance->gameScreen; }

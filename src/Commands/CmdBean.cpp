@@ -1,0 +1,40 @@
+#include "Commands/CmdBean.h"
+
+#include <string>
+
+#include "Commands/CmdSkill.h"
+#include "Commons/Utils.h"
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Screens/GameScreen.h"
+
+std::shared_ptr<Image> CmdBean::imgCooldown;
+
+namespace {
+void DrawCentred(MyGraphics& g, const std::u16string& text, int x, int y) {
+    if (MyFont::text_mini_yellow) MyFont::text_mini_yellow->DrawString(g, text, x, y, 2, MyFont::text_mini_grey);
+}
+}  // namespace
+
+void CmdBean::ResetForTests() { imgCooldown = nullptr; }
+
+CmdBean::CmdBean(IActionListener* listener, int action, std::any p)
+    : Command("MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean_click",
+              listener, action, std::move(p)) {
+    if (!imgCooldown) imgCooldown = GameCanvas::LoadImage("MainImages/GameScrs/img_pean_cool_down");
+}
+
+void CmdBean::Paint(MyGraphics& g) {
+    g.DrawImage(isClick ? imageClick : image, x, y, StaticObj::TOP_LEFT);
+    const int64_t left = lastTimeUseBean + kCoolDownMillis - Utils::CurrentTimeMillis();
+    if (left > 0) {
+        g.DrawImage(imgCooldown, x + w / 2, y + h / 2, StaticObj::VCENTER_HCENTER);
+        DrawCentred(g, CmdSkill::CountdownText(left), x + w / 2 + 2, y + h / 2 - 10);
+        return;
+    }
+    GameScreen::hpPoint = GameScreen::GetHpPoint();
+    const std::string count = std::to_string(GameScreen::hpPoint);
+    DrawCentred(g, std::u16string(count.begin(), count.end()), x + w / 2 + 2, y + h / 2);
+}

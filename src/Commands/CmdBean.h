@@ -1,0 +1,24 @@
+#pragma once
+// The HUD's bean button: the bean picture, then either the cool-down shade with its seconds left
+// or the number of beans in the bag.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "Commands/Command.h"
+
+class CmdBean : public Command {
+public:
+    // A bean heals at most once per this many milliseconds.
+    static constexpr int64_t kCoolDownMillis = 10000;
+
+    CmdBean(IActionListener* listener, int action, std::any p = {});
+
+    void Paint(MyGraphics& g) override;
+
+    static void ResetForTests();
+    static std::shared_ptr<Image> imgCooldown;
+
+    // When a bean was last used, in milliseconds since 1970 UTC.
+    int64_t lastTimeUseBean = 0;
+};

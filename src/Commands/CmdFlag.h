@@ -1,0 +1,16 @@
+#pragma once
+// A PK-flag row: the flag's name over its bonus line.
+#include <any>
+#include <string>
+
+#include "Commands/Command.h"
+
+class CmdFlag : public Command {
+public:
+    CmdFlag(IActionListener* listener, int action, std::any p);
+
+    void Paint(MyGraphics& g) override;
+
+    std::u16string name;
+    std::u16string description;
+};

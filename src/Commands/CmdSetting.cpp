@@ -1,0 +1,50 @@
+#include "Commands/CmdSetting.h"
+
+#include <utility>
+
+#include "Games/GameCanvas.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Screens/Panel.h"
+
+CmdSetting::CmdSetting(IActionListener* listener, int action, std::any p, std::u16string text) {
+    LoadImages();
+    caption = std::move(text);
+    actionListener = listener;
+    actionId = action;
+    _object = std::move(p);
+    image = Panel::imgItemShop;
+    imageFocus = Panel::imgItemShopFocus;
+    imageClick = Panel::imgItemShopClick;
+    w = Image::getImageWidth(image);
+    h = Image::getImageHeight(image);
+    anchor = StaticObj::TOP_LEFT;
+}
+
+void CmdSetting::LoadImages() {
+    if (imagesLoaded) return;
+    imagesLoaded = true;
+    const std::string dir = "MainImages/Panels/";
+    imgOn = GameCanvas::LoadImage(dir + "btn_on");
+    imgOnFocus = GameCanvas::LoadImage(dir + "btn_on_focus");
+    imgOnClick = GameCanvas::LoadImage(dir + "btn_on_click");
+    imgOff = GameCanvas::LoadImage(dir + "btn_off");
+    imgOffFocus = GameCanvas::LoadImage(dir + "btn_off_focus");
+    imgOffClick = GameCanvas::LoadImage(dir + "btn_off_click");
+}
+
+void CmdSetting::ResetForTests() {
+    imagesLoaded = false;
+    imgOn = imgOnFocus = imgOnClick = imgOff = imgOffFocus = imgOffClick = nullptr;
+}
+
+void CmdSetting::Paint(MyGraphics& g, bool isOn) {
+    g.DrawImage(isClick ? Panel::imgItemShopClick : (isFocus ? Panel::imgItemShopFocus : Panel::imgItemShop), x, y);
+    if (MyFont::text_white)
+        MyFont::text_white->DrawString(g, caption, x + 15, y + (h - MyFont::text_white->GetHeight()) / 2, 0);
+    const auto& plain = isOn ? imgOn : imgOff;
+    const auto& shown = isClick ? (isOn ? imgOnClick : imgOffClick) : isFocus ? (isOn ? imgOnFocus : imgOffFocus) : plain;
+    g.DrawImage(shown, x + w - Image::getImageWidth(plain) - 15, y + (h - Image::getImageHeight(plain)) / 2);
+}

@@ -1,0 +1,295 @@
+// The chat tabs: world, clan, team, private messages and server notices. Each lays out its list
+// over the shared input (server notices have none), caps its list, and paints its message
+// bubbles stacked from the bottom while they fit and from the top once they scroll. The input's
+// hint tells the player where a text goes; the channel kept beside it decides.
+#include <algorithm>
+
+#include "Commands/CmdMessage.h"
+#include "Commands/CmdPlayerMessage.h"
+#include "Commands/Command.h"
+#include "Commons/PlayerText.h"
+#include "Displays/InfoMe.h"
+#include "Entites/Player.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "InputCustoms/TextField.h"
+#include "Models/TabPanel.h"
+#include "Screens/Panel.h"
+#include "Services/Service.h"
+
+namespace {
+// Caps applied when a tab is laid out, the oldest rows dropped first.
+constexpr size_t kMaxGlobals = 50;
+constexpr size_t kMaxClanOrTeam = 100;
+constexpr size_t kMaxServers = 100;
+constexpr size_t kMaxPartners = 20;
+// Gap between two bubbles and the margin around the stack.
+constexpr int kRowGap = 20;
+constexpr int kEdge = 7;
+
+template <class Row>
+void DropOldest(std::vector<std::shared_ptr<Row>>& rows, size_t limit, bool all) {
+    if (all) {
+        if (rows.size() > limit) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(limit));
+    } else if (rows.size() > limit) {
+        rows.erase(rows.begin());
+    }
+}
+
+bool IsMe(const std::shared_ptr<Player>& player) { return player && Player::me && player->id == Player::me->id; }
+}  // namespace
+
+// ---- Layout. ----
+
+void Panel::LayoutChatInput(ChatChannel channel, const std::u16string& hint) {
+    xScroll = x + kListInset;
+    yScroll = y + kListInset;
+    wScroll = w - 2 * kListInset;
+    hScroll = h - cmdChat->h - 80;
+    cmdChat->x = x + w - cmdChat->w - kListInset;
+    cmdChat->y = yScroll + hScroll + 10;
+    textChat->x = xScroll;
+    textChat->y = cmdChat->y;
+    textChat->name = hint;
+    textChat->isFocus = true;
+    chatChannel = channel;
+}
+
+void Panel::LayoutChatList(const std::vector<std::shared_ptr<CmdMessage>>& rows) {
+    const int oldLimit = cmyLim;
+    int content = kEdge;
+    for (const auto& row : rows)
+        if (row) content += row->h + kRowGap;
+    cmyLim = std::max(0, content - hScroll - 13);
+    // A view that sat at the bottom glides from the top down to the newest row.
+    if (cmyTo == oldLimit) {
+        cmy = 0;
+        cmyTo = cmyLim;
+    }
+}
+
+void Panel::SetTabChatGlobal() {
+    LayoutChatInput(ChatChannel::World, PlayerText::input_chat_global);
+    DropOldest(cmdChatGlobals, kMaxGlobals, true);
+    LayoutChatList(cmdChatGlobals);
+}
+
+void Panel::SetTabChatClan() {
+    LayoutChatInput(ChatChannel::Clan, PlayerText::input_chat_clan);
+    isNewMessageClan = false;
+    DropOldest(cmdChatClans, kMaxClanOrTeam, false);
+    LayoutChatList(cmdChatClans);
+}
+
+void Panel::SetTabChatTeam() {
+    LayoutChatInput(ChatChannel::Team, PlayerText::input_chat_team);
+    isNewMessageTeam = false;
+    DropOldest(cmdChatTeams, kMaxClanOrTeam, false);
+    LayoutChatList(cmdChatTeams);
+}
+
+void Panel::SetTabChatServer() {
+    SetListRect();
+    chatChannel = ChatChannel::None;
+    DropOldest(cmdChatServers, kMaxServers, true);
+    LayoutChatList(cmdChatServers);
+}
+
+void Panel::SetTabChatPlayer() {
+    LayoutChatInput(ChatChannel::Private, PlayerText::input_chat_player);
+    hScrollInfo = 0;
+    if (!cmdChatPlayers.empty()) {
+        if (cmdChatPlayers.size() > kMaxPartners) {
+            // The selection follows its partner; the dropped one's conversation is no longer shown.
+            cmdChatPlayers.erase(cmdChatPlayers.begin());
+            if (indexSelect == 0) indexSelect = -1;
+            else if (indexSelect > 0) --indexSelect;
+        }
+        const int stripH = Image::getImageHeight(imgBtnMini);
+        xScrollInfo = xScroll;
+        yScrollInfo = yScroll;
+        wScrollInfo = wScroll;
+        hScrollInfo = stripH;
+        yScroll += stripH + 10;
+        hScroll -= stripH + 10;
+        const int n = static_cast<int>(cmdChatPlayers.size());
+        for (int i = 0; i < n; ++i) {
+            CmdPlayerMessage& partner = *cmdChatPlayers[static_cast<size_t>(i)];
+            partner._object = i;
+            partner.x = xScrollInfo + i * (partner.w + 10);
+            partner.y = yScrollInfo;
+        }
+        cmxInfo = cmxInfoTo = 0;
+        cmxInfoLim = std::max(0, n * cmdChatPlayers.front()->w + n * 10 - wScrollInfo - 10);
+    }
+    if (indexSelect >= 0 && indexSelect < static_cast<int>(cmdChatPlayers.size())) {
+        const auto& partner = cmdChatPlayers[static_cast<size_t>(indexSelect)];
+        LayoutChatList(partner->messages);
+        textChat->name = PlayerText::input_chat_player + u" " + (partner->player ? partner->player->name : u"");
+    } else {
+        const int oldLimit = cmyLim;
+        cmyLim = 0;
+        if (cmyTo == oldLimit) cmy = cmyTo = 0;
+    }
+}
+
+// ---- Paint. ----
+
+void Panel::PaintChatInput(MyGraphics& g) {
+    textChat->Paint(g);
+    // The field leaves its own clip in force.
+    g.Reset();
+    cmdChat->Paint(g);
+}
+
+void Panel::PaintChatRows(MyGraphics& g, const std::vector<std::shared_ptr<CmdMessage>>& rows, bool byIdOnly) {
+    const auto placeX = [&](CmdMessage& row) {
+        const bool own = byIdOnly ? IsMe(row.player) : row.IsOwn();
+        row.x = own ? xScroll + wScroll - row.w - kEdge : xScroll + kEdge;
+    };
+    int offset = kEdge;
+    if (cmyLim <= 0) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            if (!*it) continue;
+            CmdMessage& row = **it;
+            placeX(row);
+            row.y = yScroll + hScroll - offset - row.h - kEdge;
+            offset += row.h + kRowGap;
+            row.Paint(g);
+        }
+    } else {
+        for (const auto& held : rows) {
+            if (!held) continue;
+            placeX(*held);
+            held->y = yScroll + offset;
+            offset += held->h + kRowGap;
+            held->Paint(g);
+        }
+    }
+    EndList(g);
+    PaintListScrollWide(g);
+}
+
+void Panel::PaintChatGlobal(MyGraphics& g) {
+    PaintChatInput(g);
+    BeginList(g);
+    if (cmdChatGlobals.empty()) return PaintEmptyList(g, u"Hiện không có tin nhắn nào"), EndList(g);
+    PaintChatRows(g, cmdChatGlobals, false);
+}
+
+void Panel::PaintChatClan(MyGraphics& g) {
+    PaintChatInput(g);
+    BeginList(g);
+    if (!Player::me || !Player::me->clan) return PaintEmptyList(g, u"Hiện tại bạn chưa có bang hội"), EndList(g);
+    if (cmdChatClans.empty()) return PaintEmptyList(g, u"Hiện không có tin nhắn nào"), EndList(g);
+    PaintChatRows(g, cmdChatClans, false);
+}
+
+void Panel::PaintChatTeam(MyGraphics& g) {
+    PaintChatInput(g);
+    BeginList(g);
+    if (!Player::me || !Player::me->team) return PaintEmptyList(g, u"Hiện tại bạn chưa có tổ đội"), EndList(g);
+    if (cmdChatTeams.empty()) return PaintEmptyList(g, u"Hiện không có tin nhắn nào"), EndList(g);
+    PaintChatRows(g, cmdChatTeams, false);
+}
+
+void Panel::PaintChatServer(MyGraphics& g) {
+    BeginList(g);
+    if (cmdChatServers.empty()) return PaintEmptyList(g, u"Hiện không có thông báo nào"), EndList(g);
+    PaintChatRows(g, cmdChatServers, false);
+}
+
+void Panel::PaintChatPlayer(MyGraphics& g) {
+    PaintChatInput(g);
+    if (hScrollInfo > 0) {
+        g.SetClip(xScrollInfo, yScrollInfo, wScrollInfo, hScrollInfo);
+        g.Translate(-cmxInfo, 0);
+        for (const auto& partner : cmdChatPlayers)
+            if (partner) partner->Paint(g);
+        g.Reset();
+    }
+    BeginList(g);
+    if (cmdChatPlayers.empty()) return PaintEmptyList(g, u"Hiện không có tin nhắn nào"), EndList(g);
+    if (indexSelect < 0 || indexSelect >= static_cast<int>(cmdChatPlayers.size()))
+        return PaintEmptyList(g, u"Chọn để xem tin nhắn"), EndList(g);
+    const std::shared_ptr<CmdPlayerMessage> partner = cmdChatPlayers[static_cast<size_t>(indexSelect)];
+    partner->isNew = false;
+    PaintChatRows(g, partner->messages, true);
+}
+
+// ---- Conversations. ----
+
+void Panel::OpenChat(const std::shared_ptr<Player>& player) {
+    if (!player) return;
+    const auto find = [&]() -> int {
+        for (size_t i = 0; i < cmdChatPlayers.size(); ++i)
+            if (cmdChatPlayers[i] && cmdChatPlayers[i]->player && cmdChatPlayers[i]->player->id == player->id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    if (find() < 0) cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(this, 53, player));
+    // Setting the type lays the tab out, whose partner cap may drop the first partner: the index
+    // is taken afterwards.
+    SetType(TabPanel::tabChatPlayer->type);
+    indexSelect = find();
+    SetTabChatPlayer();
+    isShow = true;
+}
+
+void Panel::AddChat(const std::shared_ptr<Player>& player, const std::u16string& message) {
+    if (!player || CmdMessage::IsBlank(message)) return;
+    std::shared_ptr<CmdPlayerMessage> partner;
+    for (const auto& chat : cmdChatPlayers)
+        if (chat && chat->player && chat->player->id == player->id) partner = chat;
+    if (!partner) {
+        partner = std::make_shared<CmdPlayerMessage>(this, 53, player);
+        cmdChatPlayers.push_back(partner);
+    }
+    partner->isNew = true;
+    partner->AddMessage(std::make_shared<CmdMessage>(this, 52, player, message));
+}
+
+void Panel::SelectPartner(const std::any& p) {
+    size_t index = 0;
+    if (!IndexIn(p, cmdChatPlayers.size(), index)) return;
+    indexSelect = static_cast<int>(index);
+    SetTabChatPlayer();
+}
+
+// ---- Sending. ----
+
+void Panel::SendChat() {
+    const std::u16string text = textChat->GetText();
+    if (text.empty()) return;
+    const std::shared_ptr<Player>& me = Player::me;
+    // A refused text stays in the field, with the reason.
+    const auto refuse = [](const std::u16string& why) { InfoMe::addInfo(why, InfoMe::TYPE_ERROR); };
+    switch (chatChannel) {
+        case ChatChannel::World:
+            if (!me || me->diamond < 2) return refuse(u"Cần ít nhất 2 kim cương để chat thế giới");
+            Service::ChatGlobal(text);
+            break;
+        case ChatChannel::Clan:
+            if (!me || !me->clan) return refuse(u"Hiện tại bạn chưa có bang hội");
+            Service::ChatClan(text);
+            break;
+        case ChatChannel::Team:
+            if (!me || !me->team) return refuse(u"Hiện tại bạn chưa có tổ đội");
+            Service::ChatTeam(text);
+            break;
+        case ChatChannel::Private:
+            // A blank text makes no row, so nothing is sent for it either.
+            if (me && !CmdMessage::IsBlank(text) && indexSelect >= 0 &&
+                indexSelect < static_cast<int>(cmdChatPlayers.size())) {
+                const std::shared_ptr<CmdPlayerMessage> partner = cmdChatPlayers[static_cast<size_t>(indexSelect)];
+                if (partner && partner->player) {
+                    partner->AddMessage(std::make_shared<CmdMessage>(this, 52, me, text));
+                    Service::chatPlayer(text, partner->player->id);
+                    SetTabChatPlayer();
+                }
+            }
+            break;
+        case ChatChannel::None: break;
+    }
+    textChat->ClearAllText();
+}

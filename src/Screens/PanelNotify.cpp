@@ -1,0 +1,74 @@
+// The notification, mini-game, reward and gift tabs: the server's notices as wrapped text, and
+// three list tabs of server rows (hosts and rewards in a two-column grid, gifts in one column).
+#include <algorithm>
+
+#include "Commands/CmdGift.h"
+#include "Commands/CmdPlayerMiniGame.h"
+#include "GraphicCustoms/Image.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/StaticObj.h"
+#include "Items/Item.h"
+#include "Screens/Panel.h"
+
+namespace {
+constexpr int kRewardAction = 81;
+}  // namespace
+
+void Panel::SetTabNotification() { SetListRect(); }
+
+void Panel::SetTabMiniGame() {
+    SetListRect();
+    LayoutGrid(cmdPlayerMiniGames, Image::getImageWidth(imgItemShop), Image::getImageHeight(imgItemShop));
+}
+
+void Panel::SetTabReward() {
+    SetListRect();
+    for (size_t i = 0; i < itemsReward.size(); ++i) {
+        Item* row = itemsReward[i].get();
+        if (!row) continue;
+        row->actionListener = this;
+        row->actionId = kRewardAction;
+        row->_object = static_cast<int>(i);
+        row->isShow = true;
+        row->anchor = StaticObj::TOP_LEFT;
+    }
+    LayoutGrid(itemsReward, Image::getImageWidth(imgItemShop), Image::getImageHeight(imgItemShop));
+}
+
+void Panel::SetTabGift() {
+    SetListRect();
+    LayoutColumn(gifts, Image::getImageWidth(imgBgrAchivement), Image::getImageHeight(imgBgrAchivement));
+}
+
+void Panel::PaintNotification(MyGraphics& g) {
+    const std::shared_ptr<MyFont>& white = MyFont::text_white;
+    if (!white) return;
+    BeginList(g);
+    const int lineH = white->GetHeight();
+    int a = 10 - lineH;
+    for (const auto& notice : notifications)
+        for (const auto& line : white->SplitFontArray(notice, wScroll - 20)) {
+            a += lineH;
+            white->DrawString(g, line, xScroll + 10, yScroll + a, 0);
+        }
+    cmyLim = std::max(0, a + lineH - hScroll + 8);
+    EndList(g);
+    PaintListScrollWide(g);
+}
+
+void Panel::PaintMiniGame(MyGraphics& g) { PaintRowList(g, cmdPlayerMiniGames, u"Danh sách trống"); }
+
+void Panel::PaintReward(MyGraphics& g) {
+    BeginList(g);
+    if (itemsReward.empty()) {
+        PaintEmptyList(g, u"Danh sách quà tặng trống");
+        return EndList(g);
+    }
+    for (const auto& row : itemsReward)
+        if (row) row->PaintReward(g);
+    EndList(g);
+    PaintListScroll(g);
+}
+
+void Panel::PaintGift(MyGraphics& g) { PaintRowList(g, gifts, u"Danh sách trống"); }

@@ -1,0 +1,970 @@
+// The panel's actions as one table, one row per action id (and rows of their own for stale
+// indexes and missing objects): what each row arranges, the object it performs with, then the
+// requests queued on the capturing session, the wait box, the notice and what else changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Commands/CmdAchievement.h"
+#include "Commands/CmdArea.h"
+#include "Commands/CmdClanMember.h"
+#include "Commands/CmdFlag.h"
+#include "Commands/CmdFriend.h"
+#include "Commands/CmdGift.h"
+#include "Commands/CmdMap.h"
+#include "Commands/CmdMenu.h"
+#include "Commands/CmdMessage.h"
+#include "Commands/CmdPlayerMessage.h"
+#include "Commands/CmdPotential.h"
+#include "Commands/CmdSkill.h"
+#include "Commands/CmdTeam.h"
+#include "Commands/CmdTeamMember.h"
+#include "Commands/CmdTop.h"
+#include "Commands/ItemPanel.h"
+#include "Dialogs/ChatTextField.h"
+#include "Dialogs/ClientInput.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
+#include "Displays/Menu.h"
+#include "Entites/Player.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "IOs/Rms.h"
+#include "Items/Item.h"
+#include "Items/ItemTemplate.h"
+#include "Models/Clan.h"
+#include "Models/InfoItem.h"
+#include "Models/Map.h"
+#include "Models/MovePoint.h"
+#include "Models/SoundManager.h"
+#include "Models/TabInfo.h"
+#include "Models/TabPanel.h"
+#include "Models/Team.h"
+#include "PanelFixture.h"
+#include "Skills/Skill.h"
+#include "Tasks/Task.h"
+
+namespace {
+
+using Requests = std::vector<std::vector<int>>;
+using Entries = std::vector<std::pair<std::u16string, int>>;
+
+Requests Capture(const Session& from) {
+    Requests out;
+    for (const auto& m : from.PendingSends()) {
+        std::vector<int> request{m->id};
+        for (int8_t b : m->GetData()) request.push_back(b);
+        out.push_back(request);
+    }
+    return out;
+}
+
+std::shared_ptr<Item> MakeItem(int indexUI, int type = 0, int quantity = 1, int id = 0) {
+    auto item = std::make_shared<Item>();
+    item->template_ = std::make_shared<ItemTemplate>();
+    item->template_->type = type;
+    item->template_->name = u"Vật";
+    item->indexUI = indexUI;
+    item->quantity = quantity;
+    item->id = id;
+    return item;
+}
+
+std::shared_ptr<Player> MakePlayer(int id, const std::u16string& name) {
+    auto p = std::make_shared<Player>();
+    p->id = id;
+    p->name = name;
+    return p;
+}
+
+std::shared_ptr<Skill> MakeSkill(int id, int level, bool proactive, int maxLevel = 7) {
+    auto skill = std::make_shared<Skill>();
+    skill->template_->id = id;
+    skill->template_->isProactive = proactive;
+    skill->template_->maxLevel = maxLevel;
+    skill->level = level;
+    return skill;
+}
+
+std::shared_ptr<ItemPanel> Cell(const std::shared_ptr<Item>& item) {
+    auto cell = std::make_shared<ItemPanel>();
+    cell->item = item;
+    return cell;
+}
+
+template <class Row>
+std::shared_ptr<Row> MakeRow() {
+    return std::make_shared<Row>();
+}
+
+class PanelActionsTest : public PanelFixture {
+public:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        Fresh();
+    }
+    void TearDown() override {
+        SoundManager::ResetForTests();
+        GameCanvas::menu.reset();
+        Map::areaId = 0;
+        PanelFixture::TearDown();
+    }
+    // A new panel, game screen, menu and own character for each row; the pictures stay.
+    void Fresh() {
+        Player::ResetStatics();
+        panel = InstallPanel();
+        ScreenManager::instance->gameScreen = std::make_shared<GameScreen>(ScreenManager::instance);
+        GameCanvas::menu = std::make_shared<Menu>();
+        DisplayManager::instance().dialog->Close();
+        GraphicManager::instance().isLowGraphic = false;
+        Player::me = MakePlayer(1, u"Tôi");
+        Player::me->hp = 100;
+        Player::me->task = std::make_shared<Task>();
+        Player::me->task->id = 5;
+        Map::areaId = 9;
+        SoundManager::Create();
+        session->Close();
+    }
+
+    // What the given Service calls queue, built on a session of their own.
+    Requests Built(const std::function<void()>& calls) {
+        auto scratch = std::make_shared<Session>(nullptr);
+        Service::session = scratch;
+        calls();
+        Service::session = session;
+        return Capture(*scratch);
+    }
+
+    Entries MenuEntries() const {
+        Entries out;
+        if (GameCanvas::menu->isShow)
+            for (const auto& c : GameCanvas::menu->commands) out.emplace_back(c->caption, c->actionId);
+        return out;
+    }
+    static std::u16string LastNotice() { return InfoMe::infoWait.empty() ? u"" : InfoMe::infoWait.back()->info; }
+    std::shared_ptr<Command> MenuEntry(size_t i) const { return GameCanvas::menu->commands.at(i); }
+
+    using WidgetFixture::session;
+    std::shared_ptr<Panel> panel;
+};
+
+using T = PanelActionsTest;
+
+struct Case {
+    int id;
+    const char* what;
+    std::function<std::any(T&)> arrange;       // sets the world up, returns the object
+    std::function<void()> expected = nullptr;  // the Service calls the action should make, or none
+    bool wait = false;                         // the wait box shows
+    std::u16string notice;                     // the last notice line, empty for none
+    std::function<void(T&)> check = nullptr;   // anything else the row changes
+};
+
+std::any None(T&) { return {}; }
+std::function<std::any(T&)> Boxed(int value) {
+    return [=](T&) { return std::any(value); };
+}
+std::function<std::any(T&)> AnItem(int index, int type = 0, int quantity = 1, int id = 0) {
+    return [=](T&) { return std::any(MakeItem(index, type, quantity, id)); };
+}
+std::function<std::any(T&)> APlayer(int id, const std::u16string& name) {
+    return [=](T&) { return std::any(MakePlayer(id, name)); };
+}
+// The pop-up shown before the action, and hidden after it.
+std::function<std::any(T&)> WithPopUp(std::function<std::any(T&)> arrange) {
+    return [=](T& t) {
+        t.panel->tabInfo->isShow = true;
+        return arrange(t);
+    };
+}
+void PopUpClosed(T& t) { EXPECT_FALSE(t.panel->tabInfo->isShow); }
+std::function<void(T&)> OpensMenu(Entries entries) {
+    return [=](T& t) { EXPECT_EQ(t.MenuEntries(), entries); };
+}
+std::function<void(T&)> OpensInput(std::u16string key, int type, int length) {
+    return [=](T& t) {
+        EXPECT_TRUE(t.panel->chatTxtField->isShow);
+        EXPECT_EQ(t.panel->chatTxtField->name, key);
+        EXPECT_EQ(t.panel->chatTxtField->textField->type, type);
+        EXPECT_EQ(t.panel->chatTxtField->textField->maxTextLength, length);
+        EXPECT_FALSE(t.panel->tabInfo->isShow);
+    };
+}
+void NothingOpens(T& t) {
+    EXPECT_FALSE(GameCanvas::menu->isShow);
+    EXPECT_FALSE(t.panel->tabInfo->isShow);
+    EXPECT_FALSE(t.panel->chatTxtField->isShow);
+}
+
+std::vector<Case> Cases() {
+    constexpr int kNumber = TextField::TYPE_NUMBER, kText = TextField::TYPE_NORMAL;
+    return {
+        // ---- Frame and tabs. ----
+        {1, "close", [](T& t) { t.panel->Show(); return std::any(); }, nullptr, false, u"",
+         [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {2, "tab", [](T& t) { t.panel->SetType(29); return std::any(1); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabIndex, 1); EXPECT_EQ(t.panel->type, 30); }},
+        {2, "tab past the strip", [](T& t) { t.panel->SetType(29); return std::any(2); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->type, 29); }},
+        // ---- Bag and equipment. ----
+        {3, "bag cell of the bag",
+         [](T& t) {
+             t.panel->SetType(0);
+             t.panel->items = {Cell(nullptr), Cell(MakeItem(1))};
+             return std::any(1);
+         },
+         nullptr, false, u"",
+         [](T& t) {
+             EXPECT_EQ(t.panel->indexSelect, 1);
+             ASSERT_TRUE(t.panel->tabInfo->isShow);
+             EXPECT_EQ(t.panel->tabInfo->commands.front()->caption, u"Cất rương");
+         }},
+        {3, "bag cell of the box",
+         [](T& t) {
+             t.panel->SetType(0);
+             t.panel->isShowBag = false;
+             t.panel->items = {Cell(MakeItem(0))};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 10); }},
+        {3, "bag cell while upgrading",
+         [](T& t) {
+             t.panel->SetType(2);
+             t.panel->items = {Cell(MakeItem(0))};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 25); }},
+        {3, "bag cell while shopping",
+         [](T& t) {
+             t.panel->itemsShop = {{u"a", {}}};
+             t.panel->SetType(3);
+             t.panel->items = {Cell(MakeItem(0))};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 30); }},
+        {3, "bag cell while trading",
+         [](T& t) {
+             t.panel->SetType(18);
+             t.panel->items = {Cell(MakeItem(0))};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 56); }},
+        {3, "empty bag cell only selects",
+         [](T& t) {
+             t.panel->SetType(0);
+             t.panel->items = {Cell(nullptr)};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); NothingOpens(t); }},
+        {3, "bag cell past the grid", [](T& t) { t.panel->SetType(0); return std::any(4); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->indexSelect, -1); NothingOpens(t); }},
+        {4, "box sub-tab", [](T& t) { t.panel->SetType(0); return std::any(1); }, nullptr, false, u"",
+         [](T& t) { EXPECT_FALSE(t.panel->isShowBag); }},
+        {4, "bag sub-tab while the bag shows keeps the tab",
+         [](T& t) {
+             t.panel->SetType(0);
+             t.panel->indexSelect = 3;
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isShowBag); EXPECT_EQ(t.panel->indexSelect, 3); }},
+        {4, "information sub-tab", [](T& t) { t.panel->SetType(0); return std::any(3); }, nullptr, false, u"",
+         [](T& t) { EXPECT_FALSE(t.panel->isShowOutFit); }},
+        {5, "own equipment",
+         [](T& t) {
+             t.panel->SetType(0);
+             t.panel->itemsBody[2] = Cell(MakeItem(2));
+             return std::any(2);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 8); }},
+        {5, "viewed player's equipment",
+         [](T& t) {
+             t.panel->SetType(21);
+             t.panel->itemsBody[0] = Cell(MakeItem(0));
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 58); }},
+        {5, "pet's equipment",
+         [](T& t) {
+             t.panel->SetType(31);
+             t.panel->itemsBody[0] = Cell(MakeItem(0));
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 89); }},
+        {5, "empty equipment slot", Boxed(4), nullptr, false, u"", NothingOpens},
+        {5, "equipment slot past the frame", Boxed(20), nullptr, false, u"", NothingOpens},
+        {6, "use", WithPopUp(AnItem(7)), [] { Service::ItemAction(0, 7); }, false, u"", PopUpClosed},
+        {6, "use without an item", Boxed(7), nullptr},
+        {7, "throw away", WithPopUp(AnItem(7)), [] { Service::ItemAction(3, 7); }, false, u"", PopUpClosed},
+        {8, "take off", WithPopUp(AnItem(2)), [] { Service::ItemAction(1, 2); }, false, u"", PopUpClosed},
+        {9, "into the box", WithPopUp(AnItem(3)), [] { Service::ItemAction(4, 3); }, false, u"", PopUpClosed},
+        {10, "out of the box", WithPopUp(AnItem(3)), [] { Service::ItemAction(5, 3); }, false, u"", PopUpClosed},
+        // ---- Skills and potential. ----
+        {11, "skill row",
+         [](T& t) {
+             t.panel->SetType(1);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 1, true))};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); EXPECT_TRUE(t.panel->tabInfo->isShow); }},
+        {11, "skill row past the list", [](T& t) { t.panel->SetType(1); return std::any(0); }, nullptr, false, u"",
+         NothingOpens},
+        {12, "add a point", [](T&) { Player::me->pointSkill = 1; return std::any(MakeSkill(4, 1, true)); },
+         [] { Service::upSkill(4, 1); }},
+        {12, "add a point without one", [](T&) { return std::any(MakeSkill(4, 1, true)); }, nullptr, false,
+         u"Bạn còn thiếu 1 điểm"},
+        {13, "assign opens the six key slots", WithPopUp([](T&) { return std::any(MakeSkill(4, 1, true)); }), nullptr,
+         false, u"",
+         [](T& t) {
+             PopUpClosed(t);
+             EXPECT_EQ(t.MenuEntries(), (Entries{{u"Ô đánh 1", 14}, {u"Ô đánh 2", 14}, {u"Ô đánh 3", 14},
+                                                 {u"Ô đánh 4", 14}, {u"Ô đánh 5", 14}, {u"Ô đánh 6", 14}}));
+             EXPECT_EQ(std::any_cast<int>(t.MenuEntry(2)->_object), 3);
+         }},
+        {14, "key slot for an active learnt skill",
+         WithPopUp([](T& t) {
+             t.panel->SetType(1);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 2, true))};
+             t.panel->indexSelect = 0;
+             return std::any(3);
+         }),
+         [] { Service::SaveKeySkill(4, 3); }, false, u"", PopUpClosed},
+        {14, "key slot for a passive skill",
+         WithPopUp([](T& t) {
+             t.panel->SetType(1);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 2, false))};
+             t.panel->indexSelect = 0;
+             return std::any(3);
+         }),
+         nullptr, false, u"", PopUpClosed},
+        {14, "key slot for a skill not learnt",
+         WithPopUp([](T& t) {
+             t.panel->SetType(1);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 0, true))};
+             t.panel->indexSelect = 0;
+             return std::any(3);
+         }),
+         nullptr, false, u"", PopUpClosed},
+        {14, "key slot with no row selected", WithPopUp([](T& t) { t.panel->SetType(1); return std::any(3); }),
+         nullptr, false, u"", PopUpClosed},
+        {15, "skill OK", WithPopUp(None), nullptr, false, u"", PopUpClosed},
+        {16, "own potential",
+         [](T& t) {
+             t.panel->SetType(1);
+             return std::any(2);
+         },
+         nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->indexSelect, 2); EXPECT_EQ(t.panel->tabInfo->title, u"Trí lực"); }},
+        {16, "potential past the four", [](T& t) { t.panel->SetType(1); return std::any(4); }, nullptr, false, u"",
+         NothingOpens},
+        {16, "disciple's potential with no disciple", [](T& t) { t.panel->SetType(26); return std::any(0); }, nullptr,
+         false, u"", NothingOpens},
+        {17, "own potential +1",
+         [](T& t) {
+             t.panel->SetType(1);
+             Player::me->potential = 500;
+             Player::me->potentialUpHp = 500;
+             return std::any(1);
+         },
+         [] { Service::UpPotential(1, 1); }},
+        {17, "own potential +1 short of points",
+         [](T& t) {
+             t.panel->SetType(1);
+             Player::me->potential = 100;
+             Player::me->potentialUpConstitution = 1500;
+             return std::any(3);
+         },
+         nullptr, false, u"Bạn còn thiếu 1.400 tiềm năng"},
+        {17, "disciple's potential +1",
+         [](T& t) {
+             Player::disciple = MakePlayer(-1, u"Đệ tử");
+             Player::disciple->potential = 10;
+             Player::disciple->potentialUpDamage = 10;
+             t.panel->SetType(26);
+             return std::any(0);
+         },
+         [] { Service::UpPotentialDisciple(0, 1); }},
+        {17, "disciple's potential +1 after the disciple left", [](T& t) { t.panel->SetType(26); return std::any(0); },
+         nullptr},
+        {17, "potential +1 past the four", [](T& t) { t.panel->SetType(1); return std::any(4); }, nullptr},
+        {18, "add many", WithPopUp(Boxed(0)), nullptr, false, u"", OpensInput(u"Nhập điểm tiềm năng", kNumber, 4)},
+        // ---- Upgrade. ----
+        {19, "upgrade cell", [](T& t) { t.panel->itemUpgrade->item = MakeItem(0); return std::any(); }, nullptr, false,
+         u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
+        {19, "empty upgrade cell", None, nullptr, false, u"", NothingOpens},
+        {20, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return std::any(); }, nullptr,
+         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
+        {21, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return std::any(); },
+         [] {
+             const std::vector<int> chosen = {3, 4};
+             Service::Upgrade(&chosen);
+         },
+         true},
+        {21, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return std::any(); },
+         nullptr, false},
+        {21, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return std::any(); },
+         [] {
+             const std::vector<int> chosen = {5};
+             Service::StoneUpgrade(&chosen);
+         },
+         true},
+        {21, "mode 1 without stones", [](T& t) { t.panel->typeUpgrade = 1; return std::any(); }, nullptr, false,
+         u"Vui lòng chọn đá cường hóa"},
+        {21, "mode 0",
+         [](T& t) {
+             t.panel->typeUpgrade = 0;
+             t.panel->itemUpgrade->item = MakeItem(2, 6);
+             t.panel->indexsUpgrade = {8};
+             return std::any();
+         },
+         [] {
+             const std::vector<int> chosen = {8};
+             Service::Upgrade(MakeItem(2, 6), &chosen);
+         },
+         true},
+        {21, "mode 0 without an item", None, nullptr, false, u"Vui lòng chọn vật phẩm"},
+        {21, "mode 0 without materials",
+         [](T& t) {
+             t.panel->itemUpgrade->item = MakeItem(2, 6);
+             return std::any();
+         },
+         nullptr, false, u"Vui lòng chọn đá nâng cấp"},
+        {21, "mode 0 on no equipment",
+         [](T& t) {
+             t.panel->itemUpgrade->item = MakeItem(2, 18);
+             t.panel->indexsUpgrade = {8};
+             return std::any();
+         },
+         nullptr, false, u"Vui lòng chọn vật phẩm"},
+        {21, "another mode", [](T& t) { t.panel->typeUpgrade = 3; t.panel->indexsUpgrade = {1}; return std::any(); },
+         nullptr},
+        {22, "take the item out", WithPopUp([](T& t) { t.panel->indexUpgrade = 4; return std::any(MakeItem(4)); }),
+         nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, -1); }},
+        {23, "material cell",
+         [](T& t) {
+             t.panel->itemsUpgrade = {Cell(MakeItem(6))};
+             return std::any(0);
+         },
+         nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 24); }},
+        {23, "material cell past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {24, "take a material out", WithPopUp([](T& t) { t.panel->indexsUpgrade = {3, 6, 9}; return std::any(MakeItem(6)); }),
+         nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexsUpgrade, (std::vector<int>{3, 9})); }},
+        {25, "choose equipment in mode 0", WithPopUp(AnItem(4, 3)), nullptr, false, u"",
+         [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, 4); EXPECT_TRUE(t.panel->indexsUpgrade.empty()); }},
+        {25, "choose a stone in mode 0", AnItem(4, 18), nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade, (std::vector<int>{4})); }},
+        {25, "the 26th material",
+         [](T& t) {
+             for (int i = 0; i < 25; ++i) t.panel->indexsUpgrade.push_back(i);
+             return std::any(MakeItem(30, 18));
+         },
+         nullptr, false, u"Chỉ được chọn tối đa 25 vật phẩm",
+         [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 25u); }},
+        {25, "a material chosen twice", [](T& t) { t.panel->indexsUpgrade = {4}; return std::any(MakeItem(4, 18)); },
+         nullptr, false, u"Vật phẩm đã được chọn"},
+        {25, "no stone in mode 1", [](T& t) { t.panel->typeUpgrade = 1; return std::any(MakeItem(4, 3)); }, nullptr,
+         false, u"Chỉ được chọn Đá cường hóa"},
+        {25, "the 37th item in mode 2",
+         [](T& t) {
+             t.panel->typeUpgrade = 2;
+             for (int i = 0; i < 36; ++i) t.panel->indexsUpgrade.push_back(i);
+             return std::any(MakeItem(40, 3));
+         },
+         nullptr, false, u"Chỉ được chọn tối đa 36 vật phẩm"},
+        // ---- Shop and market. ----
+        {26, "shop cell",
+         [](T& t) {
+             t.panel->itemsShop = {{u"a", {MakeItem(0)}}, {u"b", {MakeItem(0), MakeItem(1)}}};
+             t.panel->SetType(3);
+             t.panel->tabIndex = 1;
+             return std::any(1);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 29); }},
+        {26, "shop cell past the page",
+         [](T& t) {
+             t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
+             t.panel->SetType(3);
+             return std::any(1);
+         },
+         nullptr, false, u"", NothingOpens},
+        {26, "shop cell on the bag tab",
+         [](T& t) {
+             t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
+             t.panel->SetType(3);
+             t.panel->tabIndex = 1;
+             return std::any(0);
+         },
+         nullptr, false, u"", NothingOpens},
+        {27, "market buy", WithPopUp(AnItem(0, 0, 1, 77)), [] { Service::ConsignmentAction(1, -1, 77, -1, -1); }, true,
+         u"", PopUpClosed},
+        {28, "market take back", WithPopUp(AnItem(0, 0, 1, 78)), [] { Service::ConsignmentAction(2, -1, 78, -1, -1); },
+         true, u"", PopUpClosed},
+        {29, "shop buy", WithPopUp([](T& t) { t.panel->tabIndex = 1; return std::any(MakeItem(0, 0, 1, 79)); }),
+         [] { Service::BuyItem(1, 79); }, true, u"", PopUpClosed},
+        {30, "shop sell", WithPopUp(AnItem(5)), [] { Service::ItemAction(6, 5); }, true, u"", PopUpClosed},
+        {31, "market sale of a stack", WithPopUp(AnItem(5, 0, 3)), nullptr, false, u"",
+         [](T& t) {
+             PopUpClosed(t);
+             ASSERT_TRUE(t.panel->clientInput->isShow);
+             EXPECT_EQ(t.panel->clientInput->name, u"Đăng bán");
+             ASSERT_EQ(t.panel->clientInput->textFields.size(), 2u);
+             EXPECT_EQ(t.panel->clientInput->textFields[0]->name, u"Giá bán (xu)");
+             EXPECT_EQ(t.panel->clientInput->textFields[1]->name, u"Số lượng");
+             EXPECT_EQ(t.panel->clientInput->textFields[1]->type, TextField::TYPE_NUMBER);
+         }},
+        {31, "market sale of one", AnItem(5), nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->clientInput->textFields.size(), 1u); }},
+        // ---- Places and people. ----
+        {32, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return std::any(1); },
+         [] { Service::RequestChangeArea(1); }, true},
+        {32, "area past the list", Boxed(1), nullptr},
+        {33, "friend",
+         [](T& t) {
+             auto row = MakeRow<CmdFriend>();
+             row->player = MakePlayer(40, u"Bạn");
+             t.panel->friends = {MakeRow<CmdFriend>(), row};
+             return std::any(1);
+         },
+         nullptr, false, u"",
+         [](T& t) {
+             EXPECT_EQ(t.panel->indexSelect, 1);
+             EXPECT_EQ(t.MenuEntries(), (Entries{{u"Xem thông tin", 72}, {u"Nhắn tin\nBạn", 35},
+                                                 {u"Dịch chuyển đến\nBạn", 87}, {u"Xóa\nBạn", 36}}));
+             EXPECT_EQ(std::any_cast<int>(t.MenuEntry(0)->_object), 40);
+             EXPECT_EQ(std::any_cast<std::shared_ptr<Player>>(t.MenuEntry(3)->_object)->id, 40);
+         }},
+        {33, "friend row without its character", [](T& t) { t.panel->friends = {MakeRow<CmdFriend>()}; return std::any(0); },
+         nullptr, false, u"", NothingOpens},
+        {33, "friend past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {34, "enemy",
+         [](T& t) {
+             auto row = MakeRow<CmdFriend>();
+             row->player = MakePlayer(41, u"Thù");
+             t.panel->enemys = {row};
+             return std::any(0);
+         },
+         nullptr, false, u"",
+         OpensMenu({{u"Xem thông tin", 72}, {u"Trả thù", 82}, {u"Xóa", 37}})},
+        {34, "enemy past the list", Boxed(-1), nullptr, false, u"", NothingOpens},
+        {35, "message entry", APlayer(42, u"Khách"), nullptr, false, u"",
+         [](T& t) {
+             EXPECT_TRUE(t.panel->isShow);
+             EXPECT_EQ(t.panel->type, 17);
+             ASSERT_EQ(t.panel->cmdChatPlayers.size(), 1u);
+             EXPECT_EQ(t.panel->cmdChatPlayers[0]->player->id, 42);
+             EXPECT_EQ(t.panel->indexSelect, 0);
+         }},
+        {36, "delete a friend", APlayer(40, u"Bạn"), [] { Service::FriendActions(2, 40, u""); }, true},
+        {36, "delete without a character", Boxed(40), nullptr, false},
+        {37, "delete an enemy", APlayer(41, u"Thù"), [] { Service::EnemyActions(2, 41); }, true},
+        {38, "ranking",
+         [](T& t) {
+             auto row = MakeRow<CmdTop>();
+             row->player = MakePlayer(43, u"Nhất");
+             t.panel->tops = {row};
+             return std::any(0);
+         },
+         nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nNhất", 35}})},
+        {38, "ranking past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {39, "destination",
+         [](T& t) {
+             t.panel->Show();
+             t.panel->mapsSpaceship = {MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()};
+             return std::any(2);
+         },
+         [] { Service::RequestMapSpaceship(2); }, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {39, "destination while exhausted waits for nothing",
+         [](T& t) {
+             Player::me->hp = 0;
+             t.panel->mapsSpaceship = {MakeRow<CmdMap>()};
+             return std::any(0);
+         },
+         nullptr, false, u"Không thể thực hiện khi đang kiệt sức"},
+        {39, "destination past the list", Boxed(0), nullptr},
+        {40, "achievement reached",
+         [](T& t) {
+             auto row = MakeRow<CmdAchievement>();
+             row->param = row->maxParam = 5;
+             t.panel->achievements = {MakeRow<CmdAchievement>(), row};
+             t.panel->Show();
+             return std::any(1);
+         },
+         [] { Service::RequestAchievement(1); }, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {40, "achievement not reached",
+         [](T& t) {
+             auto row = MakeRow<CmdAchievement>();
+             row->param = 4;
+             row->maxParam = 5;
+             t.panel->achievements = {row};
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); }},
+        {40, "achievement already received",
+         [](T& t) {
+             auto row = MakeRow<CmdAchievement>();
+             row->isReceive = true;
+             t.panel->achievements = {row};
+             return std::any(0);
+         },
+         nullptr},
+        // ---- Team. ----
+        {41, "team found",
+         [](T& t) {
+             auto row = MakeRow<CmdTeam>();
+             row->player = MakePlayer(44, u"Đội");
+             row->teamId = 12;
+             t.panel->teams = {row};
+             return std::any(0);
+         },
+         nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nĐội", 35}, {u"Xin vào\nĐội", 44}})},
+        {42, "find teams", None, [] { Service::TeamAction(6, -1); }, true},
+        {43, "create a team", None, [] { Service::TeamAction(0, -1); }, true},
+        {44, "ask to join",
+         [](T& t) {
+             auto row = MakeRow<CmdTeam>();
+             row->teamId = 12;
+             t.panel->teams = {row};
+             return std::any(0);
+         },
+         [] { Service::TeamAction(7, 12); }},
+        {44, "ask to join after the list was emptied", [](T& t) { t.panel->SetType(13); return std::any(0); }, nullptr},
+        {45, "leader on a member",
+         [](T&) {
+             Player::me->team = std::make_shared<Team>();
+             Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi")),
+                                          std::make_shared<CmdTeamMember>(MakePlayer(45, u"Thành"))};
+             return std::any(1);
+         },
+         nullptr, false, u"",
+         OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nThành", 35}, {u"Nhường chức", 49}, {u"Khai trừ", 50}})},
+        {45, "leader on the own row",
+         [](T&) {
+             Player::me->team = std::make_shared<Team>();
+             Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi"))};
+             return std::any(0);
+         },
+         nullptr, false, u"", NothingOpens},
+        {45, "member on another member",
+         [](T&) {
+             Player::me->team = std::make_shared<Team>();
+             Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(46, u"Trưởng")),
+                                          std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi"))};
+             return std::any(0);
+         },
+         nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nTrưởng", 35}})},
+        {45, "member on the own row",
+         [](T&) {
+             Player::me->team = std::make_shared<Team>();
+             Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(46, u"Trưởng")),
+                                          std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi"))};
+             return std::any(1);
+         },
+         nullptr, false, u"", NothingOpens},
+        {45, "member row without a team", Boxed(0), nullptr, false, u"", NothingOpens},
+        {46, "leave the team", None, [] { Service::TeamAction(2, -1); }, true},
+        {47, "team status", None, [] { Service::TeamAction(3, -1); }, true},
+        {48, "refresh", None, [] { Service::TeamAction(8, -1); }, true},
+        {49, "hand over", APlayer(45, u"Thành"), [] { Service::TeamAction(5, 45); }, true},
+        {50, "expel", APlayer(45, u"Thành"), [] { Service::TeamAction(4, 45); }, true},
+        // ---- Chat. ----
+        {51, "world chat",
+         [](T& t) {
+             Player::me->diamond = 2;
+             t.panel->SetType(14);  // the world tab routes the input
+             t.panel->textChat->SetText(u"chào");
+             return std::any();
+         },
+         [] { Service::ChatGlobal(u"chào"); }, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
+        {51, "world chat without the diamonds keeps the text",
+         [](T& t) {
+             Player::me->diamond = 1;
+             t.panel->SetType(14);  // the world tab routes the input
+             t.panel->textChat->SetText(u"chào");
+             return std::any();
+         },
+         nullptr, false, u"Cần ít nhất 2 kim cương để chat thế giới",
+         [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"chào"); }},
+        {51, "clan chat without a clan keeps the text",
+         [](T& t) {
+             t.panel->SetType(15);
+             t.panel->textChat->SetText(u"bang");
+             return std::any();
+         },
+         nullptr, false, u"Hiện tại bạn chưa có bang hội", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"bang"); }},
+        {51, "clan chat",
+         [](T& t) {
+             Player::me->clan = std::make_shared<Clan>();
+             t.panel->SetType(15);
+             t.panel->textChat->SetText(u"bang");
+             return std::any();
+         },
+         [] { Service::ChatClan(u"bang"); }},
+        {51, "team chat without a team keeps the text",
+         [](T& t) {
+             t.panel->SetType(16);
+             t.panel->textChat->SetText(u"đội");
+             return std::any();
+         },
+         nullptr, false, u"Hiện tại bạn chưa có tổ đội", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"đội"); }},
+        {51, "private chat",
+         [](T& t) {
+             t.panel->OpenChat(MakePlayer(47, u"Riêng"));
+             t.panel->textChat->SetText(u"nhỏ");
+             return std::any();
+         },
+         [] { Service::chatPlayer(u"nhỏ", 47); }, false, u"",
+         [](T& t) {
+             ASSERT_EQ(t.panel->cmdChatPlayers[0]->messages.size(), 1u);
+             EXPECT_EQ(t.panel->cmdChatPlayers[0]->messages[0]->message, u"nhỏ");
+             EXPECT_EQ(t.panel->textChat->GetText(), u"");
+         }},
+        {51, "private chat without a partner clears",
+         [](T& t) {
+             t.panel->SetType(17);
+             t.panel->textChat->SetText(u"ai");
+             return std::any();
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
+        {51, "empty text", None, nullptr},
+        {52, "another's message", APlayer(48, u"Người"), nullptr, false, u"",
+         OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nNgười", 35}})},
+        {52, "own message", [](T&) { return std::any(Player::me); }, nullptr, false, u"", NothingOpens},
+        {52, "server notice", APlayer(0, u"Thông báo Server"), nullptr, false, u"", NothingOpens},
+        {53, "partner",
+         [](T& t) {
+             t.panel->OpenChat(MakePlayer(47, u"Riêng"));
+             t.panel->OpenChat(MakePlayer(49, u"Khác"));
+             return std::any(0);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); }},
+        {53, "partner past the strip", [](T& t) { t.panel->indexSelect = -1; return std::any(3); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->indexSelect, -1); }},
+        // ---- Trade. ----
+        {54, "partner's offer", [](T& t) { t.panel->itemsPlayerTrade = {MakeItem(0)}; return std::any(0); }, nullptr,
+         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 58); }},
+        {54, "partner's offer past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {55, "own offer", [](T& t) { t.panel->itemsTrade = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 57); }},
+        {55, "own offer past the list", Boxed(1), nullptr, false, u"", NothingOpens},
+        {56, "offer a single item", WithPopUp(AnItem(6)), [] { Service::TradeAction(3, -1, 6, 1); }, false, u"",
+         [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexSelect, 6); }},
+        {56, "offer a stack", AnItem(6, 0, 5), nullptr, false, u"",
+         OpensInput(u"Nhập số lượng giao dịch", kNumber, 9)},
+        {56, "offer a 13th item",
+         [](T& t) {
+             for (int i = 0; i < 12; ++i) t.panel->itemsTrade.push_back(MakeItem(i));
+             return std::any(MakeItem(20));
+         },
+         nullptr, false, u"Chỉ được giao dịch tối đa 12 vật phẩm"},
+        {56, "offer twice", [](T& t) { t.panel->itemsTrade = {MakeItem(6)}; return std::any(MakeItem(6)); }, nullptr,
+         false, u"Vật phẩm đã được chọn"},
+        {57, "take an offer back", WithPopUp(AnItem(6)), [] { Service::TradeAction(4, -1, 6, -1); }, false, u"",
+         PopUpClosed},
+        {58, "close", WithPopUp(AnItem(6)), nullptr, false, u"", PopUpClosed},
+        {59, "lock", None, [] { Service::TradeAction(6, -1, -1, -1); }, false, u"",
+         [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
+        {59, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return std::any(); },
+         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
+        {60, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
+        // ---- Clan. ----
+        {61, "leave question", None, nullptr, false, u"",
+         [](T&) {
+             const Dialog& dialog = *DisplayManager::instance().dialog;
+             ASSERT_TRUE(dialog.isShow);
+             EXPECT_EQ(dialog.cmdLeft->caption, u"Có");
+             EXPECT_EQ(dialog.cmdLeft->actionId, 65);
+             EXPECT_EQ(dialog.cmdRight->caption, u"Không");
+             // "Không" hides the question.
+             dialog.cmdRight->PerformAction();
+             EXPECT_FALSE(dialog.isShow);
+         }},
+        {62, "contribute", None, nullptr, false, u"", OpensMenu({{u"Xu", 66}})},
+        {63, "slogan", None, nullptr, false, u"", OpensInput(u"Khẩu hiệu", kText, 50)},
+        {64, "notice", None, nullptr, false, u"", OpensInput(u"Thông báo", kText, 200)},
+        {65, "leave",
+         [](T&) {
+             DisplayManager::instance().StartDialogOk(u"?");
+             return std::any();
+         },
+         [] { Service::ClanAction(8, -1, nullptr); }, false, u"",
+         [](T&) { EXPECT_FALSE(DisplayManager::instance().dialog->isShow); }},
+        {66, "coin contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp xu", kNumber, 9)},
+        {67, "diamond contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp kim cương", kNumber, 9)},
+        {68, "leader on a deputy",
+         [](T&) {
+             Player::me->clan = std::make_shared<Clan>();
+             auto leader = MakeRow<CmdClanMember>();
+             leader->playerId = 1;
+             auto deputy = MakeRow<CmdClanMember>();
+             deputy->playerId = 50;
+             deputy->name = u"Phó";
+             deputy->roleId = 1;
+             Player::me->clan->members = {leader, deputy};
+             return std::any(1);
+         },
+         nullptr, false, u"",
+         [](T& t) {
+             EXPECT_EQ(t.MenuEntries(), (Entries{{u"Xem thông tin", 72}, {u"Nhắn tin\nPhó", 35}, {u"Bãi nhiệm", 71},
+                                                 {u"Nhường chức", 76}, {u"Khai trừ", 69}}));
+             EXPECT_EQ(std::any_cast<std::shared_ptr<Player>>(t.MenuEntry(1)->_object)->id, 50);
+             EXPECT_EQ(std::any_cast<int>(t.MenuEntry(2)->_object), 50);
+         }},
+        {68, "leader on a member",
+         [](T&) {
+             Player::me->clan = std::make_shared<Clan>();
+             auto leader = MakeRow<CmdClanMember>();
+             leader->playerId = 1;
+             auto member = MakeRow<CmdClanMember>();
+             member->playerId = 51;
+             member->name = u"Viên";
+             member->roleId = 2;
+             Player::me->clan->members = {leader, member};
+             return std::any(1);
+         },
+         nullptr, false, u"",
+         OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nViên", 35}, {u"Phong phó bang", 70}, {u"Nhường chức", 76},
+                    {u"Khai trừ", 69}})},
+        {68, "member on the leader",
+         [](T&) {
+             Player::me->clan = std::make_shared<Clan>();
+             auto leader = MakeRow<CmdClanMember>();
+             leader->playerId = 52;
+             leader->name = u"Chủ";
+             Player::me->clan->members = {leader};
+             return std::any(0);
+         },
+         nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nChủ", 35}})},
+        {68, "member row without a clan", Boxed(0), nullptr, false, u"", NothingOpens},
+        {69, "expel from the clan", [](T& t) { t.panel->Show(); return std::any(50); },
+         [] { Service::ClanAction(7, 50, nullptr); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {70, "promote", Boxed(51), [] { Service::ClanAction(5, 51, nullptr); }},
+        {71, "demote", Boxed(50), [] { Service::ClanAction(6, 50, nullptr); }},
+        {72, "view", Boxed(53), [] { Service::RequestInfoPlayer(53); }},
+        {72, "view without an id", None, nullptr},
+        // ---- Settings, flags and the rest. ----
+        {73, "sound", Boxed(0), nullptr, false, u"",
+         [](T&) { EXPECT_FALSE(SoundManager::instance->isPlay); EXPECT_EQ(Rms::LoadInt("isPlaySound"), 0); }},
+        {73, "low graphics", Boxed(1), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(GraphicManager::instance().isLowGraphic); EXPECT_EQ(Rms::LoadInt("isLowGraphic"), 1); }},
+        {73, "spin", Boxed(2), nullptr, false, u"",
+         [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowSpin); }},
+        {73, "mark", Boxed(3), [] { Service::SetShowMark(); }, true},
+        {73, "power effect", Boxed(4), nullptr, false, u"",
+         [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowEffectPower); }},
+        {73, "lock", Boxed(5), [] { Service::LockAction(); }, true},
+        {73, "find monsters", Boxed(6), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoFindMob); }},
+        {73, "save area", Boxed(7), [] { Service::SaveArea(); }, true},
+        {73, "pick up", Boxed(8), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoPick); }},
+        {73, "elites", Boxed(9), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAttackTinhAnh); }},
+        {73, "chiefs", Boxed(10), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAttackThuLinh); }},
+        {73, "auto login", Boxed(11), nullptr, false, u"",
+         [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoLogin); }},
+        {73, "no such setting", Boxed(12), nullptr},
+        {74, "flag row 0",
+         [](T& t) {
+             t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0));
+             t.panel->Show();
+             return std::any(0);
+         },
+         [] { Service::changePk(0, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {74, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(2); },
+         [] { Service::changePk(1, 1); }},
+        {74, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(9); },
+         [] { Service::changePk(1, 8); }},
+        {74, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(10); },
+         nullptr},
+        {75, "mini game", Boxed(54), [] { Service::MiniGame(1, 54); }},
+        {76, "hand the clan over", Boxed(51), [] { Service::ClanAction(9, 51, nullptr); }},
+        {77, "disciple skills",
+         [](T& t) {
+             Player::disciple = MakePlayer(-1, u"Đệ tử");
+             t.panel->SetType(26);
+             return std::any(1);
+         },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexTabDisciple, 1); EXPECT_EQ(t.panel->type, 26); }},
+        {77, "disciple status", Boxed(2), [] { Service::DiscipleStatus(); }, true},
+        {77, "no such disciple tab", Boxed(3), nullptr},
+        {78, "take off the disciple", WithPopUp(AnItem(1)), [] { Service::ItemAction(7, 1); }, false, u"", PopUpClosed},
+        {79, "for the disciple", WithPopUp(AnItem(1)), [] { Service::ItemAction(8, 1); }, false, u"", PopUpClosed},
+        {80, "receive", WithPopUp(AnItem(2)), [] { Service::Reward(2); }, true, u"", PopUpClosed},
+        {81, "reward cell", [](T& t) { t.panel->itemsReward = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 80); }},
+        {81, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {82, "revenge", Boxed(41), [] { Service::EnemyActions(3, 41); }},
+        {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return std::any(1); },
+         [] { Service::MissionAction(2, 1); }, true},
+        {83, "gift past the list", Boxed(0), nullptr, false},
+        {84, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
+        {85, "walk to a player",
+         [](T& t) {
+             auto other = MakePlayer(55, u"Xa");
+             other->x = 300;
+             other->y = 400;
+             ScreenManager::instance->gameScreen->players = {other};
+             t.panel->Show();
+             return std::any(55);
+         },
+         nullptr, false, u"",
+         [](T& t) {
+             EXPECT_FALSE(t.panel->isShow);
+             ASSERT_TRUE(Player::me->currentMovePoint);
+             EXPECT_EQ(Player::me->currentMovePoint->xEnd, 300);
+             EXPECT_EQ(Player::me->currentMovePoint->yEnd, 400);
+             ASSERT_TRUE(Player::me->playerFocus);
+             EXPECT_EQ(Player::me->playerFocus->id, 55);
+         }},
+        {85, "walk to a player not on the map", [](T& t) { t.panel->Show(); return std::any(56); }, nullptr, false, u"",
+         [](T& t) { EXPECT_TRUE(t.panel->isShow); EXPECT_FALSE(Player::me->currentMovePoint); }},
+        {86, "item targets flip", Boxed(0), nullptr},
+        {86, "enemy targets flip", Boxed(4), nullptr},
+        {87, "teleport", Boxed(40), [] { Service::TeleportToPlayer(40); }},
+        {88, "for the pet", WithPopUp(AnItem(1)), [] { Service::ItemAction(9, 1); }, false, u"", PopUpClosed},
+        {89, "take off the pet", WithPopUp(AnItem(1)), [] { Service::ItemAction(10, 1); }, false, u"", PopUpClosed},
+        {90, "use many", WithPopUp(AnItem(1, 0, 5)), nullptr, false, u"", OpensInput(u"Số lượng sử dụng", kText, 10)},
+        // ---- Ids outside the table. ----
+        {0, "id 0", None, nullptr, false, u"", NothingOpens},
+        {91, "id 91", None, nullptr, false, u"", NothingOpens},
+        {-3, "a negative id", None, nullptr, false, u"", NothingOpens},
+    };
+}
+
+TEST_F(PanelActionsTest, EveryIdActsOnItsObjectWithItsChecksAndRequest) {
+    const std::vector<Case> cases = Cases();
+    // Every id of the table has at least one row.
+    for (int id = 1; id <= 90; ++id)
+        EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return c.id == id; })) << id;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.id << ": " << c.what);
+        T& t = *this;
+        Fresh();
+        const bool selectItem = Player::isSelectItemMap, selectEnemy = Player::isSelectEnemy;
+        const std::any object = c.arrange(t);
+        // Arranging may itself queue requests (opening a chat); only the action's count.
+        t.session->Close();
+        InfoDlg::Hide();
+        InfoDlg::isShow = false;
+        InfoMe::infoWait.clear();
+        const Requests expected = c.expected ? t.Built(c.expected) : Requests{};
+        if (c.expected) EXPECT_FALSE(expected.empty()) << "the expected request is refused by the world set up";
+        // Building it may have shown the wait box or spaced the next area change.
+        InfoDlg::Hide();
+        InfoDlg::isShow = false;
+        Service::lastTimeChangeZone = 0;
+        t.panel->Perform(c.id, object);
+        EXPECT_EQ(Capture(*t.session), expected);
+        EXPECT_EQ(InfoDlg::isShow && InfoDlg::isLock, c.wait);
+        EXPECT_EQ(T::LastNotice(), c.notice);
+        if (c.check) c.check(t);
+        // The target flags are class-wide: each row leaves them as it found them.
+        if (c.id == 86) EXPECT_TRUE(Player::isSelectItemMap != selectItem || Player::isSelectEnemy != selectEnemy);
+        Player::isSelectItemMap = selectItem;
+        Player::isSelectEnemy = selectEnemy;
+    }
+}
+
+}  // namespace
