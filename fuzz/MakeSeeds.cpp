@@ -237,7 +237,8 @@ void DispatchSeeds() {
         Seed("dispatch", name, WithMode(indexOf(command), payload.Bytes()));
     };
     for (const auto& route : routes) {
-        const std::string name = route.name;
+        // Generic seeds go by command number, "cmd-121_0"; the whole messages below by their name.
+        const std::string name = "cmd" + std::to_string(route.command);
         seed(route.command, name + "_empty", wire::Builder());
         for (int sub = 0; sub < 4; ++sub)
             seed(route.command, name + "_" + std::to_string(sub),

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -151,8 +152,19 @@ private:
         wolf->iconAttack = 3004;
         wolf->w = 60;
         wolf->h = 45;
-        MonsterManager::instance().monsterTemplates.Add(1, wolf);
-        EffectManager::instance().effectImages.Add(10, std::make_shared<EffectImage>(10, 0, 0, 80, std::vector<int>{501, 502, 503}));
+        // Installing a table saves its record: the benchmark keeps them in a folder of its own.
+        if (!std::getenv("GAME_DATA_DIR")) {
+            char folder[] = "/tmp/may-bench-XXXXXX";
+            if (mkdtemp(folder)) setenv("GAME_DATA_DIR", folder, 1);
+        }
+        MonsterManager& monsters = MonsterManager::instance();
+        MonsterManager::Tables monsterTables = monsters.MonsterTables();
+        monsterTables.monsterTemplates.Add(1, wolf);
+        monsters.SetMonsterTemplates(0, std::move(monsterTables));
+        EffectManager& looks = EffectManager::instance();
+        EffectManager::Tables effectTables = looks.Effects();
+        effectTables.effectImages.Add(10, std::make_shared<EffectImage>(10, 0, 0, 80, std::vector<int>{501, 502, 503}));
+        looks.SetEffects(0, std::move(effectTables));
     }
 
     static std::shared_ptr<Player> Character(int i) {
@@ -195,8 +207,9 @@ private:
             s.monsters.push_back(m);
         }
         for (int i = 0; i < kEffects; ++i)
-            s.effects.push_back(std::make_shared<EffectLoop>(10, 1 << 20, Player::me->x - 660 + (i * 13) % 1320,
-                                                             Player::me->y - (i * 7) % 500, 3, 0));
+            if (auto loop = EffectLoop::At(10, 1 << 20, Player::me->x - 660 + (i * 13) % 1320,
+                                           Player::me->y - (i * 7) % 500, 3, 0))
+                s.effects.push_back(std::move(loop));
         for (int i = 0; i < kFlyTexts; ++i) AddFlyText(i);
         s.LoadCamera(Player::me->x, Player::me->y);
         s.cmx = s.cmxTo;

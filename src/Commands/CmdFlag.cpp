@@ -9,19 +9,11 @@
 #include "Screens/Panel.h"
 
 CmdFlag::CmdFlag(IActionListener* listener, int action, std::any p) {
-    actionListener = listener;
-    actionId = action;
-    _object = std::move(p);
-    image = Panel::imgItemShop;
-    imageFocus = Panel::imgItemShopFocus;
-    imageClick = Panel::imgItemShopClick;
-    w = Image::getImageWidth(image);
-    h = Image::getImageHeight(image);
-    anchor = StaticObj::TOP_LEFT;
+    Panel::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdFlag::Paint(MyGraphics& g) {
-    g.DrawImage(isClick ? Panel::imgItemShopClick : (isFocus ? Panel::imgItemShopFocus : Panel::imgItemShop), x, y);
+    Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
     const auto& font = isClick ? MyFont::text_mini_white : MyFont::text_white;
     if (!font) return;
     const int lineH = font->GetHeight();

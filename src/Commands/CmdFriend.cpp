@@ -10,20 +10,12 @@
 #include "Screens/Panel.h"
 
 CmdFriend::CmdFriend(IActionListener* listener, int action, std::any p) {
-    actionListener = listener;
-    actionId = action;
-    _object = std::move(p);
-    image = Panel::imgItemShop;
-    imageFocus = Panel::imgItemShopFocus;
-    imageClick = Panel::imgItemShopClick;
-    w = Image::getImageWidth(image);
-    h = Image::getImageHeight(image);
-    anchor = StaticObj::TOP_LEFT;
+    Panel::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdFriend::Paint(MyGraphics& g) {
     if (!player) {
-        g.DrawImage(isClick ? Panel::imgItemShopClick : (isFocus ? Panel::imgItemShopFocus : Panel::imgItemShop), x, y);
+        Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
         return;
     }
     const std::u16string second = u"Lv" + Utils::NumberToString(Player::GetLevel(player->power)) + u": " +

@@ -14,16 +14,7 @@
 CmdPlayerInMap::CmdPlayerInMap(const std::shared_ptr<Player>& player, int position, IActionListener* listener,
                                int action, std::any p, const GameScreen* gameScreen)
     : playerId(player ? player->id : 0), index(position), game(gameScreen) {
-    image = Panel::imgItemShop;
-    imageFocus = Panel::imgItemShopFocus;
-    imageClick = Panel::imgItemShopClick;
-    w = Image::getImageWidth(image);
-    h = Image::getImageHeight(image);
-    isShow = true;
-    anchor = StaticObj::TOP_LEFT;
-    actionId = action;
-    actionListener = listener;
-    _object = std::move(p);
+    Panel::DressListRow(*this, listener, action, std::move(p));
 }
 
 std::shared_ptr<Player> CmdPlayerInMap::GetPlayer() const { return game ? game->FindPlayerInMap(playerId) : nullptr; }
@@ -38,7 +29,7 @@ int CmdPlayerInMap::MarkIcon(const Player& player) {
 void CmdPlayerInMap::Paint(MyGraphics& g) {
     const std::shared_ptr<Player> player = GetPlayer();
     if (!player) {
-        g.DrawImage(isClick ? Panel::imgItemShopClick : (isFocus ? Panel::imgItemShopFocus : Panel::imgItemShop), x, y);
+        Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
         return;
     }
     const std::u16string first = Utils::NumberToString(index + 1) + u". " + player->name + u" (" +

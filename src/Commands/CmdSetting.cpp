@@ -12,15 +12,7 @@
 CmdSetting::CmdSetting(IActionListener* listener, int action, std::any p, std::u16string text) {
     LoadImages();
     caption = std::move(text);
-    actionListener = listener;
-    actionId = action;
-    _object = std::move(p);
-    image = Panel::imgItemShop;
-    imageFocus = Panel::imgItemShopFocus;
-    imageClick = Panel::imgItemShopClick;
-    w = Image::getImageWidth(image);
-    h = Image::getImageHeight(image);
-    anchor = StaticObj::TOP_LEFT;
+    Panel::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdSetting::LoadImages() {
@@ -41,7 +33,7 @@ void CmdSetting::ResetForTests() {
 }
 
 void CmdSetting::Paint(MyGraphics& g, bool isOn) {
-    g.DrawImage(isClick ? Panel::imgItemShopClick : (isFocus ? Panel::imgItemShopFocus : Panel::imgItemShop), x, y);
+    Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
     if (MyFont::text_white)
         MyFont::text_white->DrawString(g, caption, x + 15, y + (h - MyFont::text_white->GetHeight()) / 2, 0);
     const auto& plain = isOn ? imgOn : imgOff;

@@ -164,9 +164,9 @@ void Panel::ResetForTests() {
 const std::array<Panel::PanelType, Panel::kTypeCount>& Panel::Types() {
     using P = Panel;
     static const std::array<PanelType, kTypeCount> types = [] {
-        const std::vector<TabSpec> chats = {{14}, {16}, {15}, {17}, {24}};
-        const std::vector<TabSpec> tasks = {{4}, {5}};
-        const std::vector<TabSpec> clan = {{19}, {20}, {-1, u"Tin nhắn", 15}};
+        const std::vector<TabEntry> chats = {{14}, {16}, {15}, {17}, {24}};
+        const std::vector<TabEntry> tasks = {{4}, {5}};
+        const std::vector<TabEntry> clan = {{19}, {20}, {-1, u"Tin nhắn", 15}};
         std::array<PanelType, kTypeCount> t;
         t[0] = {{}, &P::AddOwnTabs, &P::SetTabBag, &P::PaintBag, &P::RowsBag};
         t[1] = {{}, &P::AddOwnTabs, &P::SetTabSkill, &P::PaintSkill, &P::RowsSkill};
@@ -257,9 +257,9 @@ void Panel::SetType(int newType) {
     isShowBag = isShowOutFit = true;
 
     if (const PanelType* row = TypeOf(newType)) {
-        for (const TabSpec& spec : row->tabs)
-            tabs.push_back(spec.shared >= 0 ? TabPanel::All()[spec.shared]
-                                            : std::make_shared<TabPanel>(spec.name, spec.type));
+        for (const TabEntry& tab : row->tabs)
+            tabs.push_back(tab.shared >= 0 ? TabPanel::All()[tab.shared]
+                                          : std::make_shared<TabPanel>(tab.name, tab.type));
         if (row->moreTabs) (this->*row->moreTabs)();
     }
     w = Image::getImageWidth(imgBgr);

@@ -557,13 +557,13 @@ private:
 
     // One row of the table of types: the tabs of its strip, its set-up, its painter and the rows
     // that take its input. A missing set-up or painter shows an empty list.
-    struct TabSpec {
+    struct TabEntry {
         int shared = -1;                 // a shared tab's type, or
         const char16_t* name = nullptr;  // a tab made for this opening, with its type
         int type = 0;
     };
     struct PanelType {
-        std::vector<TabSpec> tabs;
+        std::vector<TabEntry> tabs;
         void (Panel::*moreTabs)() = nullptr;
         void (Panel::*setUp)() = nullptr;
         void (Panel::*paint)(MyGraphics&) = nullptr;

@@ -37,7 +37,7 @@ protected:
         ItemManager::ResetForTests();
         auto t = std::make_shared<ItemTemplate>();
         t->id = 7;
-        t->name = u"Đậu thần";
+        t->name = u"Hạt sen";
         fill::ItemTemplate(7, t);
         Player::me = std::make_shared<Player>();
         Player::me->id = 1;

@@ -27,7 +27,7 @@ protected:
         Player::isLoadingMap = true;  // the login answer is awaited
     }
     // The map information through the dispatcher; the bytes its handler left unread.
-    int Apply(const world::MapSpec& map) {
+    int Apply(const world::MapData& map) {
         auto message = std::make_shared<Message>(int8_t{-121}, world::MapInfo(map));
         controller->OnMessage(message);
         return message->reader()->Available();
@@ -46,7 +46,7 @@ protected:
 TEST_F(MapInfoTest, EveryWellFormedMessageIsReadToItsEndAndEntersTheGame) {
     struct Case {
         const char* what;
-        world::MapSpec map;
+        world::MapData map;
     };
     std::vector<Case> cases;
     cases.push_back({"the test map", world::TestMap()});
@@ -237,12 +237,12 @@ TEST_F(MapInfoTest, TheGridIsCheckedBeforeAnythingIsMade) {
 TEST_F(MapInfoTest, AnUnknownTemplateFailsTheMapToo) {
     struct Case {
         const char* what;
-        void (*change)(world::MapSpec&);
+        void (*change)(world::MapData&);
     };
     const std::vector<Case> cases = {
-        {"NPC", [](world::MapSpec& m) { m.npcs[0].templateId = 99; }},
-        {"monster", [](world::MapSpec& m) { m.monsters[1].templateId = 999; }},
-        {"item", [](world::MapSpec& m) { m.items[0].templateId = 77; }},
+        {"NPC", [](world::MapData& m) { m.npcs[0].templateId = 99; }},
+        {"monster", [](world::MapData& m) { m.monsters[1].templateId = 999; }},
+        {"item", [](world::MapData& m) { m.items[0].templateId = 77; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

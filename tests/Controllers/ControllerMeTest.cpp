@@ -17,7 +17,7 @@ namespace {
 class OwnInfoTest : public GameScreenFixture {
 protected:
     // The full information through the dispatcher; the bytes its handler left unread.
-    int Apply(const world::CharacterSpec& me) {
+    int Apply(const world::CharacterData& me) {
         auto message = std::make_shared<Message>(int8_t{-109}, world::OwnFullInfo(me));
         controller->OnMessage(message);
         return message->reader()->Available();
@@ -25,8 +25,8 @@ protected:
     std::shared_ptr<Skill> Slot(size_t i) { return screen().keySkills[i]->skill; }
 };
 
-world::SkillSpec SkillOf(int templateId) {
-    world::SkillSpec skill;
+world::SkillData SkillOf(int templateId) {
+    world::SkillData skill;
     skill.templateId = templateId;
     return skill;
 }
@@ -34,37 +34,37 @@ world::SkillSpec SkillOf(int templateId) {
 TEST_F(OwnInfoTest, EveryWellFormedMessageIsReadToItsEnd) {
     struct Case {
         const char* what;
-        void (*change)(world::CharacterSpec&);
+        void (*change)(world::CharacterData&);
     };
     const std::vector<Case> cases = {
-        {"the test character", [](world::CharacterSpec&) {}},
-        {"a skill not learned carries no ready time", [](world::CharacterSpec& c) { c.skills[0].level = 0; }},
-        {"a passive skill carries no ready time", [](world::CharacterSpec& c) { c.skills[0].isProactive = false; }},
+        {"the test character", [](world::CharacterData&) {}},
+        {"a skill not learned carries no ready time", [](world::CharacterData& c) { c.skills[0].level = 0; }},
+        {"a passive skill carries no ready time", [](world::CharacterData& c) { c.skills[0].isProactive = false; }},
         {"no skills, no keys, no effects",
-         [](world::CharacterSpec& c) {
+         [](world::CharacterData& c) {
              c.skills.clear();
              c.keySkills.clear();
              c.effects.clear();
              c.selectedSkill = -1;
          }},
-        {"six key skills", [](world::CharacterSpec& c) { c.keySkills = {2, 2, -1, 2, -1, 2}; }},
+        {"six key skills", [](world::CharacterData& c) { c.keySkills = {2, 2, -1, 2, -1, 2}; }},
         {"jagged rows and several paints",
-         [](world::CharacterSpec& c) {
+         [](world::CharacterData& c) {
              c.skills[0].dx = {{10}, {20, 30, 40}};
              c.skills[0].coolDown = {{}, {900}};
              c.skills[0].paints = {{u"30", 36}, {u"70", 37}, {u"100", 38}};
          }},
-        {"long texts", [](world::CharacterSpec& c) { c.name = std::u16string(200, u'ư'); }},
+        {"long texts", [](world::CharacterData& c) { c.name = std::u16string(200, u'ư'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        auto spec = world::TestCharacter();
-        c.change(spec);
-        EXPECT_EQ(Apply(spec), 0);
+        auto character = world::TestCharacter();
+        c.change(character);
+        EXPECT_EQ(Apply(character), 0);
         EXPECT_FALSE(Player::isLogin);
-        EXPECT_EQ(Player::me->name, spec.name);
+        EXPECT_EQ(Player::me->name, character.name);
     }
 }
 
@@ -72,12 +72,12 @@ TEST_F(OwnInfoTest, TheCharacterAndTheHudTakeWhatIsSent) {
     Map::mapTemplates[4] = std::make_shared<MapTemplate>();
     screen().isLockAction = screen().isHideMark = true;
     screen().TimeRemaining = 30;
-    auto spec = world::TestCharacter();
-    spec.skills = {SkillOf(2), SkillOf(5)};
-    spec.keySkills = {5, -1, 9};
-    spec.selectedSkill = 5;
-    spec.effects = {{1, 60000}};
-    Apply(spec);
+    auto character = world::TestCharacter();
+    character.skills = {SkillOf(2), SkillOf(5)};
+    character.keySkills = {5, -1, 9};
+    character.selectedSkill = 5;
+    character.effects = {{1, 60000}};
+    Apply(character);
     const Player& me = *Player::me;
     EXPECT_EQ(me.id, 1001);
     EXPECT_EQ(me.power, 1500);
@@ -111,19 +111,19 @@ TEST_F(OwnInfoTest, TheAutoTrainingPassEnablesAutoPlay) {
     EffectManager::Tables tables = looks.Effects();
     tables.effectTemplates.Add(14, effect);
     looks.SetEffects(looks.VersionEffect(), std::move(tables));
-    auto spec = world::TestCharacter();
-    spec.effects = {{1, 1000}, {14, 5000}};
-    Apply(spec);
+    auto character = world::TestCharacter();
+    character.effects = {{1, 1000}, {14, 5000}};
+    Apply(character);
     EXPECT_TRUE(screen().isCanAutoPlay);
-    spec.effects = {{1, 1000}};
-    Apply(spec);
+    character.effects = {{1, 1000}};
+    Apply(character);
     EXPECT_FALSE(screen().isCanAutoPlay);
 }
 
 TEST_F(OwnInfoTest, CumulativePaintWeightsBecomeTheirDifferences) {
-    auto spec = world::TestCharacter();
-    spec.skills[0].paints = {{u"30", 36}, {u"70", 37}, {u"100", 38}};
-    Apply(spec);
+    auto character = world::TestCharacter();
+    character.skills[0].paints = {{u"30", 36}, {u"70", 37}, {u"100", 38}};
+    Apply(character);
     const auto& paints = Player::me->skills.at(0)->paints;
     EXPECT_DOUBLE_EQ(paints.total, 100);
     EXPECT_EQ(paints.Pick(29.9), 36);
@@ -135,24 +135,24 @@ TEST_F(OwnInfoTest, CumulativePaintWeightsBecomeTheirDifferences) {
 TEST_F(OwnInfoTest, AMessageThatCannotBeAppliedEndsInItsGuardWithTheCoverGone) {
     struct Case {
         const char* what;
-        void (*change)(world::CharacterSpec&);
+        void (*change)(world::CharacterData&);
     };
     const std::vector<Case> cases = {
-        {"seven key skills", [](world::CharacterSpec& c) { c.keySkills = {2, 2, 2, 2, 2, 2, 2}; }},
-        {"a timed effect of no kind", [](world::CharacterSpec& c) { c.effects = {{77, 1000}}; }},
-        {"a weight with a decimal comma", [](world::CharacterSpec& c) { c.skills[0].paints = {{u"1,5", 36}}; }},
-        {"a weight that is no number", [](world::CharacterSpec& c) { c.skills[0].paints = {{u"mây", 36}}; }},
-        {"a signed weight", [](world::CharacterSpec& c) { c.skills[0].paints = {{u"-5", 36}}; }},
-        {"decreasing weights", [](world::CharacterSpec& c) { c.skills[0].paints = {{u"70", 36}, {u"30", 37}}; }},
+        {"seven key skills", [](world::CharacterData& c) { c.keySkills = {2, 2, 2, 2, 2, 2, 2}; }},
+        {"a timed effect of no kind", [](world::CharacterData& c) { c.effects = {{77, 1000}}; }},
+        {"a weight with a decimal comma", [](world::CharacterData& c) { c.skills[0].paints = {{u"1,5", 36}}; }},
+        {"a weight that is no number", [](world::CharacterData& c) { c.skills[0].paints = {{u"mây", 36}}; }},
+        {"a signed weight", [](world::CharacterData& c) { c.skills[0].paints = {{u"-5", 36}}; }},
+        {"decreasing weights", [](world::CharacterData& c) { c.skills[0].paints = {{u"70", 36}, {u"30", 37}}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        auto spec = world::TestCharacter();
-        c.change(spec);
+        auto character = world::TestCharacter();
+        c.change(character);
         screen().isLockAction = true;
-        Apply(spec);
+        Apply(character);
         EXPECT_FALSE(Player::isLogin);
         // The fields before the failure stay applied; the last step did not run.
         EXPECT_EQ(Player::me->id, 1001);

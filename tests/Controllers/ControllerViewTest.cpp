@@ -63,7 +63,7 @@ void SheetFromName(Builder& w, const std::u16string& name, int gender, const std
 
 // A skill record: the template, then the skill's own state.
 void SkillRecord(Builder& w, int id, bool proactive, int level) {
-    w.b(id).b(1).u(u"Kamejoko").b(1).u(u"Chưởng").b(1).boolean(proactive);
+    w.b(id).b(1).u(u"Chưởng lửa").b(1).u(u"Chưởng").b(1).boolean(proactive);
     w.b(1).s(1234);                      // icons
     w.b(1).b(2).s(100).s(110);           // dx
     w.b(1).b(1).s(50);                   // dy
@@ -278,7 +278,7 @@ std::vector<Case> Cases() {
              ASSERT_EQ(skills.size(), 2u);
              EXPECT_EQ(skills[0]->template_->id, 3);
              EXPECT_EQ(skills[0]->timeCanUse, 0);
-             EXPECT_EQ(skills[1]->template_->name[0], u"Kamejoko");
+             EXPECT_EQ(skills[1]->template_->name[0], u"Chưởng lửa");
              EXPECT_EQ(skills[1]->point, 55);
              EXPECT_EQ(skills[1]->timeCanUse, 1'800'000'000'000LL);
          }},

@@ -160,7 +160,7 @@ TEST_F(GameScreenOverlaysTest, TheAnnouncementNamesCoinsDiamondsAndQuantities) {
     const Case cases[] = {
         {Reward(u"Túi xu", Item::TYPE_YEN, 5000), u"Bạn nhận được 5000 xu"},
         {Reward(u"Hộp ngọc", Item::TYPE_DIAMOND, 20), u"Bạn nhận được 20 kim cương"},
-        {Reward(u"Đậu thần", 6, 3), u"Bạn nhận được 3 Đậu thần"},
+        {Reward(u"Hạt sen", 6, 3), u"Bạn nhận được 3 Hạt sen"},
         {Reward(u"Áo vải", 0, 1), u"Bạn nhận được Áo vải"},
     };
     for (const Case& c : cases) {

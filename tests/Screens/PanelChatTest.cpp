@@ -119,7 +119,7 @@ protected:
 // avatar's room for another sender, and a name wider than the text widening the bubble.
 TEST_F(PanelChatTest, ABubbleIsMeasuredFromItsWrappedLines) {
     const std::u16string longText =
-        u"Hôm nay trời đẹp quá, mọi người cùng nhau đi săn rồng ở đảo phía đông nhé, nhớ mang đủ đậu thần "
+        u"Hôm nay trời đẹp quá, mọi người cùng nhau đi săn rồng ở đảo phía đông nhé, nhớ mang đủ hạt sen "
         u"và bình hồi phục, ai đến muộn thì chờ ở cổng làng";
     const std::u16string noSpaces(60, u'ơ');
     const std::u16string wideName = u"Chiến binh có cái tên rất rất dài";

@@ -63,8 +63,8 @@ protected:
         controller->OnMessage(std::make_shared<Message>(command, payload));
     }
     // The own character's full information, then the map: the road of a login into the world.
-    void EnterWorld(const world::CharacterSpec& me = world::TestCharacter(),
-                    const world::MapSpec& map = world::TestMap()) {
+    void EnterWorld(const world::CharacterData& me = world::TestCharacter(),
+                    const world::MapData& map = world::TestMap()) {
         Dispatch(-109, world::OwnFullInfo(me));
         Dispatch(-121, world::MapInfo(map));
     }

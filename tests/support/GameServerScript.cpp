@@ -51,7 +51,7 @@ void GameServerScript::On(int8_t command, Responder responder) { responders_[com
 
 void GameServerScript::Ignore(int8_t command) { responders_.erase(command); }
 
-void GameServerScript::EnterWorldOnLogin(const world::CharacterSpec& me, const world::MapSpec& map) {
+void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
     const auto own = world::OwnFullInfo(me);
     const auto mapInfo = world::MapInfo(map);
     On(kLogin, [own, mapInfo](const Frame&, Reply& reply) {

@@ -14,8 +14,8 @@
 #include "ScriptedServer.h"
 
 namespace world {
-struct CharacterSpec;
-struct MapSpec;
+struct CharacterData;
+struct MapData;
 }  // namespace world
 
 namespace testserver {
@@ -51,7 +51,7 @@ public:
     void Ignore(int8_t command);
     // Answers the login with the own character's full information, then the map information of
     // the test world (tests/support/WorldMessages).
-    void EnterWorldOnLogin(const world::CharacterSpec& me, const world::MapSpec& map);
+    void EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map);
 
     // Sets the table's version and rebuilds its body. Not while a client runs (see ServerBody).
     void SetTableVersion(int index, int version);

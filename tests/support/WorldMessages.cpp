@@ -24,7 +24,7 @@ void Texts(wire::Builder& out, const std::vector<std::u16string>& texts) {
     out.bList(texts, [](wire::Builder& o, const std::u16string& t) { o.u(t); });
 }
 
-void Skill(wire::Builder& out, const SkillSpec& s) {
+void Skill(wire::Builder& out, const SkillData& s) {
     out.b(s.templateId);
     Texts(out, s.names);
     Texts(out, {u"Một cú đấm"});
@@ -46,8 +46,8 @@ void Skill(wire::Builder& out, const SkillSpec& s) {
 }
 }  // namespace
 
-MapSpec TestMap() {
-    MapSpec map;
+MapData TestMap() {
+    MapData map;
     map.rows = 8;
     map.columns = 30;
     for (int r = 0; r < map.rows; ++r) map.tiles += std::u16string(static_cast<size_t>(map.columns), r >= 6 ? u'1' : u'0');
@@ -61,9 +61,9 @@ MapSpec TestMap() {
     return map;
 }
 
-CharacterSpec TestCharacter() { return CharacterSpec{}; }
+CharacterData TestCharacter() { return CharacterData{}; }
 
-std::vector<int8_t> MapInfo(const MapSpec& map) {
+std::vector<int8_t> MapInfo(const MapData& map) {
     wire::Builder out;
     out.s(map.mapId);
     if (map.withTemplate) {
@@ -72,18 +72,18 @@ std::vector<int8_t> MapInfo(const MapSpec& map) {
         for (int colour : map.colours) out.s(colour);
     }
     out.b(map.area).s(map.x).s(map.y);
-    out.bList(map.waypoints, [](wire::Builder& o, const WaypointSpec& w) { o.s(w.x).s(w.y).b(w.type).u(w.name); });
-    out.bList(map.npcs, [](wire::Builder& o, const NpcSpec& n) { o.b(n.templateId).s(n.x).s(n.y); });
-    out.bList(map.monsters, [](wire::Builder& o, const MonsterSpec& m) {
+    out.bList(map.waypoints, [](wire::Builder& o, const WaypointData& w) { o.s(w.x).s(w.y).b(w.type).u(w.name); });
+    out.bList(map.npcs, [](wire::Builder& o, const NpcData& n) { o.b(n.templateId).s(n.x).s(n.y); });
+    out.bList(map.monsters, [](wire::Builder& o, const MonsterData& m) {
         o.b(m.kind).s(m.templateId).i(m.id).s(m.level).b(m.levelStatus).s(m.xFirst).s(m.yFirst).l(m.maxHp).l(m.hp).b(
             m.status);
     });
-    out.sList(map.items, [](wire::Builder& o, const ItemSpec& i) { o.i(i.id).s(i.templateId).s(i.x).s(i.y); });
+    out.sList(map.items, [](wire::Builder& o, const ItemData& i) { o.i(i.id).s(i.templateId).s(i.x).s(i.y); });
     if (map.showDragon) out.boolean(*map.showDragon);
     return out.Bytes();
 }
 
-std::vector<int8_t> OwnFullInfo(const CharacterSpec& me) {
+std::vector<int8_t> OwnFullInfo(const CharacterData& me) {
     wire::Builder out;
     out.b(0).i(me.id).u(me.name).b(me.gender).l(me.power).l(me.potential).s(me.level).s(me.pointSkill);
     out.s(me.head).s(me.body).s(me.mount).s(me.bag).s(me.medal);
@@ -93,7 +93,7 @@ std::vector<int8_t> OwnFullInfo(const CharacterSpec& me) {
     out.b(me.speed).b(me.pointPk).s(me.pointActivity).b(me.countBarrack);
     for (const auto& text : me.texts) out.u(text);
     out.l(me.maxDamage).l(me.xu).i(me.diamond).b(me.spaceship);
-    out.bList(me.skills, [](wire::Builder& o, const SkillSpec& s) { Skill(o, s); });
+    out.bList(me.skills, [](wire::Builder& o, const SkillData& s) { Skill(o, s); });
     out.bList(me.keySkills, [](wire::Builder& o, int id) { o.b(id); });
     out.b(me.selectedSkill);
     out.bList(me.effects, [](wire::Builder& o, const std::pair<int, int64_t>& e) { o.s(e.first).l(e.second); });

@@ -12,23 +12,23 @@
 
 namespace world {
 
-struct WaypointSpec {
+struct WaypointData {
     int x, y, type;
     std::u16string name;
 };
-struct NpcSpec {
+struct NpcData {
     int templateId, x, y;
 };
-struct MonsterSpec {
+struct MonsterData {
     int kind, templateId, id, level, levelStatus, xFirst, yFirst;
     int64_t maxHp, hp;
     int status;
 };
-struct ItemSpec {
+struct ItemData {
     int id, templateId, x, y;
 };
 
-struct MapSpec {
+struct MapData {
     int mapId = 21;
     // The template's fields go with the message (a map the client does not hold yet).
     bool withTemplate = true;
@@ -40,10 +40,10 @@ struct MapSpec {
     std::array<int, 12> colours{};
     int area = 3;
     int x = 0, y = 0;
-    std::vector<WaypointSpec> waypoints;
-    std::vector<NpcSpec> npcs;
-    std::vector<MonsterSpec> monsters;
-    std::vector<ItemSpec> items;
+    std::vector<WaypointData> waypoints;
+    std::vector<NpcData> npcs;
+    std::vector<MonsterData> monsters;
+    std::vector<ItemData> items;
     std::optional<bool> showDragon = false;
 };
 
@@ -51,10 +51,10 @@ struct MapSpec {
 //   rows 0 to 5 open, rows 6 and 7 solid (the floor's top at y = 432);
 //   the own character on the floor at x 400; an exit at the right edge; NPC 5 at x 700;
 //   monsters of templates 1 and 300 at x 1200 and 1500; an item of template 0 at x 900.
-MapSpec TestMap();
+MapData TestMap();
 constexpr int kTestFloorY = 432;
 
-struct SkillSpec {
+struct SkillData {
     int templateId = 2;
     std::vector<std::u16string> names{u"Đấm", u"Đấm mạnh"};
     int type = 0;
@@ -72,7 +72,7 @@ struct SkillSpec {
     std::vector<std::pair<std::u16string, int>> paints{{u"100", 36}};
 };
 
-struct CharacterSpec {
+struct CharacterData {
     int id = 1001;
     std::u16string name = u"mây trắng";
     int gender = 0;
@@ -86,19 +86,19 @@ struct CharacterSpec {
     std::array<std::u16string, 6> texts{u"1%", u"2%", u"3%", u"4%", u"5%", u"6%"};
     int64_t maxDamage = 24, xu = 9500;
     int diamond = 7, spaceship = 0;
-    std::vector<SkillSpec> skills{SkillSpec{}};
+    std::vector<SkillData> skills{SkillData{}};
     std::vector<int> keySkills{2, -1};
     int selectedSkill = 2;
     // Timed effects: template id and duration (none by default: the fixtures' kinds stun or blind).
     std::vector<std::pair<int, int64_t>> effects;
 };
 
-CharacterSpec TestCharacter();
+CharacterData TestCharacter();
 
 // MAP_INFO's payload.
-std::vector<int8_t> MapInfo(const MapSpec& map);
+std::vector<int8_t> MapInfo(const MapData& map);
 // INFO_ME's payload: sub-command 0 and the full information.
-std::vector<int8_t> OwnFullInfo(const CharacterSpec& me);
+std::vector<int8_t> OwnFullInfo(const CharacterData& me);
 
 // Puts the table fixtures the test world names (items, NPCs, effects, monsters) into the data
 // managers, for tests without a server.
