@@ -25,6 +25,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Rows of '#' (solid) and '.' (open), all of one length.
+    static void BuildMap(const std::vector<std::string>& rows);
+
     GameScreen& Screen();
     std::shared_ptr<Player> me;
 

@@ -45,7 +45,7 @@ TEST_F(TableThreads, ReplacementsAndLookupsDoNotRace) {
             EXPECT_EQ(bag->icons.size(), 1u);
         }
         frames.GetMedal(2);
-        if (auto image = effects.FindEffectImage(3)) EXPECT_EQ(image->icons.size(), 1u);
+        if (auto image = effects.FindEffectImage(3)) { EXPECT_EQ(image->icons.size(), 1u); }
     }
     collector.join();
     EXPECT_EQ(frames.VersionBag(), 29);

@@ -243,7 +243,7 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
         EXPECT_EQ(c.flag(), c.asksServer ? before : !before);
         EXPECT_EQ(session->PendingSends().size(), c.asksServer ? 1u : 0u);
         EXPECT_EQ(InfoDlg::IsLock(), c.asksServer);
-        if (c.stored) EXPECT_EQ(Rms::LoadInt(c.stored), c.flag() ? 1 : 0);
+        if (c.stored) { EXPECT_EQ(Rms::LoadInt(c.stored), c.flag() ? 1 : 0); }
         EXPECT_EQ(Switches(12)[c.row], c.flag());
     }
     // Sound pressed twice writes 0 and then 1.
