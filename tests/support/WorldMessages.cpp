@@ -100,6 +100,34 @@ std::vector<int8_t> OwnFullInfo(const CharacterData& me) {
     return out.Bytes();
 }
 
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects) {
+    wire::Builder w;
+    w.i(id).u(name).b(1).s(-1).s(-1).s(-1).s(-1).s(-1).s(600).s(y).l(900).l(800).b(0).b(2).s(7).b(0).b(6);
+    w.i(44).u(u"Mây Xanh").b(3);
+    w.bList(effects, [](wire::Builder& o, int e) {
+        o.s(e);
+        if (e != -1) o.l(5000);
+    });
+    return w.Bytes();
+}
+
+void WornList(wire::Builder& out, const std::vector<Worn>& slots) {
+    out.bList(slots, [](wire::Builder& b, const Worn& s) {
+        b.s(s.templateId);
+        if (s.templateId == -1) return;
+        b.i(s.quantity).bList(s.options, [](wire::Builder& o, const std::pair<int, int>& p) { o.s(p.first).i(p.second); });
+    });
+}
+
+void SheetFromName(wire::Builder& out, const std::u16string& name, int gender, const std::vector<Worn>& worn,
+                   const std::u16string& clan) {
+    out.u(name).b(gender).l(123456789).s(2).s(kSheetLookFrame).s(kSheetLookFrame);
+    out.l(5000).l(3000).l(4500).l(2500).b(9).b(3).s(120).b(4);
+    out.u(u"5%").u(u"12%").u(u"3%").u(u"1%").u(u"2%").u(u"4%").l(777);
+    WornList(out, worn);
+    out.u(clan);
+}
+
 void FillTemplates() {
     for (int table : {0, 2, 3, 4}) tablefixtures::Fill(table, 1);
 }

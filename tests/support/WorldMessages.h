@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace wire {
+class Builder;
+}
 
 namespace world {
 
@@ -99,6 +104,24 @@ CharacterData TestCharacter();
 std::vector<int8_t> MapInfo(const MapData& map);
 // INFO_ME's payload: sub-command 0 and the full information.
 std::vector<int8_t> OwnFullInfo(const CharacterData& me);
+
+// INFO_PLAYER's payload: another player entering the map at (600, y) with the clan "Mây Xanh"
+// and the timed effects of these template ids (-1 for an empty entry).
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects = {});
+
+// One slot of a worn-item list: a template id of -1 for an empty slot.
+struct Worn {
+    int templateId;
+    int quantity = 1;
+    std::vector<std::pair<int, int>> options = {};
+};
+// A worn-item list as the character messages send it: one entry per slot.
+void WornList(wire::Builder& out, const std::vector<Worn>& slots);
+// A character sheet (VIEW_PLAYER's player and disciple) from its name on: head and body of the
+// look frame 500, the fixed figures the view tests read back, the worn items and the clan's name.
+constexpr int kSheetLookFrame = 500;
+void SheetFromName(wire::Builder& out, const std::u16string& name, int gender, const std::vector<Worn>& worn,
+                   const std::u16string& clan);
 
 // Puts the table fixtures the test world names (items, NPCs, effects, monsters) into the data
 // managers, for tests without a server.
