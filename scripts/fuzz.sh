@@ -42,7 +42,7 @@ if [ "$1" = "--one" ]; then
   exit 0
 fi
 
-sh scripts/install-deps.sh
+sh scripts/install-deps.sh fuzz
 seconds=${FUZZ_SECONDS:-20}
 procs=$(nproc 2>/dev/null || echo 2)
 [ "$procs" -gt 8 ] && procs=8

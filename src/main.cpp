@@ -10,6 +10,7 @@ int main() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) engine::Settings::SetExecutableDir(exe.parent_path().string());
+    Main::ConfigureWindow();
     Main entry;
     return engine::App::Run(entry);
 }

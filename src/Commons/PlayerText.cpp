@@ -1,6 +1,6 @@
 #include "Commons/PlayerText.h"
 
-#include "Engine/Settings.h"
+#include "Commons/GameSettings.h"
 #include "IOs/Utf8.h"
 
 const std::array<std::u16string, 4> PlayerText::DIES = {u"Kiệt sức", u"Chờ", u"Quay về", u"Hồi sinh (1KC)"};
@@ -23,7 +23,7 @@ const std::u16string PlayerText::register_ = u"Đăng ký";
 const std::u16string PlayerText::PLEASEWAIT = u"Xin chờ";
 const std::u16string PlayerText::OK = u"OK";
 const std::u16string PlayerText::CANCEL = u"Hủy";
-const std::u16string PlayerText::goToWebForPassword = u"Để lấy lại mật khẩu, xin vui lòng vào website " + Utf8::Decode(engine::Settings::LinkPassword());
+const std::u16string PlayerText::goToWebForPassword = u"Để lấy lại mật khẩu, xin vui lòng vào website " + Utf8::Decode(GameSettings::LinkPassword());
 const std::u16string PlayerText::userBlank = u"Bạn chưa nhập tài khoản";
 const std::u16string PlayerText::emailBlank = u"Bạn chưa nhập email";
 const std::u16string PlayerText::passwordBlank = u"Bạn chưa nhập mật khẩu";
@@ -32,8 +32,8 @@ const std::u16string PlayerText::accTooLong = u"Tên tài khoản phải không 
 const std::u16string PlayerText::passTooShort = u"Mật khẩu phải nhiều hơn 5 ký tự";
 const std::u16string PlayerText::passTooLong = u"Mật khẩu phải không quá 20 ký tự";
 const std::u16string PlayerText::phoneInvalid = u"Số di động không hợp lệ. Xin nhập theo mẫu 0912345678 hoặc 84918765432";
-const std::u16string PlayerText::emailInvalid = u"Email không hợp lệ. Xin nhập theo mẫu " + Utf8::Decode(engine::Settings::ExampleMailFirst()) + u" hoặc " +
-    Utf8::Decode(engine::Settings::ExampleMailSecond());
+const std::u16string PlayerText::emailInvalid = u"Email không hợp lệ. Xin nhập theo mẫu " + Utf8::Decode(GameSettings::ExampleMailFirst()) + u" hoặc " +
+    Utf8::Decode(GameSettings::ExampleMailSecond());
 const std::u16string PlayerText::plsCheckAcc = u"Kiểm tra chính xác để lấy lại được tài khoản nếu sau này quên mật khẩu" u"\n";
 const std::u16string PlayerText::ACCEPT = u"Đồng ý";
 const std::u16string PlayerText::NO = u"Không";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "Commons/Saturate.h"
 #include "Engine/Clock.h"
 
 namespace {
@@ -229,8 +230,4 @@ void Utils::Run(std::function<void()> action) {
     }).detach();
 }
 
-int64_t Utils::Clamp64(__int128 value) {
-    if (value > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
-    if (value < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(value);
-}
+int64_t Utils::Clamp64(__int128 value) { return saturate::To64(value); }

@@ -50,7 +50,8 @@ public:
 
     // "1.234.567": groups of three digits separated by "."; empty for -1000 and below.
     static std::u16string GetMoneys(int64_t m);
-    // A wide result brought into 64 bits: values from the server saturate instead of wrapping.
+    // A wide result brought into 64 bits: values from the server saturate instead of wrapping
+    // (saturate::To64 of Commons/Saturate.h, where the other saturating operations are).
     static int64_t Clamp64(__int128 value);
     // Short amount with at most one decimal: "1K", "1,5Tr", "12,3Tỉ".
     static std::u16string FormatNumber(int64_t n);

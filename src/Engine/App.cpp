@@ -143,7 +143,7 @@ void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
                 if (down) input.anyKeyDown = true;
                 GuiEvent gui;
                 gui.type = down ? GuiEventType::KeyDown : GuiEventType::KeyUp;
-                gui.keyCode = Input::MapKey(event.key.keysym.sym);
+                gui.key = Input::MapKey(event.key.keysym.sym);
                 gui.shift = held.leftShift || held.rightShift;
                 gui.ctrl = held.leftCtrl || held.rightCtrl;
                 keyEvents.push_back(gui);

@@ -12,10 +12,9 @@ enum class GuiEventType { Repaint, KeyDown, KeyUp, Other };
 
 struct GuiEvent {
     GuiEventType type = GuiEventType::Other;
-    // For KeyDown and KeyUp: the key's code in the client's key code table (letters and
-    // symbols by their character, control keys 8, 9, 13, 271..283, 303, 304); 0 when the
-    // key has no code there.
-    int keyCode = 0;
+    // For KeyDown and KeyUp: the key's engine code (engine::keys in Engine/Input.h); 0 when the
+    // key has none.
+    int key = 0;
     // For KeyDown and KeyUp: Shift or Ctrl (left or right) held when this key went down or up.
     bool shift = false;
     bool ctrl = false;

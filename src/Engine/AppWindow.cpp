@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Engine/Log.h"
-#include "Engine/Settings.h"
 #include "Engine/SdlRenderer.h"
 #include "Engine/SoftwareRenderer.h"
 
@@ -16,8 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kPcWidth = 1336;
-constexpr int kPcHeight = 768;
 constexpr int kMaxSide = 16384;
 
 struct WindowState {
@@ -28,8 +25,13 @@ struct WindowState {
     bool headless = false;
     bool fullScreen = false;
     bool sizeAsked = false;
-    std::atomic<int> width{kPcWidth};
-    std::atomic<int> height{kPcHeight};
+    // What the game configured: the title and the start size.
+    std::string title;
+    int startWidth = AppWindow::kDefaultWidth;
+    int startHeight = AppWindow::kDefaultHeight;
+    bool fillDisplay = false;
+    std::atomic<int> width{AppWindow::kDefaultWidth};
+    std::atomic<int> height{AppWindow::kDefaultHeight};
 };
 
 WindowState& State() {
@@ -52,21 +54,39 @@ void RefreshSize() {
     }
 }
 
+// A size a window or surface may have; a refused one is logged, naming what it was for.
+bool IsSizeAllowed(int width, int height, const char* what) {
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide) return true;
+    Log::Warning(std::string(what) + " " + std::to_string(width) + "x" + std::to_string(height) + " refused");
+    return false;
+}
+
 }  // namespace
+
+void AppWindow::Configure(const std::string& title, int width, int height, bool fillDisplay) {
+    WindowState& s = State();
+    if (!IsSizeAllowed(width, height, "window size")) return;
+    s.title = title;
+    s.startWidth = width;
+    s.startHeight = height;
+    s.fillDisplay = fillDisplay;
+    if (!s.open && !s.sizeAsked) {
+        s.width = width;
+        s.height = height;
+    }
+}
 
 bool AppWindow::Open() {
     WindowState& s = State();
     if (s.open) return true;
     const char* driver = SDL_GetCurrentVideoDriver();
     s.headless = driver && std::strcmp(driver, "dummy") == 0;
-    const bool phone = Settings::IsPhone();
     if (!s.sizeAsked) {
-        // The PC window has a fixed size; the phone layout starts at the display's size and
-        // is then sized by the game (W × 720).
-        s.width = phone ? 1600 : kPcWidth;
-        s.height = phone ? 720 : kPcHeight;
+        // The configured start size, or the display's size when the window is to fill it.
+        s.width = s.startWidth;
+        s.height = s.startHeight;
         SDL_DisplayMode mode;
-        if (phone && !s.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        if (s.fillDisplay && !s.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
             s.width = mode.w;
             s.height = mode.h;
         }
@@ -81,7 +101,7 @@ bool AppWindow::Open() {
     } else {
         Uint32 flags = SDL_WINDOW_SHOWN;
         if (s.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        s.window = SDL_CreateWindow("Mây", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
+        s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
                                     flags);
         if (!s.window) {
             Log::Error(std::string("cannot open the game window: ") + SDL_GetError());
@@ -135,10 +155,7 @@ int AppWindow::DisplayHeight() {
 
 void AppWindow::Resize(int width, int height, bool fullScreen) {
     WindowState& s = State();
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        Log::Warning("resolution " + std::to_string(width) + "x" + std::to_string(height) + " refused");
-        return;
-    }
+    if (!IsSizeAllowed(width, height, "resolution")) return;
     s.sizeAsked = true;
     s.fullScreen = fullScreen;
     s.width = width;
@@ -171,8 +188,12 @@ void AppWindow::Reset() {
     WindowState& s = State();
     s.sizeAsked = false;
     s.fullScreen = false;
-    s.width = kPcWidth;
-    s.height = kPcHeight;
+    s.title.clear();
+    s.startWidth = kDefaultWidth;
+    s.startHeight = kDefaultHeight;
+    s.fillDisplay = false;
+    s.width = kDefaultWidth;
+    s.height = kDefaultHeight;
 }
 
 }  // namespace engine

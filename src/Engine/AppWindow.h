@@ -3,6 +3,7 @@
 // (the dummy video driver). Lives while the loop runs; before that it only remembers the
 // size the game asked for. Main thread only, but for the size, which any thread may read.
 #include <memory>
+#include <string>
 
 #include "Engine/Render.h"
 
@@ -12,6 +13,13 @@ namespace engine {
 
 class AppWindow {
 public:
+    // The size a window opens at when the game has neither configured nor asked one.
+    static constexpr int kDefaultWidth = 800;
+    static constexpr int kDefaultHeight = 600;
+
+    // Before opening: the title, and the size the window opens at unless a size is asked
+    // (Resize); fillDisplay opens it at the display's size instead (width × height when headless).
+    static void Configure(const std::string& title, int width, int height, bool fillDisplay);
     // Opens the window (or the surface) at the size asked for so far; false, with a log line,
     // when it cannot be made. SDL's video must be up.
     static bool Open();
@@ -28,7 +36,7 @@ public:
     static int DisplayHeight();
     static void Resize(int width, int height, bool fullScreen);
     static void SetFullScreen(bool fullScreen);
-    // Back to the size a new run starts with (tests).
+    // Back to the engine's defaults: no title, kDefaultWidth × kDefaultHeight, nothing asked (tests).
     static void Reset();
 };
 

@@ -33,17 +33,17 @@ int Input::MapKey(int sdlKeyCode) {
     }
     // Only the keypad's Enter and equals have codes; its digits and signs are other keys.
     switch (sdlKeyCode) {
-        case SDLK_F1: return 282;
-        case SDLK_F2: return 283;
-        case SDLK_UP: return 273;
-        case SDLK_DOWN: return 274;
-        case SDLK_LEFT: return 276;
-        case SDLK_RIGHT: return 275;
-        case SDLK_LSHIFT: return 304;
-        case SDLK_RSHIFT: return 303;
-        case SDLK_KP_ENTER: return 271;
-        case SDLK_KP_EQUALS: return 272;
-        default: return 0;
+        case SDLK_F1: return keys::kF1;
+        case SDLK_F2: return keys::kF2;
+        case SDLK_UP: return keys::kUp;
+        case SDLK_DOWN: return keys::kDown;
+        case SDLK_LEFT: return keys::kLeft;
+        case SDLK_RIGHT: return keys::kRight;
+        case SDLK_LSHIFT: return keys::kLeftShift;
+        case SDLK_RSHIFT: return keys::kRightShift;
+        case SDLK_KP_ENTER: return keys::kKeypadEnter;
+        case SDLK_KP_EQUALS: return keys::kKeypadEquals;
+        default: return keys::kNone;
     }
 }
 

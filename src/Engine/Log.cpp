@@ -2,17 +2,16 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
+
+#include "Engine/Settings.h"
 
 namespace engine {
 
 namespace {
 LogLevel LevelFromEnvironment() {
-    const char* value = std::getenv("GAME_LOG_LEVEL");
-    if (!value) return LogLevel::Info;
-    const std::string level = value;
+    const std::string level = Settings::LogLevel();
     if (level == "debug") return LogLevel::Debug;
     if (level == "warning") return LogLevel::Warning;
     if (level == "error") return LogLevel::Error;

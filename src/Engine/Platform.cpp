@@ -68,6 +68,9 @@ int Platform::ScreenHeight() { return AppWindow::Height(); }
 int Platform::DisplayWidth() { return AppWindow::DisplayWidth(); }
 int Platform::DisplayHeight() { return AppWindow::DisplayHeight(); }
 
+void Platform::ConfigureWindow(const std::string& title, int width, int height, bool fillDisplay) {
+    AppWindow::Configure(title, width, height, fillDisplay);
+}
 void Platform::SetResolution(int width, int height, bool fullScreen) { AppWindow::Resize(width, height, fullScreen); }
 void Platform::SetFullScreen(bool fullScreen) { AppWindow::SetFullScreen(fullScreen); }
 

@@ -12,6 +12,9 @@ public:
     // Size of the physical display (for the phone formula); the window size when headless.
     static int DisplayWidth();
     static int DisplayHeight();
+    // Before the loop opens the window: its title and start size; fillDisplay starts it at the
+    // display's size instead.
+    static void ConfigureWindow(const std::string& title, int width, int height, bool fillDisplay);
     static void SetResolution(int width, int height, bool fullScreen);
     static void SetFullScreen(bool fullScreen);
     static void SetTargetFrameRate(int framesPerSecond);

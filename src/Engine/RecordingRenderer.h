@@ -29,7 +29,7 @@ struct RecordedDraw {
 
 class RecordingRenderer : public Renderer {
 public:
-    explicit RecordingRenderer(int width = 1336, int height = 768) : width_(width), height_(height) {}
+    RecordingRenderer(int width, int height) : width_(width), height_(height) {}
 
     void DrawTexture(Texture& texture, const Rect& src, const FRect& dst, int flip = FlipNone, double angle = 0,
                      float pivotX = 0, float pivotY = 0, Color tint = Color{}) override;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "Effects/EffectLoop.h"
 #include "Entites/MonsterStatus.h"
@@ -37,7 +38,7 @@ void BigMonster::PaintShadow(MyGraphics& g) {
 void BigMonster::PaintHp(MyGraphics& g, int px, int py) {
     // A boss whose maximum is not known yet has no bar.
     if (maxHp <= 0) return;
-    const int width = static_cast<int>(static_cast<__int128>(hp) * 150 / maxHp);
+    const int width = saturate::ToInt(saturate::MulDiv(hp, 150, maxHp));
     if (width <= 0) return;
     g.SetColor(0x000000);
     g.FillRect(px - 72, py, 154, 16);

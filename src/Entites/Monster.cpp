@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <exception>
-#include <limits>
 
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "Effects/Effect.h"
 #include "Effects/EffectLoop.h"
@@ -41,8 +41,7 @@ void Monster::AddTarget(const std::shared_ptr<Entity>& target, int64_t damage) {
     for (auto& [entity, amount] : targets) {
         if (entity == target) {
             // Damage comes from the server: a sum past 64 bits stays at the nearest end.
-            if (__builtin_add_overflow(amount, damage, &amount))
-                amount = damage < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+            amount = saturate::Add(amount, damage);
             return;
         }
     }

@@ -199,8 +199,14 @@ public:
     void UpdateStartDead();
     // Shows the injure frames of the head and body.
     void ShowInjureFrames();
+    // Shows one pose on the head and the body: a single icon, the icon at index of a list, or
+    // the attack pose under a key (the frame keeps its icon when the list is too short or the key
+    // is missing). A frame without its template keeps its icon.
+    void ShowPose(int FrameTemplate::*pose);
+    void ShowPose(std::vector<int> FrameTemplate::*poses, int index);
+    void ShowActionPose(int key);
 
-    // Movement and physics.
+    // ---- Movement and physics (PlayerMove.cpp) ----
     bool IsWallBottom();
     bool IsWallBottom(int bonus);
     bool IsWallMid();
@@ -219,6 +225,7 @@ public:
     void UpdateMovePoint();
     // Keeps the own character inside the map's side bands.
     void UpdateMapBand();
+    // ---- end of movement and physics ----
 
     // ---- Targeting and combat (PlayerCombat.cpp) ----
     // The own character's automatic target search, once per frame.
@@ -252,7 +259,7 @@ public:
     void DoInjure(int64_t damage, bool isCritical);
     // ---- end of targeting and combat ----
 
-    // Paint.
+    // ---- Painting (PlayerPaint.cpp, with Paint, PaintShadow and UpdateShadow) ----
     void PaintBody(MyGraphics& g, int px, int py, int facing);
     void PaintEffectPower(MyGraphics& g);
     void PaintEffectEquip(MyGraphics& g);
@@ -261,8 +268,11 @@ public:
     bool IsTeamMateOfMe() const;
     // The running skill step's effect icons at a point and facing.
     void PaintSkillEffects(MyGraphics& g, int px, int py, int facing);
+    // ---- end of painting ----
 
 private:
+    // The icon at index of a frame list, or fallback when the list is too short.
+    static int IconAt(const std::vector<int>& icons, int index, int fallback);
     // Sends the own position when it changed.
     void ReportPosition();
     // Runs the status step of the current status.

@@ -8,6 +8,7 @@
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "Displays/InfoMe.h"
 #include "Entites/ItemMap.h"
@@ -54,10 +55,6 @@ struct Nearest {
     }
 };
 
-int PoseIcon(const std::shared_ptr<Frame>& frame, int key, int fallback) {
-    if (!frame || !frame->template_) return fallback;
-    return frame->template_->ActionIcon(key).value_or(fallback);
-}
 }  // namespace
 
 // ---- Targeting ----
@@ -278,7 +275,7 @@ int64_t Player::GetManaUseSkill() const {
     if (!mySkill || !mySkill->template_) return 0;
     try {
         const int64_t cost = mySkill->GetManaUse();
-        if (mySkill->template_->typeMana == 1) return Utils::Clamp64(static_cast<__int128>(cost) * maxMp / 100);
+        if (mySkill->template_->typeMana == 1) return saturate::MulDiv(cost, maxMp, 100);
         return cost;
     } catch (const std::exception&) {
         return 0;
@@ -318,7 +315,7 @@ void Player::UseMySkill() {
         return;
     }
     // Costs come from the server's tables: paying one saturates rather than wrapping.
-    mp = Utils::Clamp64(static_cast<__int128>(mp) - cost);
+    mp = saturate::Sub(mp, cost);
     int64_t coolDown = 0;
     try {
         coolDown = mySkill->GetCoolDown();
@@ -376,8 +373,7 @@ void Player::UpdateSkill() {
     const size_t k = paint->isFly ? 1 : 0;
     if (k < step->action.size()) {
         const int key = step->action[k];
-        if (head) head->icon = PoseIcon(head, key, head->icon);
-        if (body) body->icon = PoseIcon(body, key, body->icon);
+        ShowActionPose(key);
     }
     const bool hasTimeOut = step->timeOut != -1;
     for (const auto& effect : step->effects) {
@@ -427,7 +423,7 @@ void Player::UpdateDart() {
 
 void Player::DoInjure(int64_t damage, bool isCritical) {
     // Damage comes from the server: far-off values saturate rather than wrapping.
-    hp = std::max<int64_t>(Utils::Clamp64(static_cast<__int128>(hp) - damage), 0);
+    hp = std::max<int64_t>(saturate::Sub(hp, damage), 0);
     GameScreen* screen = Screen();
     if (damage > 0) {
         if (screen)

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "Commands/Command.h"
 #include "Commons/CachedTable.h"
@@ -19,7 +18,6 @@
 #include "Effects/EffectManager.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
-#include "Engine/Settings.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Entites/Player.h"
@@ -28,6 +26,7 @@
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/PictureCache.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
@@ -58,16 +57,6 @@ int GameCanvas::PointerReleaseX = 0;
 int GameCanvas::PointerReleaseY = 0;
 
 namespace {
-// Packaged pictures already loaded, by resolved path: while one is in use, every caller shares it
-// instead of reading and decoding the file again (loaded pictures are never drawn into).
-std::mutex& LoadedLock() {
-    static std::mutex lock;
-    return lock;
-}
-std::unordered_map<std::string, std::weak_ptr<Image>>& Loaded() {
-    static std::unordered_map<std::string, std::weak_ptr<Image>> loaded;
-    return loaded;
-}
 // The current screen and the panel, when the screen manager exists.
 MyScreen* CurrentScreen() { return ScreenManager::instance ? ScreenManager::instance->currentScreen : nullptr; }
 Panel* ThePanel() { return ScreenManager::instance ? ScreenManager::instance->panel.get() : nullptr; }
@@ -148,10 +137,7 @@ void GameCanvas::Initialize() {
 }
 
 void GameCanvas::ResetForTests() {
-    {
-        std::lock_guard<std::mutex> lock(LoadedLock());
-        Loaded().clear();
-    }
+    PictureCache::ResetForTests();
     SingleInstance::ResetForTests();
     menu.reset();
     menuBar.reset();
@@ -329,30 +315,9 @@ void GameCanvas::Perform(int idAction, const std::any&) {
     }
 }
 
-std::string GameCanvas::cutPng(std::string path) {
-    for (size_t at = path.find(".png"); at != std::string::npos; at = path.find(".png", at))
-        path.erase(at, 4);
-    return path;
-}
+std::string GameCanvas::cutPng(std::string path) { return PictureCache::CutPng(std::move(path)); }
 
-std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) {
-    try {
-        const std::string resource = cutPng(path);
-        const std::string key = engine::Settings::ResourceDir() + "/" + resource;
-        std::lock_guard<std::mutex> lock(LoadedLock());
-        auto& slot = Loaded()[key];
-        if (auto image = slot.lock()) return image;
-        auto image = Image::createImage(resource);
-        slot = image;
-        return image;
-    } catch (const std::exception& e) {
-        engine::Log::Warning(e.what());
-        return nullptr;
-    } catch (...) {
-        engine::Log::Warning("image " + path + " not loaded");
-        return nullptr;
-    }
-}
+std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) { return PictureCache::Load(path); }
 
 void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) {
     if (!imgPopups[0]) return;

@@ -4,12 +4,12 @@
 #include <exception>
 #include <string>
 
+#include "Commons/GameSettings.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
-#include "Engine/Settings.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/MyKeyMap.h"
@@ -38,7 +38,14 @@ Session* TheSession() { return ServerManager::instance ? ServerManager::instance
 }  // namespace
 
 int Main::PhoneWidth(int screenWidth, int screenHeight) {
-    return screenHeight > 0 ? static_cast<int>(int64_t{screenWidth} * 720 / screenHeight) : 0;
+    return screenHeight > 0 ? static_cast<int>(int64_t{screenWidth} * GameSettings::kPhoneHeight / screenHeight) : 0;
+}
+
+void Main::ConfigureWindow() {
+    const bool phone = GameSettings::IsPhone();
+    engine::Platform::ConfigureWindow(GameSettings::kWindowTitle,
+                                      phone ? GameSettings::kPhoneStartWidth : GameSettings::kPcWidth,
+                                      phone ? GameSettings::kPhoneHeight : GameSettings::kPcHeight, phone);
 }
 
 void Main::OnStart() {
@@ -48,14 +55,14 @@ void Main::OnStart() {
     engine::Platform::KeepScreenAwake();
     engine::Platform::SetLandscape();
     Rms::persistentDataPath = engine::Platform::PersistentDataPath();
-    isPC = !engine::Settings::IsPhone();
+    isPC = !GameSettings::IsPhone();
     if (isPC) {
-        engine::Platform::SetResolution(1336, 768, false);
+        engine::Platform::SetResolution(GameSettings::kPcWidth, GameSettings::kPcHeight, false);
         return;
     }
     engine::Platform::SetFullScreen(true);
     engine::Platform::SetResolution(PhoneWidth(engine::Platform::DisplayWidth(), engine::Platform::DisplayHeight()),
-                                    720, false);
+                                    GameSettings::kPhoneHeight, false);
 }
 
 void Main::OnFixedTick() {
@@ -78,7 +85,7 @@ void Main::OnFixedTick() {
 void Main::Init() {
     if (isRun) return;
     isRun = true;
-    isPC = !engine::Settings::IsPhone();
+    isPC = !GameSettings::IsPhone();
     mainThreadName = "Main";
     engine::Platform::SetLandscape();
     engine::Platform::SetTargetFrameRate(60);
@@ -136,12 +143,11 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     if (input.pointerDown) GameCanvas::PointerClicked(x, y);
     if (input.pointerUp) GameCanvas::PointerReleased(x, y);
     GameCanvas::PointerMove(x, y);
-    if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(event.keyCode)) {
-        const int code = event.shift ? MyKeyMap::Shifted(event.keyCode) : event.keyCode;
-        GameCanvas::KeyPress(code);
-    }
+    const int key = MyKeyMap::FromEngine(event.key);
+    if (input.anyKeyDown && event.type == engine::GuiEventType::KeyDown && MyKeyMap::IsKnown(key))
+        GameCanvas::KeyPress(event.shift ? MyKeyMap::Shifted(key) : key);
     if (event.type == engine::GuiEventType::KeyUp) {
-        switch (event.keyCode) {
+        switch (key) {
             case MyKeyMap::LEFT: Player::isMoveLeft = false; break;
             case MyKeyMap::RIGHT: Player::isMoveRight = false; break;
             case MyKeyMap::UP: Player::isMoveUp = false; break;

@@ -31,6 +31,9 @@ public:
 
     // Phone resolution: W × 720 with W = screen width × 720 / screen height.
     static int PhoneWidth(int screenWidth, int screenHeight);
+    // Before the engine's loop starts: the window's title and start size (the PC window, or the
+    // phone layout filling the display).
+    static void ConfigureWindow();
 
     // Test seam: told the name of each step of the fixed tick as it runs ("rms", "init", "canvas",
     // "images", "servers"), and of each start-up step inside "init" ("init fonts", "init canvas",

@@ -3,6 +3,29 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Input.h"
+
+int MyKeyMap::FromEngine(int engineKey) {
+    // Character keys, Backspace, Tab and Return have the same codes on both sides.
+    if ((engineKey >= 32 && engineKey <= 126) || engineKey == BACKSPACE || engineKey == TAB || engineKey == RETURN)
+        return engineKey;
+    static const std::pair<int, int> named[] = {
+        {engine::keys::kF1, F1},
+        {engine::keys::kF2, F2},
+        {engine::keys::kUp, UP},
+        {engine::keys::kDown, DOWN},
+        {engine::keys::kLeft, LEFT},
+        {engine::keys::kRight, RIGHT},
+        {engine::keys::kLeftShift, LEFT_SHIFT},
+        {engine::keys::kRightShift, RIGHT_SHIFT},
+        {engine::keys::kKeypadEnter, KEYPAD_ENTER},
+        {engine::keys::kKeypadEquals, KEYPAD_EQUALS},
+    };
+    for (const auto& [key, code] : named)
+        if (key == engineKey) return code;
+    return 0;
+}
+
 const std::vector<int>& MyKeyMap::KeyInputs() {
     static const std::vector<int> keys = [] {
         std::vector<int> k;

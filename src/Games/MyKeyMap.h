@@ -19,6 +19,8 @@ public:
     static constexpr int KEYPAD_ENTER = 271;
     static constexpr int KEYPAD_EQUALS = 272;
 
+    // The engine's code of a key to the client's (0 for a key the client has no code for).
+    static int FromEngine(int engineKey);
     static const std::vector<int>& KeyInputs();
     static const std::vector<int>& KeyActions();
     static bool IsKnown(int code);

@@ -5,13 +5,12 @@
 
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
+#include "GraphicCustoms/IconRequester.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/Rms.h"
 #include "Networks/IconStore.h"
-#include "Networks/Session.h"
-#include "Services/Service.h"
 
 namespace {
 
@@ -80,8 +79,12 @@ std::shared_ptr<Image> GraphicManager::GetImage(int id) const {
     return it == images.end() ? nullptr : it->second;
 }
 
+void GraphicManager::SetIconRequester(std::weak_ptr<IconRequester> iconRequester) {
+    requester = std::move(iconRequester);
+}
+
 void GraphicManager::RequestIcon(int id) {
-    if (std::shared_ptr<Session> session = Service::session) session->AddIconRequest(id);
+    if (std::shared_ptr<IconRequester> to = requester.lock()) to->AddIconRequest(id);
 }
 
 void GraphicManager::CreateImage(int id) {

@@ -14,6 +14,7 @@
 
 #include "Commons/SingleInstance.h"
 
+class IconRequester;
 class IconStore;
 class Image;
 class MyGraphics;
@@ -51,6 +52,8 @@ public:
     std::shared_ptr<Image> GetImage(int id) const;
     // What the session's icon service uses of the manager (reaches the current instance).
     static std::shared_ptr<IconStore> IconService();
+    // Where missing icons are asked for (the session); held weakly, nothing is asked without one.
+    void SetIconRequester(std::weak_ptr<IconRequester> iconRequester);
 
     // Main thread only.
     std::unordered_map<int, std::shared_ptr<Image>> images;
@@ -68,5 +71,6 @@ private:
     bool StoreIconData(int id, std::vector<int8_t> bytes, bool replace);
     // The waiting bytes of an id, taken out, or nothing.
     std::optional<std::vector<int8_t>> TakeIconData(int id);
-    static void RequestIcon(int id);
+    void RequestIcon(int id);
+    std::weak_ptr<IconRequester> requester;
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Commons/GameSettings.h"
 #include "Commons/MainThreadHandOff.h"
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
@@ -126,12 +127,12 @@ bool HasTag(std::span<const uint8_t> bytes, std::span<const uint8_t> tag) {
     return bytes.size() >= tag.size() && std::equal(tag.begin(), tag.end(), bytes.begin());
 }
 
-std::string IconKeyText(int versionImage) { return engine::Settings::IconCacheKey() + std::to_string(versionImage); }
+std::string IconKeyText(int versionImage) { return GameSettings::IconCacheKey() + std::to_string(versionImage); }
 
 }  // namespace
 
 std::string Rms::RecordName(const std::string& name) {
-    std::string hex = StringToHex(Encrypt(name, engine::Settings::RecordNameKey()));
+    std::string hex = StringToHex(Encrypt(name, GameSettings::RecordNameKey()));
     for (char& c : hex)
         if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
     return hex;

@@ -1,10 +1,9 @@
 #include "Items/Item.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <stdexcept>
 
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
@@ -23,10 +22,6 @@ int UpgradePercent(int upgrade) {
     if (upgrade < 12) return 20;
     if (upgrade < 14) return 25;
     return 30;
-}
-
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <class Images>
@@ -195,7 +190,7 @@ std::shared_ptr<Item> Item::NextUpgrade() const {
                     p += 1;
             }
             if (option.template_->type == 2) p += 10;
-            option.param = ClampToInt(p);
+            option.param = saturate::ToInt(p);
         }
         next->options.push_back(std::move(option));
     }

@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "Commons/GameSettings.h"
 #include "Controllers/Controller.h"
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
-#include "Engine/Settings.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
@@ -17,17 +17,18 @@
 #include "Screens/SplashScreen.h"
 #include "Services/Service.h"
 
-std::string ServerManager::LINKWEB() { return engine::Settings::LinkWeb(); }
-std::string ServerManager::baseIP() { return engine::Settings::DefaultServerHost(); }
+std::string ServerManager::LINKWEB() { return GameSettings::LinkWeb(); }
+std::string ServerManager::baseIP() { return GameSettings::DefaultServerHost(); }
 
 ServerManager::ServerManager(ScreenManager* screenManager) : screenManager(screenManager) {
-    request = std::make_unique<ServerListRequest>(engine::Settings::ServerListUrl() + "/api/admin/get-server");
+    request = std::make_unique<ServerListRequest>(GameSettings::ServerListUrl() + "/api/admin/get-server");
     timeGetData = engine::Clock::NowMillis();
     for (auto& flag : isUpdateCompleted) flag.store(false);
     controller = std::make_shared<Controller>(screenManager);
     session = std::make_shared<Session>(controller);
     // The second collector serves icon requests from the icon cache and the server.
     session->SetIconStore(GraphicManager::IconService());
+    GraphicManager::instance().SetIconRequester(session);
     Service::session = session;
 }
 

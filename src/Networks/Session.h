@@ -27,14 +27,16 @@
 #include <thread>
 #include <vector>
 
+#include "GraphicCustoms/IconRequester.h"
+
 class Controller;
 class IconStore;
 class Message;
 
-class Session {
+class Session : public IconRequester {
 public:
     explicit Session(std::shared_ptr<Controller> controller);
-    ~Session();
+    ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -55,7 +57,7 @@ public:
     bool HasSocket() const;
     bool SocketConnected() const;
     // Asks the second collector to serve an icon; false when the id is already waiting.
-    bool AddIconRequest(int iconId);
+    bool AddIconRequest(int iconId) override;
     void SetIconStore(std::shared_ptr<IconStore> store);
 
     // Snapshots of the queues (tests and diagnostics).

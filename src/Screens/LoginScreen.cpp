@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Commands/Command.h"
+#include "Commons/GameSettings.h"
 #include "Commons/PlayerText.h"
 #include "Dialogs/Dialog.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
-#include "Engine/Settings.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
@@ -235,7 +235,7 @@ void LoginScreen::Perform(int idAction, const std::any&) {
             break;
         case ACTION_REGISTER_ON_WEB:
             dialog.Close();
-            engine::Platform::OpenUrl(engine::Settings::LinkRegister());
+            engine::Platform::OpenUrl(GameSettings::LinkRegister());
             break;
         case ACTION_CLEAR_DATA:
             DisplayManager::instance().StartDialogYesNo(

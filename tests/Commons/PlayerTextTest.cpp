@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "Commons/GameSettings.h"
 #include "Commons/PlayerText.h"
-#include "Engine/Settings.h"
 #include "IOs/Utf8.h"
 
 namespace {
@@ -29,11 +29,11 @@ TEST(PlayerText, TextsMatchTheirUtf8Forms) {
 }
 
 TEST(PlayerText, AddressTextsEndWithTheirSettings) {
-    const std::u16string link = Utf8::Decode(engine::Settings::LinkPassword());
+    const std::u16string link = Utf8::Decode(GameSettings::LinkPassword());
     ASSERT_GE(PlayerText::goToWebForPassword.size(), link.size());
     EXPECT_EQ(PlayerText::goToWebForPassword.substr(PlayerText::goToWebForPassword.size() - link.size()), link);
-    const std::u16string mail = Utf8::Decode(engine::Settings::ExampleMailFirst()) + u" ho\u1EB7c " +
-                                Utf8::Decode(engine::Settings::ExampleMailSecond());
+    const std::u16string mail = Utf8::Decode(GameSettings::ExampleMailFirst()) + u" ho\u1EB7c " +
+                                Utf8::Decode(GameSettings::ExampleMailSecond());
     EXPECT_NE(PlayerText::emailInvalid.find(mail), std::u16string::npos);
 }
 

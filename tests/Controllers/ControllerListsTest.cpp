@@ -213,7 +213,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
         for (const auto& cut : wire::Truncations(payload)) {
             fresh();
             LogLines([&] { Handle(c.command, cut); });
-            if (c.openType >= 0 && !alwaysOpens) EXPECT_FALSE(panel.isShow) << "cut at " << cut.size();
+            if (c.openType >= 0 && !alwaysOpens) { EXPECT_FALSE(panel.isShow) << "cut at " << cut.size(); }
             if (c.checkCut) c.checkCut();
         }
     }

@@ -200,7 +200,7 @@ TEST_F(MapInfoTest, EveryTruncatedCopyClosesTheSessionAndLeavesNoCover) {
         EXPECT_TRUE(DialogShown());
         EXPECT_EQ(FinishLoadMaps(), 0);
         // A template that failed part-way is not kept.
-        if (cut.size() < templateEnd) EXPECT_FALSE(Map::mapTemplates.contains(21));
+        if (cut.size() < templateEnd) { EXPECT_FALSE(Map::mapTemplates.contains(21)); }
     }
 }
 

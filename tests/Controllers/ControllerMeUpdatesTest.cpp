@@ -697,7 +697,9 @@ TEST_F(ControllerMeUpdatesTest, MovesWithinTheBagAndTheBoxKeepEveryItem) {
         ASSERT_EQ(list.size(), m.after.size());
         for (size_t slot = 0; slot < list.size(); ++slot) {
             EXPECT_EQ(list[slot] ? list[slot]->quantity : 0, m.after[slot]) << "slot " << slot;
-            if (list[slot]) EXPECT_EQ(list[slot]->indexUI, static_cast<int>(slot)) << "slot " << slot;
+            if (list[slot]) {
+                EXPECT_EQ(list[slot]->indexUI, static_cast<int>(slot)) << "slot " << slot;
+            }
         }
     }
 }

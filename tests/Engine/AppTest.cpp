@@ -50,12 +50,12 @@ public:
                 if (onRepaint) onRepaint();
                 break;
             case GuiEventType::KeyDown:
-                calls.push_back("down " + std::to_string(event.keyCode));
+                calls.push_back("down " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
                 keyEvents.push_back(event);
                 break;
             case GuiEventType::KeyUp:
-                calls.push_back("up " + std::to_string(event.keyCode));
+                calls.push_back("up " + std::to_string(event.key));
                 inputAtKeys.push_back(engine::Input::Current());
                 keyEvents.push_back(event);
                 break;
@@ -75,7 +75,10 @@ public:
 
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Platform::Reset(); }
+    void SetUp() override {
+        engine::Platform::Reset();
+        engine::Platform::ConfigureWindow("test", 1336, 768, false);
+    }
     void TearDown() override { engine::Platform::Reset(); }
 };
 
@@ -105,6 +108,22 @@ TEST_F(AppTest, PaintsIntoAHeadlessSurfaceOfTheScreenSize) {
     EXPECT_EQ(width, 1336);
     EXPECT_EQ(height, 768);
     EXPECT_EQ(engine::Renderer::Current(), nullptr) << "the loop's target is not left behind";
+}
+
+TEST_F(AppTest, TheConfiguredStartSizeIsTheHeadlessSurfaceWhetherOrNotItFillsTheDisplay) {
+    for (bool fill : {false, true}) {
+        engine::Platform::Reset();
+        engine::Platform::ConfigureWindow("test", 1600, 720, fill);
+        Recorder app;
+        int width = 0, height = 0;
+        app.onRepaint = [&] {
+            width = engine::Renderer::Current()->Width();
+            height = engine::Renderer::Current()->Height();
+        };
+        EXPECT_EQ(engine::App::Run(app, 1), 0);
+        EXPECT_EQ(width, 1600) << fill;
+        EXPECT_EQ(height, 720) << fill;
+    }
 }
 
 TEST_F(AppTest, SetResolutionResizesTheSurface) {
@@ -138,7 +157,9 @@ TEST_F(AppTest, KeysArriveOnceEachBeforeTheRepaintAndRepeatsAreDropped) {
         engine::App::InjectKey(sdlkeys::kEscape, true);
     };
     EXPECT_EQ(engine::App::Run(app, 3), 0);
-    const std::vector<std::string> expected = {"down 304", "down 97", "up 97", "up 304", "down 282", "down 0"};
+    const std::string shift = std::to_string(engine::keys::kLeftShift);
+    const std::vector<std::string> expected = {"down " + shift, "down 97", "up 97",
+                                               "up " + shift,   "down " + std::to_string(engine::keys::kF1), "down 0"};
     EXPECT_EQ(app.Keys(), expected);
     // All in the first frame, ahead of its repaint.
     size_t firstRepaint = 0;

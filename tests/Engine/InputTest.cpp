@@ -11,7 +11,7 @@ struct KeyCase {
     int expected;
 };
 
-TEST(InputMapKey, MapsSdlKeysToClientCodes) {
+TEST(InputMapKey, MapsSdlKeysToEngineCodes) {
     const KeyCase cases[] = {
         {"a", 'a', 97},
         {"z", 'z', 122},
@@ -22,16 +22,16 @@ TEST(InputMapKey, MapsSdlKeysToClientCodes) {
         {"backspace", 8, 8},
         {"tab", 9, 9},
         {"return", 13, 13},
-        {"F1", sdlkeys::kF1, 282},
-        {"F2", sdlkeys::kF2, 283},
-        {"up", sdlkeys::kUp, 273},
-        {"down", sdlkeys::kDown, 274},
-        {"left", sdlkeys::kLeft, 276},
-        {"right", sdlkeys::kRight, 275},
-        {"left shift", sdlkeys::kLeftShift, 304},
-        {"right shift", sdlkeys::kRightShift, 303},
-        {"keypad enter", sdlkeys::kKeypadEnter, 271},
-        {"keypad equals", sdlkeys::kKeypadEquals, 272},
+        {"F1", sdlkeys::kF1, engine::keys::kF1},
+        {"F2", sdlkeys::kF2, engine::keys::kF2},
+        {"up", sdlkeys::kUp, engine::keys::kUp},
+        {"down", sdlkeys::kDown, engine::keys::kDown},
+        {"left", sdlkeys::kLeft, engine::keys::kLeft},
+        {"right", sdlkeys::kRight, engine::keys::kRight},
+        {"left shift", sdlkeys::kLeftShift, engine::keys::kLeftShift},
+        {"right shift", sdlkeys::kRightShift, engine::keys::kRightShift},
+        {"keypad enter", sdlkeys::kKeypadEnter, engine::keys::kKeypadEnter},
+        {"keypad equals", sdlkeys::kKeypadEquals, engine::keys::kKeypadEquals},
         {"keypad 0 has no code", sdlkeys::kKeypad0, 0},
         {"keypad 1 has no code", sdlkeys::kKeypad1, 0},
         {"keypad 9 has no code", sdlkeys::kKeypad9, 0},

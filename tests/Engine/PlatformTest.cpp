@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "Engine/AppWindow.h"
 #include "Engine/Platform.h"
 #include "TestEnv.h"
 
@@ -124,16 +125,24 @@ TEST(PlatformSettings, TimeScaleFrameRateAndResolution) {
     engine::Platform::SetTargetFrameRate(-1);
     EXPECT_EQ(engine::Platform::TargetFrameRate(), 60);
 
+    EXPECT_EQ(engine::Platform::ScreenWidth(), engine::AppWindow::kDefaultWidth);
+    EXPECT_EQ(engine::Platform::ScreenHeight(), engine::AppWindow::kDefaultHeight);
+    engine::Platform::ConfigureWindow("test", 1336, 768, false);
     EXPECT_EQ(engine::Platform::ScreenWidth(), 1336);
     EXPECT_EQ(engine::Platform::ScreenHeight(), 768);
+    engine::Platform::ConfigureWindow("test", 0, 768, false);  // refused
+    EXPECT_EQ(engine::Platform::ScreenWidth(), 1336);
     engine::Platform::SetResolution(1600, 720, false);
     EXPECT_EQ(engine::Platform::ScreenWidth(), 1600);
     EXPECT_EQ(engine::Platform::ScreenHeight(), 720);
     engine::Platform::SetResolution(0, 720, false);
     engine::Platform::SetResolution(-5, -5, false);
     EXPECT_EQ(engine::Platform::ScreenWidth(), 1600);
+    // An asked size stands over a start size configured later.
+    engine::Platform::ConfigureWindow("test", 1336, 768, true);
+    EXPECT_EQ(engine::Platform::ScreenWidth(), 1600);
     engine::Platform::Reset();
-    EXPECT_EQ(engine::Platform::ScreenWidth(), 1336);
+    EXPECT_EQ(engine::Platform::ScreenWidth(), engine::AppWindow::kDefaultWidth);
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST(RecordingRenderer, LogsEveryPrimitiveInOrder) {
 }
 
 TEST(Renderer, CurrentIsWhatWasSet) {
-    engine::RecordingRenderer recorder;
+    engine::RecordingRenderer recorder{320, 240};
     engine::Renderer::SetCurrent(&recorder);
     EXPECT_EQ(engine::Renderer::Current(), &recorder);
     engine::Renderer::SetCurrent(nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "Effects/EffectManager.h"
@@ -149,6 +150,50 @@ TEST_F(PlayerStatusTest, StandingAndDeadBreatheThroughTheirTwoFrames) {
     p.frameTick = 4;
     p.UpdateDead();
     EXPECT_EQ(p.head->icon, 21);
+}
+
+TEST_F(PlayerStatusTest, APoseShowsOnTheHeadAndTheBodyAndAMissingOneKeepsTheIcon) {
+    // Head icons are the body's minus 100; each frame starts at icon 5 (head) or 105 (body).
+    auto frame = [](int base) {
+        auto t = std::make_shared<FrameTemplate>();
+        t->jump = base + 1;
+        t->fly = base + 2;
+        t->run = {base + 10, base + 11, base + 12};
+        t->action = {{7, base + 70}};
+        auto f = std::make_shared<Frame>();
+        f->template_ = t;
+        f->icon = base + 5;
+        return f;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> show;
+        int head, body;
+    };
+    const Case cases[] = {
+        {"single pose", [](Player& p) { p.ShowPose(&FrameTemplate::jump); }, 1, 101},
+        {"another single pose", [](Player& p) { p.ShowPose(&FrameTemplate::fly); }, 2, 102},
+        {"list pose in range", [](Player& p) { p.ShowPose(&FrameTemplate::run, 2); }, 12, 112},
+        {"list too short", [](Player& p) { p.ShowPose(&FrameTemplate::run, 3); }, 5, 105},
+        {"negative index", [](Player& p) { p.ShowPose(&FrameTemplate::run, -1); }, 5, 105},
+        {"attack pose", [](Player& p) { p.ShowActionPose(7); }, 70, 170},
+        {"missing attack pose", [](Player& p) { p.ShowActionPose(8); }, 5, 105},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        p.head = frame(0);
+        p.body = frame(100);
+        c.show(p);
+        EXPECT_EQ(p.head->icon, c.head) << c.name;
+        EXPECT_EQ(p.body->icon, c.body) << c.name;
+    }
+    // A frame without its template keeps its icon; a missing frame is skipped.
+    Player p;
+    p.head = std::make_shared<Frame>();
+    p.head->icon = 9;
+    p.ShowPose(&FrameTemplate::jump);
+    EXPECT_EQ(p.head->icon, 9);
+    EXPECT_EQ(p.body, nullptr);
 }
 
 TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown) {

@@ -7,6 +7,7 @@
 #include "Models/Waypoint.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "TileMap.h"
 
 void WorldFixture::SetUp() {
     FrameFixture::SetUp();
@@ -30,14 +31,6 @@ void WorldFixture::TearDown() {
     FrameFixture::TearDown();
 }
 
-void WorldFixture::BuildMap(const std::vector<std::string>& rows) {
-    Map::row = static_cast<int>(rows.size());
-    Map::column = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-    Map::maps.assign(static_cast<size_t>(Map::row), std::vector<int>(static_cast<size_t>(Map::column) + 1, 0));
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c) Map::maps[r][c] = rows[r][c] == '#' ? 1 : 0;
-    Map::width = Map::size * Map::column;
-    Map::height = Map::size * Map::row;
-}
+void WorldFixture::BuildMap(const std::vector<std::string>& rows) { testmap::Build(rows); }
 
 GameScreen& WorldFixture::Screen() { return *ScreenManager::instance->gameScreen; }

@@ -41,9 +41,11 @@ TEST_F(TableThreads, ReplacementsAndLookupsDoNotRace) {
     });
     while (!done) {
         frames.Update();
-        if (auto bag = frames.GetBag(1)) EXPECT_EQ(bag->icons.size(), 1u);
+        if (auto bag = frames.GetBag(1)) {
+            EXPECT_EQ(bag->icons.size(), 1u);
+        }
         frames.GetMedal(2);
-        if (auto image = effects.FindEffectImage(3)) EXPECT_EQ(image->icons.size(), 1u);
+        if (auto image = effects.FindEffectImage(3)) { EXPECT_EQ(image->icons.size(), 1u); }
     }
     collector.join();
     EXPECT_EQ(frames.VersionBag(), 29);

@@ -102,9 +102,9 @@ TEST_F(EnterWorldTest, TheLoginEntersTheMapAndTheOwnCharacterWalksAndJumpsThere)
     const int startX = Player::me->x;
 
     // Right held for a while: the character walks right on the floor.
-    Key(engine::GuiEventType::KeyDown, MyKeyMap::RIGHT);
+    Key(engine::GuiEventType::KeyDown, engine::keys::kRight);
     Run(25);
-    Key(engine::GuiEventType::KeyUp, MyKeyMap::RIGHT);
+    Key(engine::GuiEventType::KeyUp, engine::keys::kRight);
     Run(20);
     EXPECT_GT(Player::me->x, startX + 50);
     EXPECT_EQ(Player::me->y, world::kTestFloorY);
@@ -112,9 +112,9 @@ TEST_F(EnterWorldTest, TheLoginEntersTheMapAndTheOwnCharacterWalksAndJumpsThere)
 
     // Up: a jump that leaves the floor and lands on it again.
     lowestY = Player::me->y;
-    Key(engine::GuiEventType::KeyDown, MyKeyMap::UP);
+    Key(engine::GuiEventType::KeyDown, engine::keys::kUp);
     Run(4);
-    Key(engine::GuiEventType::KeyUp, MyKeyMap::UP);
+    Key(engine::GuiEventType::KeyUp, engine::keys::kUp);
     Run(60);
     EXPECT_LT(lowestY, world::kTestFloorY - 20);
     EXPECT_EQ(Player::me->y, world::kTestFloorY);

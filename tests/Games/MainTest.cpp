@@ -108,8 +108,9 @@ TEST_F(MainTest, KeysPassTheShiftTableAndUnknownCodesAreIgnored) {
     };
     const Case cases[] = {
         {'1', true, "screen.key 33"},  {'a', true, "screen.key 97"}, {'/', true, "screen.key 63"},
-        {'`', true, "screen.key 126"}, {'1', false, "screen.key 49"}, {273, true, "screen.key 273"},
-        {500, false, nullptr},
+        {'`', true, "screen.key 126"}, {'1', false, "screen.key 49"},
+        {engine::keys::kUp, true, "screen.key 273"}, {engine::keys::kKeypadEquals, false, "screen.key 272"},
+        {273, false, nullptr}, {500, false, nullptr},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -136,8 +137,8 @@ TEST_F(MainTest, ReleasingArrowsClearsTheirMoveFlagsButDownClearsNothing) {
         int code;
         bool up, down, left, right;
     };
-    const Case cases[] = {{276, true, true, false, true}, {275, true, true, true, false},
-                          {273, false, true, true, true}, {274, true, true, true, true},
+    const Case cases[] = {{engine::keys::kLeft, true, true, false, true}, {engine::keys::kRight, true, true, true, false},
+                          {engine::keys::kUp, false, true, true, true},   {engine::keys::kDown, true, true, true, true},
                           {'a', true, true, true, true}};
     for (const Case& c : cases) {
         Player::isMoveUp = Player::isMoveDown = Player::isMoveLeft = Player::isMoveRight = true;
@@ -208,8 +209,12 @@ TEST_F(MainTest, AFailedStartUpStepIsLoggedAndTheOthersStillRun) {
         EXPECT_TRUE(fresh.isRun) << failing;
         EXPECT_NE(Main::myGraphic, nullptr) << failing;
         EXPECT_EQ(Main::main, &fresh) << failing;
-        if (name != "servers") EXPECT_NE(ServerManager::instance, nullptr) << failing;
-        if (name != "canvas") EXPECT_NE(GameCanvas::instance, nullptr) << failing;
+        if (name != "servers") {
+            EXPECT_NE(ServerManager::instance, nullptr) << failing;
+        }
+        if (name != "canvas") {
+            EXPECT_NE(GameCanvas::instance, nullptr) << failing;
+        }
         // A frame still paints.
         EXPECT_NO_THROW(fresh.OnGuiEvent({engine::GuiEventType::Repaint, 0})) << failing;
         Main::onStep = nullptr;

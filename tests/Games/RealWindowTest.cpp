@@ -104,12 +104,13 @@ protected:
 };
 
 TEST_F(RealWindowTest, APlayerPicksTheServerTypesTheLoginAndIsAnswered) {
-    // The window, found by its process once mapped.
+    // The window, found by its process once it is shown: a window the video driver makes and
+    // drops while starting is not the one to type into.
     std::string window;
     ASSERT_TRUE(Eventually(
         [&] {
             bool ok = false;
-            window = xsession::Run({"xdotool", "search", "--pid", std::to_string(client->pid())},
+            window = xsession::Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(client->pid())},
                                    {{"DISPLAY", display->Display()}}, ok);
             return ok && !window.empty();
         },

@@ -14,6 +14,16 @@ namespace {
 
 class GraphicManagerTest : public WidgetFixture {
 protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        icons().SetIconRequester(session);
+    }
+    // A new session takes the icon requests from now on.
+    void NewSession() {
+        session = std::make_shared<Session>(nullptr);
+        Service::session = session;
+        icons().SetIconRequester(session);
+    }
     GraphicManager& icons() { return GraphicManager::instance(); }
 
     // PNG bytes of a w × h picture.
@@ -49,10 +59,7 @@ TEST_F(GraphicManagerTest, AMissingIconIsAskedForAtMostOnceEveryFiveSeconds) {
     };
     for (const Step& s : steps) {
         engine::Clock::Advance(s.advance);
-        if (s.clearList) {
-            session = std::make_shared<Session>(nullptr);
-            Service::session = session;
-        }
+        if (s.clearList) NewSession();
         for (int i = 0; i < 3; ++i) icons().Draw(g, 77, 10, 10);
         EXPECT_EQ(Requests(), s.requests) << "after " << s.advance;
     }
@@ -91,8 +98,7 @@ TEST_F(GraphicManagerTest, ReceivedBytesBecomeAnImageDrawnFromTheNextFrame) {
 TEST_F(GraphicManagerTest, BytesThatDoNotDecodeAreDroppedAndAskedForAgainLater) {
     icons().Draw(g, 9, 0, 0);
     ASSERT_EQ(Requests(), 1u);
-    session = std::make_shared<Session>(nullptr);
-    Service::session = session;
+    NewSession();
     ASSERT_TRUE(icons().SetIconData(9, std::vector<int8_t>{1, 2, 3, 4, 5}));
     icons().Draw(g, 9, 0, 0);
     EXPECT_FALSE(icons().GetImage(9));

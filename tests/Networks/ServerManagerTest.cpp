@@ -13,6 +13,7 @@
 #include "FrameFixture.h"
 #include "Games/GameReset.h"
 #include "Games/Main.h"
+#include "GraphicCustoms/GraphicManager.h"
 #include "HttpResponder.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
@@ -302,6 +303,19 @@ TEST_F(ServerManagerTest, UpdateCompletedNeedsAllElevenTables) {
     EXPECT_FALSE(sm->IsUpdateCompleted());
     sm->isUpdateCompleted[ServerManager::DATA_TABLES - 1] = true;
     EXPECT_TRUE(sm->IsUpdateCompleted());
+}
+
+TEST_F(ServerManagerTest, MissingIconsAreAskedOfItsSessionWhileItLives) {
+    StartWith(404, {});
+    GraphicManager::instance().CreateImage(77);
+    EXPECT_EQ(sm->session->IconRequestCount(), 1u);
+    // Without the server manager, nothing is asked for and nothing breaks.
+    std::weak_ptr<Session> session = sm->session;
+    ServerManager::ResetForTests();
+    sm = nullptr;
+    ASSERT_TRUE(session.expired());
+    GraphicManager::instance().CreateImage(78);
+    EXPECT_TRUE(GraphicManager::instance().timeRequestIcons.count(78));
 }
 
 }  // namespace

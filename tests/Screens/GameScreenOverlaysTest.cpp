@@ -108,7 +108,9 @@ TEST_F(GameScreenOverlaysTest, TheSpinStopsOnThePrizeAndAnnouncesWhatItShowsForO
         ASSERT_LT(shown, 3 * n);
         const int prize = n >= 7 ? 6 : n - 1;
         EXPECT_EQ(shown, 2 * n + prize);
-        if (n == 7) EXPECT_EQ(shown, 20);
+        if (n == 7) {
+            EXPECT_EQ(shown, 20);
+        }
         const std::u16string announced = u"Bạn nhận được " + screen->itemSpins[static_cast<size_t>(shown)]->template_->name;
 
         // Nothing until a second has passed since the strip stopped.

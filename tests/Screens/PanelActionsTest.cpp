@@ -157,7 +157,7 @@ struct Case {
     std::function<std::any(T&)> arrange;       // sets the world up, returns the object
     std::function<void()> expected = nullptr;  // the Service calls the action should make, or none
     bool wait = false;                         // the wait box shows
-    std::u16string notice;                     // the last notice line, empty for none
+    std::u16string notice = u"";                   // the last notice line, empty for none
     std::function<void(T&)> check = nullptr;   // anything else the row changes
 };
 
@@ -950,7 +950,7 @@ TEST_F(PanelActionsTest, EveryIdActsOnItsObjectWithItsChecksAndRequest) {
         InfoDlg::isShow = false;
         InfoMe::infoWait.clear();
         const Requests expected = c.expected ? t.Built(c.expected) : Requests{};
-        if (c.expected) EXPECT_FALSE(expected.empty()) << "the expected request is refused by the world set up";
+        if (c.expected) { EXPECT_FALSE(expected.empty()) << "the expected request is refused by the world set up"; }
         // Building it may have shown the wait box or spaced the next area change.
         InfoDlg::Hide();
         InfoDlg::isShow = false;
@@ -961,7 +961,7 @@ TEST_F(PanelActionsTest, EveryIdActsOnItsObjectWithItsChecksAndRequest) {
         EXPECT_EQ(T::LastNotice(), c.notice);
         if (c.check) c.check(t);
         // The target flags are class-wide: each row leaves them as it found them.
-        if (c.id == 86) EXPECT_TRUE(Player::isSelectItemMap != selectItem || Player::isSelectEnemy != selectEnemy);
+        if (c.id == 86) { EXPECT_TRUE(Player::isSelectItemMap != selectItem || Player::isSelectEnemy != selectEnemy); }
         Player::isSelectItemMap = selectItem;
         Player::isSelectEnemy = selectEnemy;
     }

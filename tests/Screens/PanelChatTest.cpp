@@ -76,7 +76,7 @@ protected:
     // Whether the font drew the text as DrawString at (x, y) with that alignment draws it.
     bool DrewTextAt(const std::u16string& text, int x, int y, const std::shared_ptr<MyFont>& font = MyFont::text_white,
                     int align = 0) {
-        engine::RecordingRenderer scratch;
+        engine::RecordingRenderer scratch{1336, 768};
         engine::Renderer::SetCurrent(&scratch);
         MyGraphics probe;
         font->DrawString(probe, text, x, y, align);
@@ -144,7 +144,7 @@ TEST_F(PanelChatTest, ABubbleIsMeasuredFromItsWrappedLines) {
         int widest = 0;
         for (const auto& line : lines) {
             widest = std::max(widest, Width(line));
-            if (line.find(u' ') != std::u16string::npos) EXPECT_LE(Width(line), 380);
+            if (line.find(u' ') != std::u16string::npos) { EXPECT_LE(Width(line), 380); }
         }
         const int L = static_cast<int>(lines.size());
         if (c.sender == Player::me) {
@@ -246,7 +246,7 @@ TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
         PaintPanel();
         EXPECT_TRUE(DrewTextAt(c.text, panel->xScroll + 15, panel->yScroll + 15));
         // The clan and team tabs keep their input and button even without a clan or team.
-        if (c.type != 24) EXPECT_FALSE(TextDraws(u"Chat").empty());
+        if (c.type != 24) { EXPECT_FALSE(TextDraws(u"Chat").empty()); }
     }
 }
 

@@ -69,7 +69,7 @@ protected:
     // Whether the font drew the text as DrawString at (x, y) with that alignment draws it.
     bool DrewTextAt(const std::u16string& text, int x, int y, const std::shared_ptr<MyFont>& font = MyFont::text_white,
                     int align = 0) {
-        engine::RecordingRenderer scratch;
+        engine::RecordingRenderer scratch{1336, 768};
         engine::Renderer::SetCurrent(&scratch);
         MyGraphics probe;
         font->DrawString(probe, text, x, y, align);
@@ -243,7 +243,7 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
         EXPECT_EQ(c.flag(), c.asksServer ? before : !before);
         EXPECT_EQ(session->PendingSends().size(), c.asksServer ? 1u : 0u);
         EXPECT_EQ(InfoDlg::IsLock(), c.asksServer);
-        if (c.stored) EXPECT_EQ(Rms::LoadInt(c.stored), c.flag() ? 1 : 0);
+        if (c.stored) { EXPECT_EQ(Rms::LoadInt(c.stored), c.flag() ? 1 : 0); }
         EXPECT_EQ(Switches(12)[c.row], c.flag());
     }
     // Sound pressed twice writes 0 and then 1.

@@ -174,10 +174,16 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         EXPECT_EQ(panel->cmdTrade->isShow, c.button) << c.name;
         const auto mini = DrawsOfWidth(kMiniW);
         EXPECT_EQ(mini.size(), c.button ? 1u : 0u) << c.name;
-        if (c.button) EXPECT_NE(TextOf(c.caption), nullptr) << c.name;
+        if (c.button) {
+            EXPECT_NE(TextOf(c.caption), nullptr) << c.name;
+        }
         EXPECT_EQ(DrawsOfWidth(kAddW).size(), c.lock ? 0u : 1u) << c.name;
-        if (!c.ownText.empty()) EXPECT_NE(TextOf(c.ownText), nullptr) << c.name;
-        if (!c.theirText.empty()) EXPECT_NE(TextOf(c.theirText), nullptr) << c.name;
+        if (!c.ownText.empty()) {
+            EXPECT_NE(TextOf(c.ownText), nullptr) << c.name;
+        }
+        if (!c.theirText.empty()) {
+            EXPECT_NE(TextOf(c.theirText), nullptr) << c.name;
+        }
         // Own rows 7 apart under a 7-pixel margin; the partner's, once locked, flush.
         const auto rows = DrawsOfWidth(kTradeW);
         const size_t partnerRows = c.playerLock ? static_cast<size_t>(c.theirs) : 0u;

@@ -141,7 +141,7 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
             EXPECT_EQ(panel->hScroll, kFrameH - 70);
         }
         // Only the settings' twelve rows overflow their list.
-        if (type != 22) EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
+        if (type != 22) { EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type; }
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
             const bool selected = i == 0;
@@ -490,7 +490,6 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         list.push_back(row);
         return std::shared_ptr<Command>(row);
     };
-    const auto cmd = [] { return std::make_shared<Command>(); };
     const auto item = [] { return std::make_shared<Item>(); };
     const auto cell = [] { return std::make_shared<ItemPanel>(); };
     const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };

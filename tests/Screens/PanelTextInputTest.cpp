@@ -185,7 +185,7 @@ TEST_F(PanelTextInputTest, EachInputAnswersByItsName) {
         Fresh();
         c.arrange(*this);
         const Requests expected = c.expected ? Built(c.expected) : Requests{};
-        if (c.expected) EXPECT_FALSE(expected.empty());
+        if (c.expected) { EXPECT_FALSE(expected.empty()); }
         Answer(c.input, c.typed);
         EXPECT_EQ(Capture(*session), expected);
         EXPECT_EQ(DialogText(), c.dialog);

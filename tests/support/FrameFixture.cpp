@@ -4,6 +4,7 @@
 
 #include "Engine/Clock.h"
 #include "Games/GameReset.h"
+#include "Games/Main.h"
 #include "IOs/Rms.h"
 
 void FrameFixture::SetUp() {
@@ -14,6 +15,8 @@ void FrameFixture::SetUp() {
     Rms::persistentDataPath = dataDir->path();
     engine::Clock::Set(1'000'000);
     GameReset::ResetForTests();
+    // The window the game configures before a run: the PC screen.
+    Main::ConfigureWindow();
 }
 
 void FrameFixture::TearDown() {

@@ -162,7 +162,7 @@ protected:
     // The draw a font makes of a line asked at (0, 0): its position is the offset every text of
     // that font lands at from the asked point, its colour the font's.
     static engine::RecordedDraw TextProbe(const std::shared_ptr<MyFont>& font) {
-        engine::RecordingRenderer probe;
+        engine::RecordingRenderer probe{1336, 768};
         engine::Renderer* current = engine::Renderer::Current();
         engine::Renderer::SetCurrent(&probe);
         MyGraphics probeG;

@@ -26,6 +26,7 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "TileMap.h"
 
 class WorldObjectFixture : public FrameFixture {
 protected:
@@ -54,23 +55,8 @@ protected:
 
     GameScreen& screen() { return *ScreenManager::instance->gameScreen; }
 
-    // The current map from text rows, top row first: '0' open, any other digit solid.
-    static void SetMap(const std::vector<std::string>& rows) {
-        Map::row = static_cast<int>(rows.size());
-        Map::column = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-        Map::width = Map::size * Map::column;
-        Map::height = Map::size * Map::row;
-        Map::maps.assign(rows.size(), std::vector<int>(static_cast<size_t>(Map::column) + 1, 0));
-        for (size_t r = 0; r < rows.size(); ++r)
-            for (size_t c = 0; c < rows[r].size(); ++c) Map::maps[r][c] = rows[r][c] - '0';
-    }
-
-    // A map `columns` tiles wide whose rows from `floorRow` down are solid.
-    static void SetFloorMap(int columns, int rows, int floorRow) {
-        std::vector<std::string> text;
-        for (int r = 0; r < rows; ++r) text.emplace_back(static_cast<size_t>(columns), r >= floorRow ? '1' : '0');
-        SetMap(text);
-    }
+    // A floor map as the current map (see TileMap.h).
+    static void SetFloorMap(int columns, int rows, int floorRow) { testmap::BuildFloor(columns, rows, floorRow); }
 
     // A blank picture of that size; painters are told apart by the sizes they draw.
     static std::shared_ptr<Image> Picture(int w, int h) { return Image::createImage(w, h); }

@@ -1,0 +1,21 @@
+#include "Commons/GameSettings.h"
+
+#include "Engine/Settings.h"
+
+using engine::Settings;
+
+std::string GameSettings::ServerListUrl() { return Settings::Get("GAME_SERVER_LIST_URL", "http://127.0.0.1:8080"); }
+std::string GameSettings::DefaultServerHost() { return Settings::Get("GAME_DEFAULT_SERVER_HOST", "127.0.0.1"); }
+std::string GameSettings::LinkWeb() { return Settings::Get("GAME_LINK_WEB", "https://example.com/"); }
+std::string GameSettings::LinkTopUp() { return Settings::Get("GAME_LINK_TOPUP", "https://example.com/nap-tien"); }
+std::string GameSettings::LinkPassword() {
+    return Settings::Get("GAME_LINK_PASSWORD", "https://example.com/doi-mat-khau");
+}
+std::string GameSettings::LinkRegister() { return Settings::Get("GAME_LINK_REGISTER", "https://example.com/dang-ky"); }
+std::string GameSettings::ExampleMailFirst() { return Settings::Get("GAME_EXAMPLE_MAIL_1", "tennguoidung@gmail.com"); }
+std::string GameSettings::ExampleMailSecond() {
+    return Settings::Get("GAME_EXAMPLE_MAIL_2", "tennguoidung@yahoo.com");
+}
+std::string GameSettings::RecordNameKey() { return Settings::Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
+std::string GameSettings::IconCacheKey() { return Settings::Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
+bool GameSettings::IsPhone() { return Settings::Get("GAME_PHONE", "0") == "1"; }

@@ -1,0 +1,57 @@
+# The engine line, checked on the sources: only src/Engine includes SDL, and src/Engine includes
+# no game header (only "Engine/..." of its own, and no header of another group under src/).
+#   cmake -DROOT=<source tree> -P CheckLayering.cmake
+# Scans ROOT's src/, tests/, fuzz/, bench/ and tools/ (not this check's own fixtures); prints each
+# offending include and fails when there is one.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+
+set(globs)
+foreach(dir IN ITEMS src tests fuzz bench tools)
+  foreach(ext IN ITEMS h hpp cpp cc in)
+    list(APPEND globs ${ROOT}/${dir}/*.${ext})
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${globs})
+list(FILTER files EXCLUDE REGEX "^tests/layering/fixtures/")
+
+# The game's groups: every folder under src/ but the engine's.
+file(GLOB entries RELATIVE ${ROOT}/src ${ROOT}/src/*)
+set(groups)
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${ROOT}/src/${entry} AND NOT entry STREQUAL "Engine")
+    list(APPEND groups ${entry})
+  endif()
+endforeach()
+
+set(faults 0)
+foreach(file IN LISTS files)
+  file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  string(REGEX MATCH "^src/Engine/" in_engine "${file}")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"].*$" "\\1;\\2" parts "${line}")
+    list(GET parts 0 quote)
+    list(GET parts 1 header)
+    if(in_engine)
+      string(REGEX MATCH "^[^/]+" first "${header}")
+      if(quote STREQUAL "\"" AND NOT header MATCHES "^Engine/")
+        message("${file}: the engine includes \"${header}\", not one of its own headers")
+        math(EXPR faults "${faults} + 1")
+      elseif(first IN_LIST groups AND header MATCHES "/")
+        message("${file}: the engine includes the game header ${header}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    elseif(header MATCHES "^(SDL2/)?SDL[^/]*$")
+      message("${file}: includes SDL (${header}) outside the engine")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) cross the engine line")
+endif()
+list(LENGTH files count)
+message("engine line kept in ${count} files")
