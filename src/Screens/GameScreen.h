@@ -111,12 +111,22 @@ public:
     void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
     void Perform(int, const std::any&) override {}
 
-    // ---- targeting and auto-play, overlays: their own files fill these ----
-    void AutoPlay() {}
-    void DoFire() {}
+    // ---- attack (GameScreenAttack.cpp) ----
+    // May the current skill be fired at the focus now: walks or steps the character into range,
+    // opens a near NPC's menu, shows a peaceful player's action button or picks up the item.
+    bool IsAttack();
+    // Stops the character and uses the current skill when the attack rule allows it.
+    void DoFire();
+    // Makes the skill current and uses it (at once for one used alone, else at the focus).
+    void DoSelectSkill(const std::shared_ptr<Skill>& skill);
+    // One step of the automatic hunt: bean, target, approach, skill.
+    void AutoPlay();
+    // The y of the ground under x, for walk targets; 2210 over a column without ground.
+    static int GetYSd(int xSd);
+
+    // ---- targeting (GameScreenTarget.cpp) ----
     // Eats the first bean of the bag, at most once every 10 s.
     void DoUseBean();
-    void DoSelectSkill(const std::shared_ptr<Skill>&) {}
     // Focuses the nearest item within 500 px that is free for all or the own character's.
     void SearchItem();
     // Picks up the focused item within 50 px, else walks to it.
