@@ -204,6 +204,7 @@ TEST_F(AttackTest, TheRuleRefusesWhileLockedOrHeldAndPicksUpAFocusedItem) {
         {"bound by an amulet", [](AttackTest&) { Player::me->isBindByAmulet = true; }},
         {"a skill animation runs", [](AttackTest&) { Player::me->skillPaint = std::make_shared<SkillPaint>(); }},
         {"no skill", [](AttackTest&) { Player::me->mySkill = nullptr; }},
+        {"a skill without reach for its level", [](AttackTest&) { Player::me->mySkill->template_->dx.clear(); }},
         {"the monster is dead", [](AttackTest& t) { t.screen().monsters[0]->hp = 0; }},
         {"the monster left the map", [](AttackTest& t) { t.screen().monsters.clear(); }},
     };
@@ -481,6 +482,12 @@ TEST_F(AttackTest, TheHuntUsesTheReadyAttackWithTheLongestCoolDown) {
     Player::me->skillPaint = nullptr;
     screen().AutoPlay();
     EXPECT_EQ(Player::me->mySkill->template_->id, 2);
+    // So is one whose cool-down table has no value for its level.
+    screen().keySkills[0]->skill->isPaintCanNotUse = false;
+    screen().keySkills[0]->skill->template_->coolDown.clear();
+    screen().keySkills[1]->skill = MakeSkill({.id = 5});
+    screen().AutoPlay();
+    EXPECT_EQ(Player::me->mySkill->template_->id, 5);
 }
 
 TEST_F(AttackTest, TheHuntTargetsApproachesAndEatsABeanWhenLow) {
