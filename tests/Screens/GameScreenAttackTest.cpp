@@ -16,6 +16,7 @@
 #include "Entites/MonsterTemplate.h"
 #include "Entites/Npc.h"
 #include "GameScreenFixture.h"
+#include "Games/MyKeyMap.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Map.h"
@@ -427,6 +428,52 @@ TEST_F(AttackTest, ChoosingASkillMakesItCurrentAndUsesIt) {
     }
     screen().DoSelectSkill(nullptr);
     EXPECT_TRUE(Player::me->mySkill) << "no skill changes nothing";
+}
+
+TEST_F(AttackTest, TheKeysAndTheTickDriveTheAttack) {
+    struct Case {
+        const char* what;
+        std::function<void(AttackTest&)> act;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"key 1 uses the skill of slot 0", [](AttackTest& t) { t.screen().KeyPress('1'); }, true},
+        {"key 2 with an empty slot does nothing", [](AttackTest& t) { t.screen().KeyPress('2'); }, false},
+        {"Return fires the attack button's skill", [](AttackTest& t) { t.screen().KeyPress(MyKeyMap::RETURN); }, true},
+        {"the auto button's hunt on a tenth tick",
+         [](AttackTest& t) {
+             t.screen().isAutoFindMob = true;
+             GameCanvas::gameTick = 10;
+             t.screen().Update();
+         },
+         true},
+        {"auto-fire on a fifth tick", [](AttackTest& t) {
+             t.screen().auto_ = 3;
+             GameCanvas::gameTick = 15;
+             t.screen().Update();
+         },
+         true},
+        {"auto-fire waits for other ticks", [](AttackTest& t) {
+             t.screen().auto_ = 3;
+             GameCanvas::gameTick = 16;
+             t.screen().Update();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        screen().keySkills[0]->skill = Player::me->mySkill = MakeSkill({.id = 3});
+        Player::me->FocusManualTo(AddMonster(kMeX + 61, kFloor));
+        c.act(*this);
+        // The tick also reports the position the test gave him; only the skill's use counts here.
+        std::vector<std::pair<int, std::vector<int8_t>>> uses, expected;
+        for (const auto& sent : Sends())
+            if (sent.first == -72) uses.push_back(sent);
+        if (c.fires) expected.push_back(UseSkill(3, true, kMobId));
+        EXPECT_EQ(uses, expected);
+    }
 }
 
 TEST_F(AttackTest, TheHuntUsesTheReadyAttackWithTheLongestCoolDown) {
