@@ -15,7 +15,6 @@
 #include "Engine/Input.h"
 #include "Entites/Monster.h"
 #include "Entites/Player.h"
-#include "Games/MyKeyMap.h"
 #include "IOs/MyReader.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
@@ -127,11 +126,11 @@ TEST_F(FightRoadTest, TheOwnCharacterFightsAMonsterTheServerAddsToItsDeathAndSee
     Play([] { return false; }, 200);
 
     // Tab targets the only thing in view; Return twice, quickly, attacks and keeps attacking.
-    PressKeys({MyKeyMap::TAB});
+    PressKeys({engine::keys::kTab});
     ASSERT_EQ(Player::me->monsterFocus, mob);
-    PressKeys({MyKeyMap::RETURN});
+    PressKeys({engine::keys::kReturn});
     engine::Clock::Advance(100);
-    PressKeys({MyKeyMap::RETURN});
+    PressKeys({engine::keys::kReturn});
     EXPECT_GE(Game().auto_, 1);
 
     // Out of reach, the character walks up; in reach, the skill's use goes out at the monster.
@@ -159,9 +158,9 @@ TEST_F(FightRoadTest, TheOwnCharacterFightsAMonsterTheServerAddsToItsDeathAndSee
     EXPECT_EQ(other->y, world::kTestFloorY);
 
     // The own character walks on to the right; the server then says the other left.
-    Key(engine::GuiEventType::KeyDown, MyKeyMap::RIGHT);
+    Key(engine::GuiEventType::KeyDown, engine::keys::kRight);
     EXPECT_TRUE(Play([&] { return !Game().FindPlayerInMap(kOther); }));
-    Key(engine::GuiEventType::KeyUp, MyKeyMap::RIGHT);
+    Key(engine::GuiEventType::KeyUp, engine::keys::kRight);
     EXPECT_TRUE(game.Errors().empty());
 }
 
