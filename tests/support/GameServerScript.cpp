@@ -51,13 +51,17 @@ void GameServerScript::On(int8_t command, Responder responder) { responders_[com
 
 void GameServerScript::Ignore(int8_t command) { responders_.erase(command); }
 
-void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
+void GameServerScript::EnterWorldOn(int8_t command, const world::CharacterData& me, const world::MapData& map) {
     const auto own = world::OwnFullInfo(me);
     const auto mapInfo = world::MapInfo(map);
-    On(kLogin, [own, mapInfo](const Frame&, Reply& reply) {
+    On(command, [own, mapInfo](const Frame&, Reply& reply) {
         reply.Send(kInfoMe, own);
         reply.Send(kMapInfo, mapInfo);
     });
+}
+
+void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
+    EnterWorldOn(kLogin, me, map);
 }
 
 void GameServerScript::SetTableVersion(int index, int version) {
@@ -93,6 +97,7 @@ Script GameServerScript::Build() const {
                 bytes.insert(bytes.end(), frame.begin(), frame.end());
             }
             if (!bytes.empty() && !c.WriteAll(bytes)) break;
+            if (reply.closes) break;
         }
         return false;
     }});
