@@ -141,9 +141,9 @@ public:
     void InitButton();
     // The beans in the own bag: the quantities of its bean items.
     static int GetHpPoint();
-    // The panel on the bag, or on the players of the map (the long press of a focus button).
     // Opens the panel on the type of that shared tab.
     static void OpenPanelOn(const std::shared_ptr<TabPanel>& tab);
+    // The panel on the bag, or on the players of the map (the long press of a focus button).
     static void OpenPanelOnBag();
     static void OpenPanelOnPlayersInMap();
 
