@@ -65,6 +65,19 @@ public:
         GameCanvas::PointerReleased(b.x + b.w / 2, b.y + b.h / 2);
     }
     void Answer(int8_t command, const wire::Builder& payload) { Dispatch(command, payload.Bytes()); }
+    // Another player on the map, focused, and the question over him tapped.
+    void AskAboutPlayer() {
+        auto other = std::make_shared<Player>();
+        other->id = 40;
+        other->name = u"Gió";
+        game().players = {other};
+        Player::me->playerFocus = other;
+        Command& ques = *game().cmdQues;
+        ques.isShow = true;
+        ques.x = game().cmx + 600;
+        ques.y = game().cmy + 300;
+        TapButton(ques);
+    }
 
     // A calm screen for each road: nothing open, nothing sent.
     void Fresh() {
@@ -75,6 +88,7 @@ public:
         InfoDlg::Hide();
         session->Close();
         Player::me->playerFocus.reset();
+        Player::me->level = 1;
         game().cmdQues->isShow = false;
     }
 };
@@ -90,6 +104,17 @@ wire::Builder Clan(bool show) {
     wire::Builder b;
     b.b(0).i(77).u(u"Mây Bay").u(u"Bay cao").l(1000).u(u"Họp").b(1).l(10).s(20).l(100).u(u"1/1").b(0).b(0);
     b.boolean(show);
+    return b;
+}
+
+// A viewed player's sheet, without equipment, disciple or pet.
+wire::Builder ViewedPlayer(int id) {
+    wire::Builder b;
+    b.i(id).u(u"Gió").b(1).l(2000).s(2).s(-1).s(-1);
+    b.l(500).l(300).l(400).l(200).b(8).b(0).s(0).b(0);
+    for (int i = 0; i < 6; ++i) b.u(u"1%");
+    b.l(30).b(0).u(u"");
+    b.i(1).s(-1);
     return b;
 }
 
@@ -155,19 +180,25 @@ TEST_F(HudPanelTest, ThePanelOpensFromTheHudOnEveryTypeItReaches) {
          TabPanel::tabPlayerInMap->type},
         {"the player question, then a message",
          [](HudPanelTest& t) {
-             auto other = std::make_shared<Player>();
-             other->id = 40;
-             other->name = u"Gió";
-             t.game().players = {other};
-             Player::me->playerFocus = other;
-             Command& ques = *t.game().cmdQues;
-             ques.isShow = true;
-             ques.x = t.game().cmx + 600;
-             ques.y = t.game().cmy + 300;
-             TapButton(ques);
+             t.AskAboutPlayer();
              TapRow(u"Nhắn tin\nGió");
          },
          {}, TabPanel::tabChatPlayer->type},
+        {"the player question, his sheet, then the sheet",
+         [](HudPanelTest& t) {
+             t.AskAboutPlayer();
+             TapRow(u"Xem thông tin");
+             t.Answer(-50, ViewedPlayer(40));
+         },
+         {-50}, TabPanel::tabViewPlayer->type},
+        {"the player question, a trade, then the trade",
+         [](HudPanelTest& t) {
+             Player::me->level = 10;
+             t.AskAboutPlayer();
+             TapRow(u"Giao dịch");
+             t.Answer(-55, wire::Builder().b(1).i(40));
+         },
+         {-55}, TabPanel::tabTrade->type},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.what);
