@@ -281,6 +281,12 @@ std::vector<Case> Cases() {
         {34, "invite to the clan", Boxed(40), [] { Service::ClanAction(0, 40, nullptr); }},
         {35, "the settings", None, nullptr, false, u"", TabPanel::tabSetting->type},
         // ---- HUD buttons. ----
+        {37, "a key slot's skill becomes the own character's", [](T& t) {
+             t.screen().keySkills[3]->skill = std::make_shared<Skill>();
+             return std::any(3);
+         },
+         nullptr, false, u"", -1, {},
+         [](T& t) { EXPECT_EQ(Player::me->mySkill, t.screen().keySkills[3]->skill); }},
         {37, "an empty key slot", Boxed(2), nullptr},
         {37, "a key slot past the six", Boxed(6), nullptr},
         {38, "the areas", None, [] { Service::OpenMenu(3); }, true},
