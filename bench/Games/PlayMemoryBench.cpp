@@ -20,6 +20,7 @@
 #include "Screens/Panel.h"
 #include "TestEnv.h"
 #include "WireBuilder.h"
+#include "WorldMessages.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ std::vector<std::pair<int8_t, std::vector<int8_t>>> WorldRound(int round) {
     std::vector<std::pair<int8_t, std::vector<int8_t>>> out;
     wire::Builder shop;
     shop.b(0).b(1).u(u"Áo").s(2);
-    for (int id : {101, 102}) shop.i(id + round % 50).s(1).b(0).i(500).i(3).b(1).s(5).i(40);
+    // Items of the table fixtures' templates and options, so that every page reads whole.
+    for (int id : {101, 102}) shop.i(id + round % 50).s(id == 101 ? 0 : 595).b(0).i(500).i(3).b(1).s(47).i(40);
     out.push_back({-82, shop.Bytes()});
     out.push_back({-40, wire::Builder().i(90 + round % 7).Bytes()});
     out.push_back({-39, wire::Builder().l(45'000 + round).Bytes()});
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     const int seconds = Flag(argc, argv, "--seconds", 600);
     const int every = Flag(argc, argv, "--every", 30);
     testserver::ScriptedWorld world;
+    // The login enters the test map with the test character, as a returning player's does.
+    world.script.EnterWorldOnLogin(world::TestCharacter(), world::TestMap());
     world.Start();
     testenv::TempDir data;
     benchclient::UseWorld(world, data.path());
@@ -65,8 +69,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     client.TypeLogin("may01", "matkhau9");
-    if (!client.FramesUntil(benchclient::Client::InWorld)) {
-        std::fprintf(stderr, "the login was not answered\n");
+    if (!client.FramesUntil([] {
+            ScreenManager* screens = ScreenManager::instance;
+            return screens->currentScreen == static_cast<MyScreen*>(screens->gameScreen.get());
+        })) {
+        std::fprintf(stderr, "the login did not reach the map\n");
         return 1;
     }
     std::printf("%8s %12s\n", "seconds", "resident KB");

@@ -14,8 +14,7 @@ namespace {
 
 using C = Controller;
 
-// Every command the server sends. A reader finds here where any command goes; a command whose
-// handler belongs to a later family points at NotHandledYet until that family is written.
+// Every command the server sends. A reader finds here where any command goes.
 constexpr Controller::Route kRoutes[] = {
     {MessageName::VERSION_SOURCE, "VERSION_SOURCE", &C::VersionSource},
     {MessageName::DIALOG_OK, "DIALOG_OK", &C::DialogOk},
@@ -114,8 +113,8 @@ const std::array<const Controller::Route*, 256>& Index() {
     return index;
 }
 
-// Which commands have logged that they are not handled yet; both dispatching threads use it.
-std::array<std::atomic<bool>, 256> gReportedNotHandled{};
+// Which INFO_ME sub-commands outside both tables have been logged; both dispatching threads use it.
+std::array<std::atomic<bool>, 256> gReportedUnknownSub{};
 
 }  // namespace
 
@@ -148,12 +147,10 @@ void Controller::OnMessage(const std::shared_ptr<Message>& msg) {
 }
 
 void Controller::ResetForTests() {
-    for (auto& reported : gReportedNotHandled) reported.store(false);
+    for (auto& reported : gReportedUnknownSub) reported.store(false);
 }
 
-void Controller::NotHandledYet(Message& msg) {
-    const Route* route = FindRoute(msg.id);
-    if (gReportedNotHandled[Slot(msg.id)].exchange(true)) return;
-    engine::Log::Info("Controller: message " + std::to_string(msg.id) + " " + (route ? route->name : "") +
-                      " is not handled yet");
+void Controller::LogUnknownInfoMeSub(int sub) {
+    if (gReportedUnknownSub[Slot(sub)].exchange(true)) return;
+    engine::Log::Info("Controller: INFO_ME sub-command " + std::to_string(sub) + " is unknown, ignored");
 }

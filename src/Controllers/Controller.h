@@ -88,8 +88,8 @@ public:
     void Empty34(Message& msg);
     void ShowMark(Message& msg);
     void SaveArea(Message& msg);
-    // The entry of a handler still to come: logs once per command that it is not handled yet.
-    void NotHandledYet(Message& msg);
+    // An INFO_ME sub-command neither table knows: logged once per sub-command, nothing else read.
+    static void LogUnknownInfoMeSub(int sub);
 
     // Dotted version texts compared segment by segment as whole numbers, a missing segment
     // counting as 0: negative when a is older than b, 0 when equal, positive when newer; nothing
@@ -104,7 +104,7 @@ public:
     // The name of a partial update (logs, tests), null outside 1 to 57.
     static const char* InfoMeUpdateName(int sub);
 
-    // Forgets which commands have said that they are not handled yet (tests).
+    // Forgets which unknown sub-commands have been logged (tests).
     static void ResetForTests();
 
     // Map family (ControllerMap.cpp): the map information, which loads the map and enters the

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Commands/CmdMenu.h"
 #include "Commands/CmdMessage.h"
 #include "Commands/CmdTeamMember.h"
 #include "Commands/Command.h"
@@ -18,7 +17,6 @@
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
 #include "Displays/InfoMe.h"
-#include "Displays/Menu.h"
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
 #include "Entites/Npc.h"
@@ -156,13 +154,7 @@ void Controller::NpcMenu(Message& msg) {
     const int count = msg.ReadSByte();
     std::vector<std::u16string> options;
     for (int i = 0; i < count; ++i) options.push_back(msg.ReadUTF());
-    GameScreen* game = TheGameScreen(*this);
-    const auto npc = NpcInMap(game, npcId);
-    // Each row answers the server through the game screen's menu action with the NPC's id.
-    std::vector<std::shared_ptr<CmdMenu>> rows;
-    for (const auto& option : options)
-        rows.push_back(std::make_shared<CmdMenu>(option, game, 5, npc ? npc->template_->id : 9));
-    if (GameCanvas::menu) GameCanvas::menu->StartAt(std::move(rows), title, npc ? npc->template_->avatar : 0);
+    if (GameScreen* game = TheGameScreen(*this)) game->CreateMenu(title, options, NpcInMap(game, npcId));
 }
 
 void Controller::NpcChat(Message& msg) {

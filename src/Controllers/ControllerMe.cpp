@@ -131,11 +131,7 @@ void Controller::MessageInfoPlayer(Message& msg) {
         }
         // Sub-commands 1 to 57: the partial updates, in their own table.
         if (InfoMeUpdate(sub, msg)) return;
-        // Said once per sub-command, as the dispatcher does for its commands still to come.
-        static std::array<bool, 256> reported{};
-        bool& said = reported[static_cast<uint8_t>(static_cast<int8_t>(sub))];
-        if (!said) engine::Log::Info("Controller: INFO_ME sub-command " + std::to_string(sub) + " is not handled yet");
-        said = true;
+        LogUnknownInfoMeSub(sub);
     } catch (const std::exception& e) {
         engine::Log::Error("Controller: INFO_ME sub-command " + std::to_string(sub) + " failed: " + e.what());
     }

@@ -30,6 +30,7 @@
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/MapTemplate.h"
+#include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
 #include "Networks/Message.h"
@@ -204,9 +205,15 @@ void TaskProgress(Update& u) {
 
 // ---- potential and skills ----
 
+// The skill tab's detail pop-up is open: a change of what it can show is shown there at once.
+bool SkillDetailShown(const Update& u) {
+    return u.panel.isShow && u.panel.type == TabPanel::tabSkill->type && u.panel.tabInfo && u.panel.tabInfo->isShow;
+}
+
 void PotentialRaised(Update& u) {
     u.me.potential = u.in.ReadLong();
-    switch (u.in.ReadSByte()) {
+    const int stat = u.in.ReadSByte();
+    switch (stat) {
         case 0:
             u.me.baseDamage = u.in.ReadShort();
             u.me.potentialUpDamage = u.in.ReadLong();
@@ -226,13 +233,17 @@ void PotentialRaised(Update& u) {
         default:
             break;
     }
+    if (SkillDetailShown(u)) u.panel.ViewPotential(Player::me, stat);
 }
 
 void Skills(Update& u) {
     switch (u.in.ReadSByte()) {
         case 0: {
             u.me.pointSkill = u.in.ReadShort();
-            if (auto skill = OwnSkill(u, u.in.ReadSByte())) skill->level = u.in.ReadSByte();
+            if (auto skill = OwnSkill(u, u.in.ReadSByte())) {
+                skill->level = u.in.ReadSByte();
+                if (SkillDetailShown(u)) u.panel.ViewSkill(skill);
+            }
             break;
         }
         case 1:

@@ -63,14 +63,6 @@ void LeftOf(Command& b, const Command& other) {
     b.x = other.x - b.w - 10;
     b.y = other.y;
 }
-
-// Opens the panel on the type of that shared tab.
-void OpenPanel(const std::shared_ptr<TabPanel>& tab) {
-    ScreenManager* manager = ScreenManager::instance;
-    if (!manager || !manager->panel || !tab) return;
-    manager->panel->SetType(tab->type);
-    manager->panel->Show();
-}
 }  // namespace
 
 void GameScreen::LoadStaticImages() {
@@ -205,9 +197,16 @@ int GameScreen::GetHpPoint() {
     return count;
 }
 
-void GameScreen::OpenPanelOnBag() { OpenPanel(TabPanel::tabInventory); }
+void GameScreen::OpenPanelOn(const std::shared_ptr<TabPanel>& tab) {
+    ScreenManager* manager = ScreenManager::instance;
+    if (!manager || !manager->panel || !tab) return;
+    manager->panel->SetType(tab->type);
+    manager->panel->Show();
+}
 
-void GameScreen::OpenPanelOnPlayersInMap() { OpenPanel(TabPanel::tabPlayerInMap); }
+void GameScreen::OpenPanelOnBag() { OpenPanelOn(TabPanel::tabInventory); }
+
+void GameScreen::OpenPanelOnPlayersInMap() { OpenPanelOn(TabPanel::tabPlayerInMap); }
 
 void GameScreen::ShowMenu() { OpenPanelOnBag(); }
 

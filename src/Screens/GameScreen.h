@@ -32,6 +32,7 @@ class Skill;
 class TextField;
 class Npc;
 class Spaceship;
+class TabPanel;
 class TextGlobal;
 
 class GameScreen : public MyScreen, public IChatable, public IActionListener {
@@ -107,16 +108,37 @@ public:
     // The S key: the first flagged or bag-marked character, else the first boss.
     void FocusBossOrFlagged();
 
-    void OnChatFromMe(const std::u16string&) override {}
+    // ---- actions and menus (GameScreenActions.cpp, GameScreenMenus.cpp) ----
+    // One row per action id of the HUD buttons, the menus and the dialogs.
+    void Perform(int idAction, const std::any& p) override;
+    // The map chat's text: sent when the entry is the map chat, and the entry closes.
+    void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
-    void Perform(int, const std::any&) override {}
+    void ShowMenuDead();
+    void ShowMenuOther();
+    void ShowMenuOption();
+    // The rows for the focused player; nothing without one.
+    void ShowMenuPlayer();
+    // The server's menu of an NPC (null for the general menu): each row answers with its index.
+    void CreateMenu(const std::u16string& title, const std::vector<std::u16string>& menu,
+                    const std::shared_ptr<Npc>& npc);
 
-    // ---- targeting and auto-play, overlays: their own files fill these ----
-    void AutoPlay() {}
-    void DoFire() {}
+    // ---- attack (GameScreenAttack.cpp) ----
+    // May the current skill be fired at the focus now: walks or steps the character into range,
+    // opens a near NPC's menu, shows a peaceful player's action button or picks up the item.
+    bool IsAttack();
+    // Stops the character and uses the current skill when the attack rule allows it.
+    void DoFire();
+    // Makes the skill current and uses it (at once for one used alone, else at the focus).
+    void DoSelectSkill(const std::shared_ptr<Skill>& skill);
+    // One step of the automatic hunt: bean, target, approach, skill.
+    void AutoPlay();
+    // The y of the ground under x, for walk targets; 2210 over a column without ground.
+    static int GetYSd(int xSd);
+
+    // ---- targeting (GameScreenTarget.cpp) ----
     // Eats the first bean of the bag, at most once every 10 s.
     void DoUseBean();
-    void DoSelectSkill(const std::shared_ptr<Skill>&) {}
     // Focuses the nearest item within 500 px that is free for all or the own character's.
     void SearchItem();
     // Picks up the focused item within 50 px, else walks to it.
@@ -129,6 +151,8 @@ public:
     void InitButton();
     // The beans in the own bag: the quantities of its bean items.
     static int GetHpPoint();
+    // Opens the panel on the type of that shared tab.
+    static void OpenPanelOn(const std::shared_ptr<TabPanel>& tab);
     // The panel on the bag, or on the players of the map (the long press of a focus button).
     static void OpenPanelOnBag();
     static void OpenPanelOnPlayersInMap();

@@ -192,10 +192,8 @@ const std::map<int, Panel::Action>& Panel::Actions() {
          }},
         // Shop and market.
         {26, [](P& s, A p) {
-             if (s.tabIndex < 0 || s.tabIndex >= static_cast<int>(s.itemsShop.size())) return;
-             const auto& page = s.itemsShop[static_cast<size_t>(s.tabIndex)].second;
-             size_t i = 0;
-             if (IndexIn(p, page.size(), i) && page[i]) s.ViewItem(page[i], VIEW_TIEM_SHOP);
+             if (const int* row = BoxedInt(p))
+                 if (const auto item = s.ShopItemAt(*row)) s.ViewItem(item, VIEW_TIEM_SHOP);
          }},
         {27, [](P& s, A p) {
              s.tabInfo->Close();
@@ -542,31 +540,25 @@ void Panel::ActUpgrade() {
 
 void Panel::ActChooseUpgrade(const std::shared_ptr<Item>& item) {
     const int itemType = item->template_ ? item->template_->type : -1;
-    size_t limit = 0;
-    std::u16string limitText;
     switch (typeUpgrade) {
-        case 2:
-            limit = 36;
-            limitText = u"Chỉ được chọn tối đa 36 vật phẩm";
-            break;
+        case 2: break;
         case 1:
             if (itemType != 18) return Notice(u"Chỉ được chọn Đá cường hóa");
-            limit = 25;
-            limitText = u"Chỉ được chọn tối đa 25 vật phẩm";
             break;
         case 0:
             if (itemType >= 0 && itemType <= Item::TYPE_RADAR) {
                 indexUpgrade = item->indexUI;
                 return;
             }
-            limit = 25;
-            limitText = u"Chỉ được chọn tối đa 25 vật phẩm";
             break;
         default: return;
     }
     if (std::find(indexsUpgrade.begin(), indexsUpgrade.end(), item->indexUI) != indexsUpgrade.end())
         return Notice(u"Vật phẩm đã được chọn");
-    if (indexsUpgrade.size() >= limit) return Notice(limitText);
+    // The choice is held to the cells the tab shows.
+    const int limit = UpgradeChoiceLimit();
+    if (indexsUpgrade.size() >= static_cast<size_t>(limit))
+        return Notice(u"Chỉ được chọn tối đa " + Utils::GetMoneys(limit) + u" vật phẩm");
     indexsUpgrade.push_back(item->indexUI);
 }
 

@@ -34,6 +34,7 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "../Sounds/ScopedEnv.h"
+#include "RecordingBrowser.h"
 #include "TestEnv.h"
 #include "WireBuilder.h"
 
@@ -406,21 +407,8 @@ TEST_F(ControllerChatTest, TheInputDialogSendsItsFieldsAndLogsNoneOfThem) {
 // A link opens only for http and https, only once the player agrees in a dialog that shows it;
 // any other scheme is logged and dropped without a dialog.
 TEST_F(ControllerChatTest, ALinkOpensOnlyForTheWebAndOnlyOnceThePlayerAgrees) {
-    testenv::TempDir dir;
-    const fs::path out = fs::path(dir.path()) / "opened";
-    const fs::path script = fs::path(dir.path()) / "browser.sh";
-    { std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out.string() << ".tmp'\nmv '" << out.string()
-                            << ".tmp' '" << out.string() << "'\n"; }
-    fs::permissions(script, fs::perms::owner_all);
-    ScopedEnv browser("GAME_BROWSER", script.string());
-    const auto opened = [&](bool wait) {
-        for (int i = 0; wait && i < 100 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!fs::exists(out)) return std::string();
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    const RecordingBrowser browser;
+    const auto opened = [&](bool wait) { return browser.Opened(wait); };
     struct Case {
         std::u16string link;
         bool web;
@@ -437,7 +425,7 @@ TEST_F(ControllerChatTest, ALinkOpensOnlyForTheWebAndOnlyOnceThePlayerAgrees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.link.begin(), c.link.end()));
-        fs::remove(out);
+        browser.Clear();
         Dialog& dialog = *DisplayManager::instance().dialog;
         dialog.Close();
         const auto lines = OwnLines([&] { EXPECT_EQ(Unread(-31, wire::Builder().u(c.link)), 0); });

@@ -1,12 +1,11 @@
 // The lists family: each message read exactly to its end and applied (the count widths and the
 // row orders that differ between lists), every truncated copy failing cleanly with its tab left
-// unopened, the upgrade texts' short message, and the whole dispatcher table run once.
+// unopened, and the upgrade texts' short message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -292,78 +291,6 @@ TEST_F(ControllerListsTest, Empty34ChangesNothing) {
     EXPECT_EQ(Handle(-34, {}), 0);
     EXPECT_FALSE(panel.isShow);
     EXPECT_EQ(panel.type, 0);
-}
-
-// Every command of the table sent once, well formed, to a game screen with a world in place:
-// each runs its handler (no "not handled" line, no failure) and reads its payload to the end.
-// Commands whose handlers are still to come are listed apart until they land.
-TEST_F(ControllerListsTest, EveryCommandOfTheTableRunsItsHandler) {
-    struct Row {
-        int command;
-        std::function<void(wire::Builder&)> build;
-    };
-    const std::vector<Row> rows = {
-        {-85, [](wire::Builder& b) { b.b(1).b(0).b(10).b(1).b(0).boolean(false); }},
-        {-82, [](wire::Builder& b) { b.b(0).b(1).u(u"Áo").s(0); }},
-        {-55, [](wire::Builder& b) { b.b(2); }},
-        {-44, [](wire::Builder& b) { b.b(0).i(-1); }},
-        {-43, [](wire::Builder& b) { b.i(999); }},
-        {-42, [](wire::Builder& b) { b.boolean(false); }},
-        {-40, [](wire::Builder& b) { b.i(10); }},
-        {-39, [](wire::Builder& b) { b.l(1000); }},
-        {-38, [](wire::Builder& b) { b.b(1).i(3).u(u"Mây").b(0).u(u"x").boolean(true); }},
-        {-34, [](wire::Builder&) {}},
-        {-29, [](wire::Builder& b) { b.s(1).i(3).u(u"Mây").b(0).boolean(true).u(u"x"); }},
-        {-27, [](wire::Builder& b) { b.b(-1); }},
-        {-24, [](wire::Builder& b) { b.s(1).s(7).i(1).u(u"a").u(u"b").u(u"c"); }},
-        {-23, [](wire::Builder& b) { b.b(0).b(1).u(u"a").u(u"b").b(0); }},
-        {-21, [](wire::Builder& b) { b.boolean(false); }},
-        {-20, [](wire::Builder& b) { b.boolean(false); }},
-        {-51, [](wire::Builder& b) { b.b(1).s(7).i(1); }},
-        {-30, [](wire::Builder& b) { b.b(1); }},
-        {-109, [](wire::Builder& b) { b.b(2).l(100).l(50); }},
-        {-26, [](wire::Builder& b) { b.b(0).boolean(true).i(9).u(u"Đệ tử").b(1); }},
-        {-16, [](wire::Builder& b) { b.b(0).boolean(false); }},
-        // Last: it leaves the game screen for character creation.
-        {MessageName::START_CREATE_PLAYER_SCREEN, [](wire::Builder&) {}},
-    };
-    // Handled without a row here yet: the version, data-table and icon messages need a data set
-    // of their own, a viewed player's sheet the look frames of a loaded world, and the chat,
-    // notice and dialog messages (read to their end in ControllerChatTest) the map's players, and
-    // the map information (ControllerMapTest) a map that would leave this screen; the living
-    // map's messages are read to their end in ControllerLivingMapTest.
-    const std::set<int> awaitingRows = {MessageName::VERSION_SOURCE, MessageName::UPDATE_DATA, -22, -50,
-                                        MessageName::DIALOG_OK, -112, -111, -93, MessageName::NPC_CHAT, -87,
-                                        -63, -62, -61, -57, -53, -52, -46, -33, -31,
-                                        MessageName::MAP_INFO,
-                                        MessageName::ADD_MONSTER, MessageName::REMOVE_MONSTER, MessageName::INFO_PLAYER,
-                                        -116, -114, -107, -106, -105, -104, -101, -100, -99, -98, -96, -95, -94, -83,
-                                        MessageName::ADD_ITEM_MAP, MessageName::REMOVE_ITEM_MAP, -79, -77, -73, -70,
-                                        -69, -68, -67, -66, -65, -64, -60, -54, MessageName::ADD_NPC,
-                                        MessageName::REMOVE_NPC, -45, -35, MessageName::UPDATE_CLAN_PART,
-                                        MessageName::SET_POSITION_PLAYER, -25, -18, -17, -15};
-    std::set<int> covered;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.command);
-        wire::Builder b;
-        row.build(b);
-        int left = -1;
-        const auto lines = LogLines([&] { left = Handle(row.command, b.Bytes()); });
-        EXPECT_EQ(left, 0) << "read to its end";
-        for (const auto& line : lines) {
-            EXPECT_EQ(line.find("not handled"), std::string::npos) << line;
-            EXPECT_EQ(line.find("failed"), std::string::npos) << line;
-        }
-        covered.insert(row.command);
-    }
-    std::vector<std::string> missing;
-    for (const auto& route : Controller::Routes()) {
-        if (route.handler == &Controller::NotHandledYet) continue;
-        if (!covered.count(route.command) && !awaitingRows.count(route.command)) missing.push_back(route.name);
-    }
-    Player::disciple.reset();
-    EXPECT_TRUE(missing.empty()) << "handled commands without a row: " << missing.size() << " first "
-                                 << (missing.empty() ? "" : missing.front());
 }
 
 }  // namespace

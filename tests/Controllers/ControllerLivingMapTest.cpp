@@ -66,18 +66,6 @@ struct Row {
     std::function<void(LivingMapTest&)> check;
 };
 
-std::vector<int8_t> InfoPlayerPayload(int id, const std::u16string& name, int y, std::vector<int> effects = {}) {
-    W w;
-    w.i(id).u(name).b(1).s(-1).s(-1).s(-1).s(-1).s(-1).s(600).s(y).l(900).l(800).b(0).b(2).s(7).b(0).b(6);
-    w.i(44).u(u"Mây Xanh").b(3);
-    w.b(static_cast<int>(effects.size()));
-    for (int e : effects) {
-        w.s(e);
-        if (e != -1) w.l(5000);
-    }
-    return w.Bytes();
-}
-
 std::vector<Row> Rows() {
     std::vector<Row> rows;
     // Entities.
@@ -95,7 +83,7 @@ std::vector<Row> Rows() {
                         EXPECT_EQ(t.Mob(82)->dir, -1);
                     }});
     rows.push_back({"REMOVE_MONSTER", -119, W().i(kMob).Bytes(), [](LivingMapTest& t) { EXPECT_FALSE(t.Mob()); }});
-    rows.push_back({"INFO_PLAYER on the floor", -117, InfoPlayerPayload(3003, u"$#Sói", 432, {-1, 1}),
+    rows.push_back({"INFO_PLAYER on the floor", -117, world::OtherPlayerInfo(3003, u"$#Sói", 432, {-1, 1}),
                     [](LivingMapTest& t) {
                         const auto p = t.screen().FindPlayerInMap(3003);
                         ASSERT_TRUE(p);
@@ -107,7 +95,7 @@ std::vector<Row> Rows() {
                         EXPECT_EQ(p->effects.size(), 1u);
                         EXPECT_EQ(p->levelEquip, 3);
                     }});
-    rows.push_back({"INFO_PLAYER arriving", -117, InfoPlayerPayload(3004, u"#$Gấu", 10), [](LivingMapTest& t) {
+    rows.push_back({"INFO_PLAYER arriving", -117, world::OtherPlayerInfo(3004, u"#$Gấu", 10), [](LivingMapTest& t) {
                         EXPECT_FALSE(t.screen().FindPlayerInMap(3004));
                         ASSERT_FALSE(t.screen().spaceships.empty());
                         const auto& p = t.screen().spaceships.back()->player;
@@ -115,7 +103,7 @@ std::vector<Row> Rows() {
                         EXPECT_TRUE(p->isBoss);
                         EXPECT_FALSE(p->isDisciple);
                     }});
-    rows.push_back({"INFO_PLAYER repeated replaces", -117, InfoPlayerPayload(kOther, u"Lại", 432),
+    rows.push_back({"INFO_PLAYER repeated replaces", -117, world::OtherPlayerInfo(kOther, u"Lại", 432),
                     [](LivingMapTest& t) {
                         EXPECT_EQ(std::count_if(t.screen().players.begin(), t.screen().players.end(),
                                                 [](const auto& p) { return p->id == kOther; }),
@@ -308,8 +296,8 @@ TEST_F(LivingMapTest, TheVictimTakesItsDamageWhenItsAttackerHasLeft) {
 }
 
 TEST_F(LivingMapTest, ARepeatedArrivalReplacesTheArrivingSpaceship) {
-    Apply(-117, InfoPlayerPayload(3004, u"Gấu", 10));
-    Apply(-117, InfoPlayerPayload(3004, u"Gấu", 10));
+    Apply(-117, world::OtherPlayerInfo(3004, u"Gấu", 10));
+    Apply(-117, world::OtherPlayerInfo(3004, u"Gấu", 10));
     EXPECT_EQ(std::count_if(screen().spaceships.begin(), screen().spaceships.end(),
                             [](const auto& s) { return s->player && s->player->id == 3004; }),
               1);

@@ -23,9 +23,11 @@
 #include "Frames/Frame.h"
 #include "Commons/Utils.h"
 #include "Items/Item.h"
+#include "IOs/Utf8.h"
 #include "Items/ItemManager.h"
 #include "Models/InfoItem.h"
 #include "Models/MapTemplate.h"
+#include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Commands/CmdMini.h"
 #include "Models/Team.h"
@@ -701,6 +703,64 @@ TEST_F(ControllerMeUpdatesTest, MovesWithinTheBagAndTheBoxKeepEveryItem) {
                 EXPECT_EQ(list[slot]->indexUI, static_cast<int>(slot)) << "slot " << slot;
             }
         }
+    }
+}
+
+// The skill tab's detail pop-up, while open, shows the stat just raised or the skill whose level
+// just changed; on another tab, with the panel or the pop-up closed, it is left as it was.
+TEST_F(ControllerMeUpdatesTest, TheOpenSkillDetailShowsTheRaisedStatOrSkillLevel) {
+    struct Refresh {
+        const char* what;
+        std::vector<int8_t> payload;
+        bool panelShown;
+        int tab;
+        bool popUpShown;
+        // The pop-up's title and one of its lines afterwards; an empty title: left as it was.
+        std::u16string title, line;
+    };
+    using B = wire::Builder;
+    const int skills = TabPanel::tabSkill->type, bag = TabPanel::tabInventory->type;
+    const Refresh cases[] = {
+        {"damage raised", B().b(7).l(40).b(0).s(120).l(3000).Bytes(), true, skills, true, u"Sức mạnh",
+         u"Điểm hiện tại: 120"},
+        {"hp raised", B().b(7).l(41).b(1).s(200).l(3100).Bytes(), true, skills, true, u"Thể lực", u"Điểm hiện tại: 200"},
+        {"mp raised", B().b(7).l(42).b(2).s(210).l(3200).Bytes(), true, skills, true, u"Trí lực", u"Điểm hiện tại: 210"},
+        {"constitution raised", B().b(7).l(43).b(3).s(22).l(3300).Bytes(), true, skills, true, u"Thân pháp",
+         u"Điểm hiện tại: 22"},
+        {"points of no stat", B().b(7).l(44).b(4).Bytes(), true, skills, true, u"", u""},
+        {"stat with the pop-up closed", B().b(7).l(40).b(0).s(120).l(3000).Bytes(), true, skills, false, u"", u""},
+        {"stat on the bag tab", B().b(7).l(40).b(0).s(120).l(3000).Bytes(), true, bag, true, u"", u""},
+        {"stat with the panel closed", B().b(7).l(40).b(0).s(120).l(3000).Bytes(), false, skills, true, u"", u""},
+        {"level of a learned skill", B().b(8).b(0).s(6).b(5).b(4).Bytes(), true, skills, true, u"Đấm",
+         u"Cấp hiện tại: 4"},
+        {"level of an unlearned skill", B().b(8).b(0).s(7).b(33).Bytes(), true, skills, true, u"", u""},
+        {"level with the pop-up closed", B().b(8).b(0).s(6).b(5).b(4).Bytes(), true, skills, false, u"", u""},
+        {"skill points only", B().b(8).b(1).s(8).Bytes(), true, skills, true, u"", u""},
+    };
+    for (const Refresh& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const auto punch = Player::me->GetSkillByTemplateId(5);
+        punch->template_->name = {u"Đấm"};
+        punch->template_->maxLevel = 7;
+        Panel& panel = ThePanel();
+        panel.SetType(c.tab);
+        panel.isShow = c.panelShown;
+        panel.tabInfo->ShowInfo(u"Cũ", u"n0cũ", -1, 0, 0, {});
+        panel.tabInfo->isShow = c.popUpShown;
+        std::vector<std::string> failures;
+        EXPECT_EQ(Run(c.payload, &failures), 0);
+        EXPECT_TRUE(failures.empty());
+        const TabInfo& popUp = *panel.tabInfo;
+        EXPECT_EQ(popUp.isShow, c.popUpShown);
+        if (c.title.empty()) {
+            EXPECT_EQ(popUp.title, u"Cũ");
+            continue;
+        }
+        EXPECT_EQ(popUp.title, c.title);
+        bool shown = false;
+        for (const auto& line : popUp.says) shown = shown || line.find(c.line) != std::u16string::npos;
+        EXPECT_TRUE(shown) << Utf8::Encode(c.line);
     }
 }
 

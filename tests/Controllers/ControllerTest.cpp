@@ -69,15 +69,13 @@ TEST_F(ControllerTest, ANumberWithoutHandlerLogsItOnceAndChangesNothing) {
     }
 }
 
-TEST_F(ControllerTest, AHandlerStillToComeSaysSoOncePerCommand) {
-    for (const auto& route : Controller::Routes()) {
-        if (route.handler != &Controller::NotHandledYet) continue;
-        SCOPED_TRACE(route.name);
-        const auto first = LogLines([&] { Dispatch(route.command, {1, 2, 3}); });
-        ASSERT_EQ(first.size(), 1u);
-        EXPECT_TRUE(Mentions(first[0], route.command)) << first[0];
-        EXPECT_NE(first[0].find(route.name), std::string::npos) << first[0];
-        EXPECT_TRUE(LogLines([&] { Dispatch(route.command, {1, 2, 3}); }).empty());
+TEST_F(ControllerTest, AnUnknownOwnCharacterSubCommandIsLoggedOnceAndChangesNothing) {
+    for (int sub : {58, 99, 127, -100}) {
+        SCOPED_TRACE(sub);
+        const auto first = LogLines([&] { Dispatch(-109, {static_cast<int8_t>(sub), 1, 2, 3}); });
+        ASSERT_EQ(first.size(), 1u) << testing::PrintToString(first);
+        EXPECT_TRUE(Mentions(first[0], sub)) << first[0];
+        EXPECT_TRUE(LogLines([&] { Dispatch(-109, {static_cast<int8_t>(sub)}); }).empty());
     }
     EXPECT_TRUE(Sent().empty());
 }

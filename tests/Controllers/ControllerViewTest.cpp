@@ -25,6 +25,7 @@
 #include "Skills/SkillTemplate.h"
 #include "TableFixtures.h"
 #include "WireBuilder.h"
+#include "WorldMessages.h"
 
 namespace {
 
@@ -33,33 +34,13 @@ constexpr int VIEW_PLAYER = -50, DISCIPLE = -26, PET = -16;
 constexpr int kShirt = 0, kBean = 595;       // items
 constexpr int kAttack = 0, kArmour = 47;     // item options
 constexpr int kWolf = 1;                     // monster
-constexpr int kLookFrame = 500, kMount = 12, kBack = 20;
+constexpr int kLookFrame = world::kSheetLookFrame, kMount = 12, kBack = 20;
 
 using wire::Builder;
 
-// A worn-item list: one entry per slot, a template id of -1 for an empty slot.
-struct Worn {
-    int templateId;
-    int quantity = 1;
-    std::vector<std::pair<int, int>> options = {};
-};
-void WornList(Builder& w, const std::vector<Worn>& slots) {
-    w.bList(slots, [](Builder& b, const Worn& s) {
-        b.s(s.templateId);
-        if (s.templateId == -1) return;
-        b.i(s.quantity).bList(s.options, [](Builder& o, const std::pair<int, int>& p) { o.s(p.first).i(p.second); });
-    });
-}
-
-// A character sheet from its name on.
-void SheetFromName(Builder& w, const std::u16string& name, int gender, const std::vector<Worn>& worn,
-                   const std::u16string& clan) {
-    w.u(name).b(gender).l(123456789).s(2).s(kLookFrame).s(kLookFrame);
-    w.l(5000).l(3000).l(4500).l(2500).b(9).b(3).s(120).b(4);
-    w.u(u"5%").u(u"12%").u(u"3%").u(u"1%").u(u"2%").u(u"4%").l(777);
-    WornList(w, worn);
-    w.u(clan);
-}
+using world::SheetFromName;
+using world::Worn;
+using world::WornList;
 
 // A skill record: the template, then the skill's own state.
 void SkillRecord(Builder& w, int id, bool proactive, int level) {

@@ -1,6 +1,7 @@
 // A new account end to end: the real client headless against the scripted game server on
-// 127.0.0.1 logs in, is answered with character creation, and a name typed on that screen leaves
-// as one creation request with the chosen hero.
+// 127.0.0.1 logs in, is answered with character creation, a name typed on that screen leaves as
+// one creation request with the chosen hero, and the server's answer (the new character and its
+// map) puts it on the game screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,10 +19,14 @@
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "IOs/MyReader.h"
+#include "Dialogs/InfoDlg.h"
 #include "InputCustoms/TextField.h"
+#include "Models/Map.h"
 #include "Networks/ServerManager.h"
 #include "Screens/CreatePlayerScreen.h"
+#include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "WorldMessages.h"
 
 namespace {
 
@@ -63,7 +68,15 @@ int Count(const testserver::ScriptedServer& game, int command) {
     return count;
 }
 
-TEST_F(CreatePlayerRoadTest, ALoginAnsweredWithCreationSendsTheTypedNameAndHero) {
+constexpr int8_t kCreatePlayer = -122;
+constexpr int8_t kFinishLoadMap = -115;
+
+TEST_F(CreatePlayerRoadTest, ANewAccountCreatesItsCharacterByTypedNameAndEntersTheMap) {
+    // The server answers the creation with the new character, named as typed, on the test map.
+    world::CharacterData created = world::TestCharacter();
+    created.name = u"nguyễn";
+    created.gender = 2;
+    server.EnterWorldOn(kCreatePlayer, created, world::TestMap());
     StartClient();
     ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
     PressKeys({9});
@@ -98,16 +111,29 @@ TEST_F(CreatePlayerRoadTest, ALoginAnsweredWithCreationSendsTheTypedNameAndHero)
     EXPECT_EQ(creation.textField->GetText(), u"nguyễn");
     PressKeys({13});
 
-    ASSERT_TRUE(RunUntil([&] { return Count(game, -122) == 1; }));
-    RunUntil([] { return false; }, 200);  // room for a second one, which must not come
-    EXPECT_EQ(Count(game, -122), 1);
+    ASSERT_TRUE(RunUntil([&] { return Count(game, kCreatePlayer) == 1; }));
     for (const auto& frame : game.Received()) {
-        if (frame.command != -122) continue;
+        if (frame.command != kCreatePlayer) continue;
         MyReader fields(frame.payload);
         EXPECT_EQ(fields.ReadUTF(), u"nguyễn");
         EXPECT_EQ(fields.ReadSByte(), 2);
         EXPECT_EQ(fields.Available(), 0);
     }
+
+    // The new character and its map: the game screen, loaded, with the wait box gone.
+    ASSERT_TRUE(RunUntil([&] {
+        return screens->currentScreen == static_cast<MyScreen*>(screens->gameScreen.get()) && !Player::isLoadingMap;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return Count(game, kFinishLoadMap) == 1; }));
+    RunUntil([] { return false; }, 200);  // room for a second request of either, which must not come
+    EXPECT_EQ(Count(game, kCreatePlayer), 1);
+    EXPECT_EQ(Count(game, kFinishLoadMap), 1);
+    ASSERT_TRUE(Player::me);
+    EXPECT_EQ(Player::me->name, u"nguyễn");
+    EXPECT_EQ(Player::me->gender, 2);
+    EXPECT_EQ(Map::mapId, 21);
+    EXPECT_EQ(screens->gameScreen->monsters.size(), 2u);
+    EXPECT_FALSE(InfoDlg::isShow);
     EXPECT_TRUE(game.Errors().empty());
 }
 

@@ -150,7 +150,7 @@ TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
     // The second player comes in, greets on the world chat and walks.
     ASSERT_TRUE(RunUntil([&] { return game.FindPlayerInMap(ScriptedWorld::kWalkerId) != nullptr; }));
     const auto walker = game.FindPlayerInMap(ScriptedWorld::kWalkerId);
-    EXPECT_EQ(walker->name, world::OtherPlayerData().name);
+    EXPECT_EQ(walker->name, ScriptedWorld::kWalkerName);
     ASSERT_TRUE(RunUntil([&] { return LineFrom(ScriptedWorld::kWalkerId, ScriptedWorld::kWalkerLines[0]) != nullptr; }));
     EXPECT_EQ(LineFrom(ScriptedWorld::kWalkerId, ScriptedWorld::kWalkerLines[0])->player->name, walker->name);
     const int firstX = walker->x;

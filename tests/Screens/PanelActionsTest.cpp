@@ -42,23 +42,16 @@
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
 #include "PanelFixture.h"
+#include "SentRequests.h"
 #include "Skills/Skill.h"
 #include "Tasks/Task.h"
 
 namespace {
 
-using Requests = std::vector<std::vector<int>>;
+using testsupport::Requests;
 using Entries = std::vector<std::pair<std::u16string, int>>;
 
-Requests Capture(const Session& from) {
-    Requests out;
-    for (const auto& m : from.PendingSends()) {
-        std::vector<int> request{m->id};
-        for (int8_t b : m->GetData()) request.push_back(b);
-        out.push_back(request);
-    }
-    return out;
-}
+using testsupport::Capture;
 
 std::shared_ptr<Item> MakeItem(int indexUI, int type = 0, int quantity = 1, int id = 0) {
     auto item = std::make_shared<Item>();
@@ -454,13 +447,28 @@ std::vector<Case> Cases() {
          [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, 4); EXPECT_TRUE(t.panel->indexsUpgrade.empty()); }},
         {25, "choose a stone in mode 0", AnItem(4, 18), nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade, (std::vector<int>{4})); }},
-        {25, "the 26th material",
+        // The choice is held to the 24 cells modes 0 and 1 show.
+        {25, "the 24th material",
          [](T& t) {
-             for (int i = 0; i < 25; ++i) t.panel->indexsUpgrade.push_back(i);
+             for (int i = 0; i < 23; ++i) t.panel->indexsUpgrade.push_back(i);
              return std::any(MakeItem(30, 18));
          },
-         nullptr, false, u"Chỉ được chọn tối đa 25 vật phẩm",
-         [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 25u); }},
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
+        {25, "the 25th material",
+         [](T& t) {
+             for (int i = 0; i < 24; ++i) t.panel->indexsUpgrade.push_back(i);
+             return std::any(MakeItem(30, 18));
+         },
+         nullptr, false, u"Chỉ được chọn tối đa 24 vật phẩm",
+         [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
+        {25, "the 25th stone in mode 1",
+         [](T& t) {
+             t.panel->typeUpgrade = 1;
+             for (int i = 0; i < 24; ++i) t.panel->indexsUpgrade.push_back(i);
+             return std::any(MakeItem(30, 18));
+         },
+         nullptr, false, u"Chỉ được chọn tối đa 24 vật phẩm",
+         [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
         {25, "a material chosen twice", [](T& t) { t.panel->indexsUpgrade = {4}; return std::any(MakeItem(4, 18)); },
          nullptr, false, u"Vật phẩm đã được chọn"},
         {25, "no stone in mode 1", [](T& t) { t.panel->typeUpgrade = 1; return std::any(MakeItem(4, 3)); }, nullptr,

@@ -16,21 +16,14 @@
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"
 #include "PanelFixture.h"
+#include "SentRequests.h"
 #include "Tasks/Task.h"
 
 namespace {
 
-using Requests = std::vector<std::vector<int>>;
+using testsupport::Requests;
 
-Requests Capture(const Session& from) {
-    Requests out;
-    for (const auto& m : from.PendingSends()) {
-        std::vector<int> request{m->id};
-        for (int8_t b : m->GetData()) request.push_back(b);
-        out.push_back(request);
-    }
-    return out;
-}
+using testsupport::Capture;
 
 std::shared_ptr<Item> Stack(int templateId, int quantity, int indexUI) {
     auto item = std::make_shared<Item>();

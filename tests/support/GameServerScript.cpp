@@ -64,13 +64,17 @@ void GameServerScript::Every(int millis, Ticker ticker) {
     ticker_ = std::move(ticker);
 }
 
-void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
+void GameServerScript::EnterWorldOn(int8_t command, const world::CharacterData& me, const world::MapData& map) {
     const auto own = world::OwnFullInfo(me);
     const auto mapInfo = world::MapInfo(map);
-    On(kLogin, [own, mapInfo](const Frame&, Reply& reply) {
+    On(command, [own, mapInfo](const Frame&, Reply& reply) {
         reply.Send(kInfoMe, own);
         reply.Send(kMapInfo, mapInfo);
     });
+}
+
+void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map) {
+    EnterWorldOn(kLogin, me, map);
 }
 
 void GameServerScript::SetTableVersion(int index, int version) {
@@ -118,7 +122,7 @@ Script GameServerScript::Build() const {
                     nextTick = Clock::now() + period;
                     Reply reply;
                     ticker(reply);
-                    if (!send(reply)) break;
+                    if (!send(reply) || reply.closes) break;
                     continue;
                 }
             }
@@ -134,7 +138,7 @@ Script GameServerScript::Build() const {
                 c.server.Fail("request " + std::to_string(request.command) + ": " + e.what());
                 continue;
             }
-            if (!send(reply)) break;
+            if (!send(reply) || reply.closes) break;
         }
         return false;
     }});

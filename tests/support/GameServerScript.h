@@ -33,12 +33,15 @@ public:
         void Send(int8_t command, std::vector<int8_t> payload = {});
         // A frame with the three-byte length (the version and icon messages).
         void SendLong(int8_t command, std::vector<int8_t> payload);
+        // The server ends the connection once these frames are written (a server going down).
+        void Close() { closes = true; }
         struct Out {
             int8_t command;
             std::vector<int8_t> payload;
             bool isLong;
         };
         std::vector<Out> frames;
+        bool closes = false;
     };
     using Responder = std::function<void(const Frame& request, Reply& reply)>;
 
@@ -54,8 +57,11 @@ public:
     // goes out at once. One ticker per script; a later call replaces it.
     using Ticker = std::function<void(Reply& reply)>;
     void Every(int millis, Ticker ticker);
-    // Answers the login with the own character's full information, then the map information of
-    // the test world (tests/support/WorldMessages).
+    // Answers the request with the own character's full information, then the map information of
+    // the test world (tests/support/WorldMessages): the login of an account with a character, or
+    // the creation request of a new one.
+    void EnterWorldOn(int8_t command, const world::CharacterData& me, const world::MapData& map);
+    // The same for the login.
     void EnterWorldOnLogin(const world::CharacterData& me, const world::MapData& map);
 
     // Sets the table's version and rebuilds its body. Not while a client runs (see ServerBody).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <stdexcept>
 
 #include "IOs/MyReader.h"
@@ -45,7 +44,9 @@ constexpr int kUseItem = 0;       // item action: use
 constexpr int kFood = 595;        // the bag's food: a use restores hit points
 constexpr int kFoodHp = 100;
 constexpr int kBagSlots = 10;
-constexpr int kWalkLeft = 520, kWalkRight = 1000, kWalkStep = 40;
+// The second player walks the floor between these x, from where he comes in (OtherPlayerInfo
+// brings him in at x 600).
+constexpr int kWalkStart = 600, kWalkLeft = 520, kWalkRight = 1000, kWalkStep = 40, kWalkY = world::kTestFloorY;
 constexpr int kMenuConfirmDialog = 9;  // the yes/no dialog's answers, not an NPC's menu
 
 const std::u16string kNothingHere = u"Ở thế giới thử chưa có việc này";
@@ -107,16 +108,16 @@ public:
         Fields(request).End();
         if (entered_) return;
         entered_ = true;
-        reply.Send(kInfoPlayer, world::InfoPlayer(walker_));
+        reply.Send(kInfoPlayer, world::OtherPlayerInfo(ScriptedWorld::kWalkerId, ScriptedWorld::kWalkerName, kWalkY));
         Say(reply);
     }
 
     void Tick(Reply& reply) {
         if (!entered_) return;
         ++ticks_;
-        if (walker_.x + walkerStep_ > kWalkRight || walker_.x + walkerStep_ < kWalkLeft) walkerStep_ = -walkerStep_;
-        walker_.x += walkerStep_;
-        reply.Send(kPlayerMove, wire::Builder().i(walker_.id).s(walker_.x).s(walker_.y).Bytes());
+        if (walkerX_ + walkerStep_ > kWalkRight || walkerX_ + walkerStep_ < kWalkLeft) walkerStep_ = -walkerStep_;
+        walkerX_ += walkerStep_;
+        reply.Send(kPlayerMove, wire::Builder().i(ScriptedWorld::kWalkerId).s(walkerX_).s(kWalkY).Bytes());
         if (ticks_ % pace_.ticksPerLine == 0) Say(reply);
         for (Mob& mob : mobs_) {
             if (mob.deadFor < 0 || ++mob.deadFor < pace_.reviveTicks) continue;
@@ -188,7 +189,7 @@ public:
                 if (e.data.id == id) entry = &e;
         if (!entry) return Notice(reply, 0, u"Vật phẩm không còn bán");
         if (me_.xu < entry->data.price) return Notice(reply, 0, u"Bạn không đủ xu");
-        const auto slot = std::find(bag_.begin(), bag_.end(), std::nullopt);
+        const auto slot = std::find_if(bag_.begin(), bag_.end(), [](const world::Worn& w) { return w.templateId == -1; });
         if (slot == bag_.end()) return Notice(reply, 0, u"Túi đồ đã đầy");
         *slot = entry->data.item;
         me_.xu -= entry->data.price;
@@ -203,15 +204,15 @@ public:
         const int type = in.b();
         const int index = in.b();
         in.End();
-        const bool food = type == kUseItem && index >= 0 && static_cast<size_t>(index) < bag_.size() && bag_[static_cast<size_t>(index)] &&
-                          bag_[static_cast<size_t>(index)]->templateId == kFood;
+        const bool food = type == kUseItem && index >= 0 && static_cast<size_t>(index) < bag_.size() &&
+                          bag_[static_cast<size_t>(index)].templateId == kFood;
         if (!food) return Notice(reply, 0, kNothingHere);
-        auto& slot = bag_[static_cast<size_t>(index)];
-        if (--slot->quantity == 0) {
-            slot.reset();
-            reply.Send(kInfoMe, world::OwnBagSlot(index, std::nullopt));
+        world::Worn& slot = bag_[static_cast<size_t>(index)];
+        if (--slot.quantity == 0) {
+            slot = world::Worn{-1};
+            reply.Send(kInfoMe, world::OwnBagSlot(index, slot));
         } else {
-            reply.Send(kInfoMe, wire::Builder().b(11).b(2).b(index).i(slot->quantity).Bytes());
+            reply.Send(kInfoMe, wire::Builder().b(11).b(2).b(index).i(slot.quantity).Bytes());
         }
         me_.hp = std::min(me_.maxHp, me_.hp + kFoodHp);
         reply.Send(kInfoMe, wire::Builder().b(51).l(me_.hp).Bytes());
@@ -242,33 +243,35 @@ private:
     // The second player's next line, on the world chat and over his head.
     void Say(Reply& reply) {
         const std::u16string& line = ScriptedWorld::kWalkerLines[nextLine_++ % ScriptedWorld::kWalkerLines.size()];
-        reply.Send(kChatGlobal, wire::Builder().i(walker_.id).u(walker_.name).s(-1).u(line).Bytes());
-        reply.Send(kChatMap, wire::Builder().i(walker_.id).u(line).Bytes());
+        reply.Send(kChatGlobal,
+                   wire::Builder().i(ScriptedWorld::kWalkerId).u(ScriptedWorld::kWalkerName).s(-1).u(line).Bytes());
+        reply.Send(kChatMap, wire::Builder().i(ScriptedWorld::kWalkerId).u(line).Bytes());
     }
 
     ScriptedWorld::Pace pace_;
     world::CharacterData me_ = world::TestCharacter();
     world::MapData map_ = world::TestMap();
-    world::OtherPlayerData walker_;
     std::vector<Mob> mobs_;
-    std::vector<std::optional<world::ItemLine>> bag_;
+    std::vector<world::Worn> bag_;
     bool entered_ = false;
     int ticks_ = 0;
+    int walkerX_ = kWalkStart;
     int walkerStep_ = kWalkStep;
     size_t nextLine_ = 0;
 };
 }  // namespace
 
+const std::u16string ScriptedWorld::kWalkerName = u"Gió Nam";
 const std::u16string ScriptedWorld::kMenuTitle = u"Ông Ba Làng: Cháu cần gì nào?";
 const std::vector<std::u16string> ScriptedWorld::kMenuRows = {u"Cửa hàng", u"Nói chuyện", u"Đóng"};
 const std::vector<std::u16string> ScriptedWorld::kShopPages = {u"Trang bị", u"Thức ăn"};
 const std::vector<std::u16string> ScriptedWorld::kWalkerLines = {
     u"Chào bạn mới đến Đồi Mây!", u"Ai đi săn khủng long với mình không?", u"Bánh bao ở chỗ ông Ba ngon lắm."};
 
-std::vector<std::optional<world::ItemLine>> ScriptedWorld::StartingBag() {
-    std::vector<std::optional<world::ItemLine>> bag(kBagSlots);
-    bag[0] = world::ItemLine{kFood, 5, {}};
-    bag[1] = world::ItemLine{0, 1, {{47, 3}}};
+std::vector<world::Worn> ScriptedWorld::StartingBag() {
+    std::vector<world::Worn> bag(kBagSlots, world::Worn{-1});
+    bag[0] = world::Worn{kFood, 5};
+    bag[1] = world::Worn{0, 1, {{47, 3}}};
     return bag;
 }
 

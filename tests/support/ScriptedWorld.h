@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +27,7 @@ class ScriptedWorld {
 public:
     // What the world holds, for the tests that see it arrive.
     static constexpr int kWalkerId = 2002;  // the second player
+    static const std::u16string kWalkerName;
     static constexpr int kNpc = 5;          // the NPC's template id
     static constexpr int kShopRow = 0;      // the NPC menu's row that opens the shop
     static constexpr int kTalkRow = 1;      // the row whose answer is a chat bubble over the NPC
@@ -38,7 +38,7 @@ public:
     // The second player's world chat lines, in the order he says them (the first on arrival).
     static const std::vector<std::u16string> kWalkerLines;
     // The own bag at the login: food (5) in slot 0, a shirt in slot 1, the rest empty.
-    static std::vector<std::optional<world::ItemLine>> StartingBag();
+    static std::vector<world::Worn> StartingBag();
 
     // The world's clock: a tick moves the second player one step; every `ticksPerLine` ticks he
     // says his next line; a monster comes back `reviveTicks` ticks after it died.

@@ -27,14 +27,12 @@ void Texts(wire::Builder& out, const std::vector<std::u16string>& texts) {
 void Options(wire::Builder& out, const std::vector<std::pair<int, int>>& options) {
     out.bList(options, [](wire::Builder& o, const std::pair<int, int>& option) { o.s(option.first).i(option.second); });
 }
-// A bag record: the template id, -1 alone for an empty slot.
-void BagRecord(wire::Builder& out, const std::optional<ItemLine>& item) {
-    if (!item) {
-        out.s(-1);
-        return;
-    }
-    out.s(item->templateId).i(item->quantity);
-    Options(out, item->options);
+// An item record: the template id, -1 alone for an empty slot.
+void WornRecord(wire::Builder& out, const Worn& item) {
+    out.s(item.templateId);
+    if (item.templateId == -1) return;
+    out.i(item.quantity);
+    Options(out, item.options);
 }
 
 void Skill(wire::Builder& out, const SkillData& s) {
@@ -113,23 +111,41 @@ std::vector<int8_t> OwnFullInfo(const CharacterData& me) {
     return out.Bytes();
 }
 
-std::vector<int8_t> InfoPlayer(const OtherPlayerData& p) {
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects) {
+    wire::Builder w;
+    w.i(id).u(name).b(1).s(-1).s(-1).s(-1).s(-1).s(-1).s(600).s(y).l(900).l(800).b(0).b(2).s(7).b(0).b(6);
+    w.i(44).u(u"Mây Xanh").b(3);
+    w.bList(effects, [](wire::Builder& o, int e) {
+        o.s(e);
+        if (e != -1) o.l(5000);
+    });
+    return w.Bytes();
+}
+
+void WornList(wire::Builder& out, const std::vector<Worn>& slots) {
+    out.bList(slots, [](wire::Builder& b, const Worn& s) { WornRecord(b, s); });
+}
+
+void SheetFromName(wire::Builder& out, const std::u16string& name, int gender, const std::vector<Worn>& worn,
+                   const std::u16string& clan) {
+    out.u(name).b(gender).l(123456789).s(2).s(kSheetLookFrame).s(kSheetLookFrame);
+    out.l(5000).l(3000).l(4500).l(2500).b(9).b(3).s(120).b(4);
+    out.u(u"5%").u(u"12%").u(u"3%").u(u"1%").u(u"2%").u(u"4%").l(777);
+    WornList(out, worn);
+    out.u(clan);
+}
+
+std::vector<int8_t> OwnBag(const std::vector<Worn>& slots) {
     wire::Builder out;
-    out.i(p.id).u(p.name).b(p.gender).s(-1).s(-1).s(-1).s(-1).s(-1).s(p.x).s(p.y).l(p.maxHp).l(p.hp);
-    out.b(0).b(0).s(p.level).b(0).b(p.speed).i(-1).b(0).b(0);
+    out.b(11).b(0);
+    WornList(out, slots);
     return out.Bytes();
 }
 
-std::vector<int8_t> OwnBag(const std::vector<std::optional<ItemLine>>& slots) {
-    wire::Builder out;
-    out.b(11).b(0).bList(slots, [](wire::Builder& o, const std::optional<ItemLine>& item) { BagRecord(o, item); });
-    return out.Bytes();
-}
-
-std::vector<int8_t> OwnBagSlot(int slot, const std::optional<ItemLine>& item) {
+std::vector<int8_t> OwnBagSlot(int slot, const Worn& item) {
     wire::Builder out;
     out.b(11).b(1).b(slot);
-    BagRecord(out, item);
+    WornRecord(out, item);
     return out.Bytes();
 }
 

@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace wire {
+class Builder;
+}
 
 namespace world {
 
@@ -96,44 +101,44 @@ struct CharacterData {
 
 CharacterData TestCharacter();
 
-// Another player of the map (INFO_PLAYER): no look of his own (frame ids -1), no clan, no effects.
-struct OtherPlayerData {
-    int id = 2002;
-    std::u16string name = u"Gió Nam";
-    int gender = 1;
-    int x = 600, y = kTestFloorY;
-    int64_t maxHp = 800, hp = 800;
-    int level = 3, speed = 6;
-};
+// MAP_INFO's payload.
+std::vector<int8_t> MapInfo(const MapData& map);
+// INFO_ME's payload: sub-command 0 and the full information.
+std::vector<int8_t> OwnFullInfo(const CharacterData& me);
+// INFO_PLAYER's payload: another player entering the map at (600, y) with the clan "Mây Xanh"
+// and the timed effects of these template ids (-1 for an empty entry).
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects = {});
 
-// An item of the bag or of a shop page, with its option lines (option template id, param).
-struct ItemLine {
-    int templateId = 0;
+// One slot of a worn-item list: a template id of -1 for an empty slot.
+struct Worn {
+    int templateId;
     int quantity = 1;
-    std::vector<std::pair<int, int>> options;
+    std::vector<std::pair<int, int>> options = {};
 };
+// A worn-item list as the character messages send it: one entry per slot.
+void WornList(wire::Builder& out, const std::vector<Worn>& slots);
+// INFO_ME sub-command 11 op 0: the whole bag, one slot per entry.
+std::vector<int8_t> OwnBag(const std::vector<Worn>& slots);
+// INFO_ME sub-command 11 op 1: one bag slot replaced.
+std::vector<int8_t> OwnBagSlot(int slot, const Worn& item);
+
+// A shop page's item: its id in the shop, the item and its price.
 struct ShopItemData {
     int id = 0;
-    ItemLine item;
+    Worn item{0};
     int typePrice = 0, price = 0;
 };
 struct ShopPage {
     std::u16string name;
     std::vector<ShopItemData> items;
 };
-
-// MAP_INFO's payload.
-std::vector<int8_t> MapInfo(const MapData& map);
-// INFO_ME's payload: sub-command 0 and the full information.
-std::vector<int8_t> OwnFullInfo(const CharacterData& me);
-// INFO_PLAYER's payload.
-std::vector<int8_t> InfoPlayer(const OtherPlayerData& player);
-// INFO_ME sub-command 11 op 0: the whole bag, one slot per entry (none: an empty slot).
-std::vector<int8_t> OwnBag(const std::vector<std::optional<ItemLine>>& slots);
-// INFO_ME sub-command 11 op 1: one bag slot replaced.
-std::vector<int8_t> OwnBagSlot(int slot, const std::optional<ItemLine>& item);
 // SHOP's payload for an ordinary shop (type 0): no seller fields, no shop points.
 std::vector<int8_t> Shop(const std::vector<ShopPage>& pages);
+// A character sheet (VIEW_PLAYER's player and disciple) from its name on: head and body of the
+// look frame 500, the fixed figures the view tests read back, the worn items and the clan's name.
+constexpr int kSheetLookFrame = 500;
+void SheetFromName(wire::Builder& out, const std::u16string& name, int gender, const std::vector<Worn>& worn,
+                   const std::u16string& clan);
 
 // Puts the table fixtures the test world names (items, NPCs, effects, monsters) into the data
 // managers, for tests without a server.
