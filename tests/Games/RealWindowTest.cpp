@@ -1,7 +1,8 @@
 // The built client in a real X server, driven by real key and pointer events: Xvfb started by
 // the test on a display it picks, the input tool (xdotool) typing and clicking into the window,
 // the scripted world as the server: the server list, the login, the map, the own character
-// walking and jumping under the arrow keys. The world checks every request's bytes; each step's frame is
+// walking and jumping under the arrow keys, a monster hunted down, the bag opened from the HUD
+// and its food eaten, a world chat line typed and sent, the panel closed, the logout. The world checks every request's bytes; each step's frame is
 // kept as a PNG under the build's frames folder (the client writes it on SIGUSR1).
 #include <gtest/gtest.h>
 
@@ -14,15 +15,20 @@
 #include <thread>
 #include <vector>
 
+#include "Commands/CmdAuto.h"
 #include "Commands/CmdChangeFocus.h"
 #include "Commands/Command.h"
 #include "Commands/ItemPanel.h"
 #include "Controllers/Controller.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
 #include "Entites/Player.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
+#include "InputCustoms/TextField.h"
 #include "IOs/MyReader.h"
+#include "IOs/Utf8.h"
 #include "Items/Item.h"
 #include "Models/TabInfo.h"
 #include "Networks/Message.h"
@@ -41,6 +47,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 1336, kHeight = 768;
+// The monster the hunt goes for (the nearest ordinary one) and the world's hits it takes.
+const int kHunted = world::TestMap().monsters[0].id;
+const int kHitsToKill = static_cast<int>((world::TestMap().monsters[0].hp + testserver::ScriptedWorld::kHitDamage - 1) /
+                                         testserver::ScriptedWorld::kHitDamage);
+// Typed with plain keys only: no letter the Vietnamese typing turns into a mark.
+constexpr const char* kChatLine = "chao moi nguoi";
 
 bool Eventually(const std::function<bool()>& done, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -60,14 +72,16 @@ Point CentreOf(const Command& c) { return {c.x + c.w / 2, c.y + c.h / 2}; }
 
 // Where the client's buttons and cells stand in its window, from the client's own layout code:
 // the screens and the panel built in this process at the window's size with the same resource
-// pack, the panel opened on the bag the world gives and the bag's food shown in the item pop-up,
-// as the player will have them. The pointer then goes where a player aims.
+// pack, the panel opened on the bag the world gives (its food shown in the item pop-up) and on
+// the world chat, the exit question asked, as the player will have them. The pointer then goes
+// where a player aims.
 struct Layout {
-    Point portrait{60, 60};  // the HUD's portrait opens the bag
-    Point bagButton, chatButton, logoutButton, attackButton;
+    Point autoButton, bagButton, messButton, logoutButton;
     Point food;       // the bag's first slot
     Point useButton;  // "Sử dụng" in the food's pop-up
-    Point panelClose;
+    Point bagClose;
+    Point chatField, chatSend, chatClose;  // the world chat tab's input, its send button, the panel's close
+    Point exitYes;                         // "Có" of the exit question
 
     static Layout Probe() {
         Layout out;
@@ -78,11 +92,11 @@ struct Layout {
         MyFont::Init();
         world::FillTemplates();
         tablefixtures::Fill(1, 1);  // the item options the bag's shirt carries
-        const GameScreen& game = *ScreenManager::instance->gameScreen;
+        GameScreen& game = *ScreenManager::instance->gameScreen;
+        out.autoButton = CentreOf(*game.cmdAuto);
         out.bagButton = CentreOf(*game.cmdBag);
-        out.chatButton = CentreOf(*game.cmdMess);
+        out.messButton = CentreOf(*game.cmdMess);
         out.logoutButton = CentreOf(*game.cmdLogout);
-        out.attackButton = CentreOf(*game.cmdAttack);
 
         // The own character and bag as the world sends them at the login.
         Controller controller(&ScreenManager::Instance());
@@ -93,7 +107,7 @@ struct Layout {
         Panel& panel = *ScreenManager::instance->panel;
         panel.SetType(TabPanel::tabInventory->type);
         panel.Show();
-        out.panelClose = CentreOf(*panel.cmdClose);
+        out.bagClose = CentreOf(*panel.cmdClose);
         // The first slot's cell, holding the food as its paint gives it.
         if (food && !panel.items.empty() && panel.items[0]) {
             panel.items[0]->item = food;
@@ -103,7 +117,25 @@ struct Layout {
         if (panel.tabInfo && panel.tabInfo->isShow)
             for (const auto& c : panel.tabInfo->commands)
                 if (c->caption == u"Sử dụng") out.useButton = CentreOf(*c);
+        panel.Close();
+
+        panel.SetType(TabPanel::tabChatGlobal->type);
+        panel.Show();
+        out.chatField = {panel.textChat->x + panel.textChat->w / 2, panel.textChat->y + panel.textChat->h / 2};
+        out.chatSend = CentreOf(*panel.cmdChat);
+        out.chatClose = CentreOf(*panel.cmdClose);
+        panel.Close();
+
+        game.Perform(GameScreen::ACTION_LOGOUT, -1);
+        const auto& dialog = DisplayManager::instance().dialog;
+        if (dialog && dialog->isShow && dialog->cmdLeft) out.exitYes = CentreOf(*dialog->cmdLeft);
         return out;
+    }
+    bool Complete() const {
+        for (const Point& p : {autoButton, bagButton, messButton, logoutButton, food, useButton, bagClose, chatField,
+                               chatSend, chatClose, exitYes})
+            if (p.x < 0 || p.y < 0) return false;
+        return true;
     }
 };
 
@@ -112,8 +144,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         layout = Layout::Probe();
-        ASSERT_GE(layout.food.x, 0) << "the bag's food has no cell in the panel";
-        ASSERT_GE(layout.useButton.x, 0) << "the food's pop-up has no use button";
+        ASSERT_TRUE(layout.Complete()) << "the client's layout lacks a button the road presses";
         display = std::make_unique<xsession::XServer>(kWidth, kHeight);
         ASSERT_TRUE(display->Started()) << "no X server could start, so the real window cannot be tested: "
                                         << display->Error();
@@ -177,6 +208,17 @@ protected:
     struct Move {
         int x, y;
     };
+    // The own character's hits on the monster of that id.
+    int HitsOn(int id) const {
+        int n = 0;
+        for (const auto& f : Requests()) {
+            if (f.command != -72 || f.payload.size() != 6) continue;
+            MyReader in(f.payload);
+            in.ReadSByte();
+            n += in.ReadSByte() == 1 && in.ReadInt() == id;
+        }
+        return n;
+    }
     // The own character's position reports, in order.
     std::vector<Move> Moves() const {
         std::vector<Move> out;
@@ -282,9 +324,20 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
     Settle(500);
     Snap("landed");
 
-    // The bag opened from the HUD's portrait, the food chosen and eaten: the world takes one off
-    // the stack and gives the hit points back.
-    Click(window, layout.portrait.x, layout.portrait.y);
+    // A monster fought: the HUD's auto button starts the hunt, which walks to the nearest
+    // monster and hits it until the world says it died; the button again stops the hunt.
+    Click(window, layout.autoButton.x, layout.autoButton.y);
+    ASSERT_TRUE(Eventually([&] { return HitsOn(kHunted) >= kHitsToKill; }, 30000))
+        << "the hunt never brought the monster down";
+    // The world's punch is the skill that whitens the screen for a moment: the frame after it.
+    Settle(2500);
+    Snap("monster-fought");
+    Click(window, layout.autoButton.x, layout.autoButton.y);
+    Settle(500);
+
+    // The bag opened from the HUD's bag button, the food chosen and eaten: the world takes one
+    // off the stack and gives the hit points back.
+    Click(window, layout.bagButton.x, layout.bagButton.y);
     Settle(1000);
     Snap("bag");
     Click(window, layout.food.x, layout.food.y);
@@ -294,11 +347,37 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
     ASSERT_TRUE(Eventually([&] { return CountOf(-88) == 1; }, 10000)) << "the food was not used";
     Settle(800);
     Snap("food-eaten");
+    Click(window, layout.bagClose.x, layout.bagClose.y);
+    Settle(800);
+
+    // A world chat line: the HUD's message button opens the world chat, the line is typed in its
+    // field and sent with its button; the world echoes it back into the list.
+    Click(window, layout.messButton.x, layout.messButton.y);
+    Settle(1000);
+    Snap("world-chat");
+    Click(window, layout.chatField.x, layout.chatField.y);
+    Xdo({"type", "--delay", "60", kChatLine});
+    Settle(500);
+    Snap("chat-typed");
+    Click(window, layout.chatSend.x, layout.chatSend.y);
+    ASSERT_TRUE(Eventually([&] { return CountOf(-111) == 1; }, 10000)) << "the chat line was not sent";
+    Settle(1000);
+    Snap("chat-sent");
 
     // The panel closed by its own button: the map again.
-    Click(window, layout.panelClose.x, layout.panelClose.y);
+    Click(window, layout.chatClose.x, layout.chatClose.y);
     Settle(800);
     Snap("panel-closed");
+
+    // Logout: the HUD's button asks, "Có" leaves; the connection ends and the login screen shows.
+    Click(window, layout.logoutButton.x, layout.logoutButton.y);
+    Settle(800);
+    Snap("exit-question");
+    Click(window, layout.exitYes.x, layout.exitYes.y);
+    ASSERT_TRUE(world.Game().WaitForClosed(1, 10000)) << "the logout did not end the connection";
+    Settle(1500);
+    Snap("logged-out");
+    EXPECT_TRUE(client->Running());
 
     // Every request, byte for byte.
     const auto requests = Requests();
@@ -336,6 +415,28 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
             }
             case -88:  // the bag's first slot used
                 EXPECT_EQ(r.payload, (std::vector<int8_t>{0, 0}));
+                break;
+            case -72: {  // the attack skill on a monster of the map
+                ASSERT_EQ(r.payload.size(), 6u);
+                EXPECT_EQ(fields.ReadSByte(), world::SkillData().templateId);
+                EXPECT_EQ(fields.ReadSByte(), 1);
+                const int id = fields.ReadInt();
+                EXPECT_TRUE(id == 71 || id == 72) << id;
+                break;
+            }
+            case -108: {  // a projectile's hit: a monster, or nothing
+                const int kind = fields.ReadSByte();
+                if (kind != -1) {
+                    EXPECT_EQ(kind, 1);
+                    const int id = fields.ReadInt();
+                    EXPECT_TRUE(id == 71 || id == 72) << id;
+                }
+                EXPECT_EQ(fields.Available(), 0);
+                break;
+            }
+            case -111:  // the world chat line as typed
+                EXPECT_EQ(fields.ReadUTF(), Utf8::Decode(kChatLine));
+                EXPECT_EQ(fields.Available(), 0);
                 break;
             case -22:
                 // A picture the screen needs from the server: its 16-bit id alone, never a negative one.
