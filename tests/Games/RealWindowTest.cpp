@@ -204,6 +204,14 @@ protected:
         Xdo({"mouseup", "1"});
     }
 
+    void Click(const std::string& window, Point p) { Click(window, p.x, p.y); }
+    // A click, the time the client takes to answer it, then its frame kept as that step.
+    void ClickAndSnap(const std::string& window, Point p, const std::string& step, int settleMs = 800) {
+        Click(window, p);
+        Settle(settleMs);
+        Snap(step);
+    }
+
     std::vector<testserver::Frame> Requests() const { return world.Game().Received(); }
     struct Move {
         int x, y;
@@ -326,54 +334,44 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
 
     // A monster fought: the HUD's auto button starts the hunt, which walks to the nearest
     // monster and hits it until the world says it died; the button again stops the hunt.
-    Click(window, layout.autoButton.x, layout.autoButton.y);
+    Click(window, layout.autoButton);
     ASSERT_TRUE(Eventually([&] { return HitsOn(kHunted) >= kHitsToKill; }, 30000))
         << "the hunt never brought the monster down";
     // The world's punch is the skill that whitens the screen for a moment: the frame after it.
     Settle(2500);
     Snap("monster-fought");
-    Click(window, layout.autoButton.x, layout.autoButton.y);
+    Click(window, layout.autoButton);
     Settle(500);
 
     // The bag opened from the HUD's bag button, the food chosen and eaten: the world takes one
     // off the stack and gives the hit points back.
-    Click(window, layout.bagButton.x, layout.bagButton.y);
-    Settle(1000);
-    Snap("bag");
-    Click(window, layout.food.x, layout.food.y);
-    Settle(800);
-    Snap("food-chosen");
-    Click(window, layout.useButton.x, layout.useButton.y);
+    ClickAndSnap(window, layout.bagButton, "bag", 1000);
+    ClickAndSnap(window, layout.food, "food-chosen");
+    Click(window, layout.useButton);
     ASSERT_TRUE(Eventually([&] { return CountOf(-88) == 1; }, 10000)) << "the food was not used";
     Settle(800);
     Snap("food-eaten");
-    Click(window, layout.bagClose.x, layout.bagClose.y);
+    Click(window, layout.bagClose);
     Settle(800);
 
     // A world chat line: the HUD's message button opens the world chat, the line is typed in its
     // field and sent with its button; the world echoes it back into the list.
-    Click(window, layout.messButton.x, layout.messButton.y);
-    Settle(1000);
-    Snap("world-chat");
-    Click(window, layout.chatField.x, layout.chatField.y);
+    ClickAndSnap(window, layout.messButton, "world-chat", 1000);
+    Click(window, layout.chatField);
     Xdo({"type", "--delay", "60", kChatLine});
     Settle(500);
     Snap("chat-typed");
-    Click(window, layout.chatSend.x, layout.chatSend.y);
+    Click(window, layout.chatSend);
     ASSERT_TRUE(Eventually([&] { return CountOf(-111) == 1; }, 10000)) << "the chat line was not sent";
     Settle(1000);
     Snap("chat-sent");
 
     // The panel closed by its own button: the map again.
-    Click(window, layout.chatClose.x, layout.chatClose.y);
-    Settle(800);
-    Snap("panel-closed");
+    ClickAndSnap(window, layout.chatClose, "panel-closed");
 
     // Logout: the HUD's button asks, "Có" leaves; the connection ends and the login screen shows.
-    Click(window, layout.logoutButton.x, layout.logoutButton.y);
-    Settle(800);
-    Snap("exit-question");
-    Click(window, layout.exitYes.x, layout.exitYes.y);
+    ClickAndSnap(window, layout.logoutButton, "exit-question");
+    Click(window, layout.exitYes);
     ASSERT_TRUE(world.Game().WaitForClosed(1, 10000)) << "the logout did not end the connection";
     Settle(1500);
     Snap("logged-out");
