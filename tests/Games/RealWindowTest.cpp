@@ -254,23 +254,26 @@ protected:
 };
 
 TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
-    // The window, found by its process once it is shown: a window the video driver makes and
-    // drops while starting is not the one to type into.
+    // A fresh data folder: the list is fetched first. By then the window and its renderer are
+    // made: the video driver may drop the first window it shows and open another while the
+    // renderer starts, so the window taken is the shown one of the process that takes the focus.
+    ASSERT_TRUE(Eventually([&] { return !world.ListRequests().empty(); }, 30000)) << "the list was never asked for";
     std::string window;
     ASSERT_TRUE(Eventually(
         [&] {
-            bool ok = false;
-            window = xsession::Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(client->pid())},
-                                   {{"DISPLAY", display->Display()}}, ok);
-            return ok && !window.empty();
+            bool found = false;
+            const std::string ids = xsession::Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(client->pid())},
+                                                  {{"DISPLAY", display->Display()}}, found);
+            if (!found || ids.empty()) return false;
+            window = ids.substr(0, ids.find('\n'));
+            bool focused = false;
+            xsession::Run({"xdotool", "windowfocus", window}, {{"DISPLAY", display->Display()}}, focused);
+            return focused;
         },
         30000))
         << "the client's window never appeared";
-    window = window.substr(0, window.find('\n'));
-    Xdo({"windowfocus", window});
 
-    // A fresh data folder: the list is fetched and shown, one server in the middle of the window.
-    ASSERT_TRUE(Eventually([&] { return !world.ListRequests().empty(); }, 20000));
+    // The list shown, one server in the middle of the window.
     EXPECT_EQ(world.ListRequests(), std::vector<std::string>{"/api/admin/get-server"});
     Settle(1500);
     Snap("server-list");
