@@ -2,7 +2,9 @@
 // 127.0.0.1 and prints the client's line), the whole client headless logs in through it and
 // meets each piece of the world: the monsters on the map, the second player walking and his chat
 // line, the NPC's menu, the shop, a monster fought to death, the own chat line and a meal from
-// the bag. On SIGTERM the program says whether every request it got could be read.
+// the bag. On SIGTERM the program says whether every request it got could be read. In process,
+// the world answers the client's icon requests with its own pictures, so that a painted frame
+// shows the characters and the monsters, and its punch plays without the screen's white flash.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,23 +13,36 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ClientFixture.h"
 #include "Commands/CmdMenu.h"
 #include "Commands/CmdMessage.h"
 #include "Displays/Menu.h"
+#include "Engine/Clock.h"
+#include "Engine/SoftwareRenderer.h"
+#include "Frames/Frame.h"
+#include "GraphicCustoms/GraphicManager.h"
+#include "GraphicCustoms/MyGraphics.h"
 #include "Entites/Monster.h"
+#include "Entites/Npc.h"
+#include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
+#include "PngFile.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
+#include "Models/TabPanel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "ScriptedWorld.h"
+#include "Skills/SkillPaint.h"
+#include "WorldLooks.h"
 #include "WorldMessages.h"
 #include "XSession.h"
 
@@ -224,6 +239,148 @@ TEST_F(ScriptedWorldTest, MonstersComeBackAndTheSecondPlayerKeepsTalking) {
     for (const auto& line : ScriptedWorld::kWalkerLines)
         EXPECT_TRUE(RunUntil([&] { return LineFrom(ScriptedWorld::kWalkerId, line) != nullptr; }, 5000))
             << "the second player never said a line";
+    EXPECT_TRUE(world.Game().Errors().empty());
+}
+
+// One frame of the whole canvas painted on the headless software screen: painted twice, since
+// an icon whose bytes have arrived becomes an image at its first draw and shows from the next.
+class PaintedFrame {
+public:
+    PaintedFrame() : screen_(GameCanvas::w, GameCanvas::h) {
+        engine::Renderer* kept = engine::Renderer::Current();
+        engine::Renderer::SetCurrent(&screen_);
+        for (int i = 0; i < 2; ++i) {
+            MyGraphics g;
+            GameCanvas::Paint(g);
+            g.Reset();
+        }
+        engine::Renderer::SetCurrent(kept);
+    }
+    // Pixels of exactly that colour in the box around (x, y) on the screen.
+    int CountAround(int x, int y, int halfWidth, int up, int down, uint32_t rgba) {
+        int n = 0;
+        for (int py = y - up; py <= y + down; ++py)
+            for (int px = x - halfWidth; px <= x + halfWidth; ++px)
+                if (px >= 0 && py >= 0 && px < screen_.Width() && py < screen_.Height()) n += screen_.ReadPixel(px, py) == rgba;
+        return n;
+    }
+    // The share of the screen that is pure white.
+    double WhiteShare() {
+        const int all = screen_.Width() * screen_.Height();
+        return static_cast<double>(CountAround(screen_.Width() / 2, 0, screen_.Width() / 2, 0, screen_.Height(), 0xFFFFFFFFu)) / all;
+    }
+    void Keep(const std::string& name) {
+        EXPECT_TRUE(testenv::WriteScreen(screen_, std::filesystem::path(GAME_FRAME_DIR) / name));
+    }
+
+private:
+    engine::SoftwareRenderer screen_;
+};
+
+// The icon ids the client asked the world for.
+std::set<int> AskedIcons(const ScriptedWorld& world) {
+    std::set<int> ids;
+    for (const auto& f : world.Game().Received())
+        if (f.command == -22 && f.payload.size() == 2)
+            ids.insert(static_cast<int16_t>(static_cast<uint8_t>(f.payload[0]) << 8 | static_cast<uint8_t>(f.payload[1])));
+    return ids;
+}
+
+// The icon's bytes are in the client, as an image already made or waiting to be.
+bool Arrived(int id) {
+    GraphicManager& icons = GraphicManager::instance();
+    return icons.images.count(id) != 0 || icons.HasIconData(id);
+}
+
+// Every id asked for that the world has a picture for has arrived.
+bool AllArrived(const std::set<int>& asked) {
+    for (int id : asked)
+        if (testserver::looks::Icons().count(id) && !Arrived(id)) return false;
+    return true;
+}
+
+TEST_F(ScriptedWorldTest, TheWorldIsDrawnWithItsOwnPicturesAndThePunchDoesNotFlash) {
+    namespace looks = testserver::looks;
+    ScriptedWorld world;
+    world.Start();
+    StartClient(world.ListUrl());
+    LogIn();
+    if (HasFatalFailure()) return;
+    GameScreen& game = Game();
+    ASSERT_TRUE(RunUntil([&] { return game.FindPlayerInMap(ScriptedWorld::kWalkerId) != nullptr; }));
+    const auto walker = game.FindPlayerInMap(ScriptedWorld::kWalkerId);
+    ASSERT_TRUE(Player::me->head && Player::me->body && walker->head && walker->body) << "a frame is not in the tables";
+    EXPECT_EQ(Player::me->body->template_->id, looks::kOwnBody);
+    EXPECT_EQ(walker->body->template_->id, looks::kWalkerBody);
+
+    // The bag open beside the map, so that its items are asked for too.
+    Panel& panel = ThePanel();
+    panel.SetType(TabPanel::tabInventory->type);
+    panel.Show();
+    const auto arrived = [](const std::vector<int>& ids) {
+        return std::all_of(ids.begin(), ids.end(), [](int id) { return Arrived(id); });
+    };
+    const int ownStand = Player::me->body->template_->stand.at(0), walkerStand = walker->body->template_->stand.at(0);
+    const int headStand = Player::me->head->template_->stand.at(0);
+    const int dinosaur = game.FindMonsterInMap(71)->template_->iconsMove.at(0);
+    const int bird = game.FindMonsterInMap(72)->template_->iconsMove.at(0);
+    const int npc = game.FindNpcInMap(ScriptedWorld::kNpc)->template_->icons.at(0);
+    const int shirt = Player::me->itemsBag.at(1)->template_->iconId, bun = Player::me->itemsBag.at(0)->template_->iconId;
+    // Each of these is asked for, answered and decoded.
+    ASSERT_TRUE(RunUntil([&] { return arrived({ownStand, walkerStand, headStand, dinosaur, bird, npc, shirt, bun}); }, 10000))
+        << "a picture of the world never came; asked for: " << testing::PrintToString(AskedIcons(world));
+    std::set<int> asked = AskedIcons(world);
+    for (int id : {ownStand, walkerStand, headStand, dinosaur, bird, npc, shirt, bun}) EXPECT_TRUE(asked.count(id)) << id;
+    // Whatever else was asked for and the world draws arrives too (an id the world has no picture
+    // for gets no answer and is asked for again later), each a picture that decodes; those on
+    // the screen have been made into images.
+    EXPECT_TRUE(RunUntil([&] { return AllArrived(asked); }));
+    for (int id : asked) {
+        const auto found = looks::Icons().find(id);
+        if (found == looks::Icons().end()) continue;
+        const auto& bytes = found->second;
+        EXPECT_TRUE(engine::Texture::Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << id;
+    }
+    for (int id : {ownStand, headStand, npc, shirt, bun}) EXPECT_TRUE(GraphicManager::instance().images.count(id)) << id;
+    panel.Close();
+
+    // A painted frame: the own character's shirt at its place, the dinosaur at its place.
+    ASSERT_TRUE(RunUntil([&] { return AllArrived(AskedIcons(world)); }));
+    {
+        PaintedFrame frame;
+        frame.Keep("scripted_world.png");
+        const int meX = Player::me->x - game.cmx, meY = Player::me->y - game.cmy;
+        EXPECT_GT(frame.CountAround(meX, meY, 30, 90, 0, looks::kOwnShirt), 100) << "the own character is not drawn";
+        const auto mob = game.FindMonsterInMap(71);
+        EXPECT_GT(frame.CountAround(mob->x - game.cmx, mob->y - game.cmy, 40, 60, 10, looks::kDinosaur), 100)
+            << "the monster is not drawn";
+    }
+
+    // The punch: its wind-up and strike poses, the screen never whitened.
+    const auto mob = game.FindMonsterInMap(71);
+    ASSERT_TRUE(Player::me->mySkill);
+    const int hp = static_cast<int>(mob->hp);
+    Player::me->SetAttack(mob);
+    ASSERT_TRUE(Player::me->skillPaint);
+    EXPECT_EQ(Player::me->skillPaint->id, looks::kPunchPaint);
+    std::set<int> poses;
+    bool whitened = false;
+    // The test's clock stands still: each tick moves it on by a frame's time, so the steps end.
+    RunUntil([&] {
+        engine::Clock::Advance(20);
+        if (Player::me->body) poses.insert(Player::me->body->icon);
+        whitened = whitened || game.isUseFreez;
+        return !Player::me->skillPaint;
+    }, 3000);
+    EXPECT_FALSE(Player::me->skillPaint) << "the punch never ended";
+    const auto& own = *Player::me->body->template_;
+    EXPECT_TRUE(poses.count(*own.ActionIcon(1)) && poses.count(*own.ActionIcon(2)))
+        << "the punch's poses were not shown: " << testing::PrintToString(poses);
+    EXPECT_FALSE(whitened);
+    EXPECT_TRUE(RunUntil([&] { return mob->hp == hp - ScriptedWorld::kHitDamage; })) << "the punch did not hit";
+    PaintedFrame after;
+    after.Keep("scripted_world_punch.png");
+    EXPECT_LT(after.WhiteShare(), 0.2);
     EXPECT_TRUE(world.Game().Errors().empty());
 }
 

@@ -77,9 +77,11 @@ void GameServerScript::EnterWorldOnLogin(const world::CharacterData& me, const w
     EnterWorldOn(kLogin, me, map);
 }
 
-void GameServerScript::SetTableVersion(int index, int version) {
+void GameServerScript::SetTableVersion(int index, int version) { SetTableVersion(index, version, {}); }
+
+void GameServerScript::SetTableVersion(int index, int version, const std::function<void()>& amend) {
     versions_.at(static_cast<size_t>(index)) = version;
-    bodies_.at(static_cast<size_t>(index)) = tablefixtures::ServerBody(index, version);
+    bodies_.at(static_cast<size_t>(index)) = tablefixtures::ServerBody(index, version, amend);
 }
 
 std::vector<int8_t> GameServerScript::VersionList() const {

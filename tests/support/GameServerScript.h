@@ -66,6 +66,9 @@ public:
 
     // Sets the table's version and rebuilds its body. Not while a client runs (see ServerBody).
     void SetTableVersion(int index, int version);
+    // The same with the fixture's entries changed by `amend` before the body is written (see
+    // tablefixtures::ServerBody).
+    void SetTableVersion(int index, int version, const std::function<void()>& amend);
     int TableVersion(int index) const { return versions_.at(static_cast<size_t>(index)); }
     // The table's body from its version byte on, as sent after the table number.
     const std::vector<int8_t>& TableBody(int index) const { return bodies_.at(static_cast<size_t>(index)); }

@@ -7,6 +7,7 @@
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "WireBuilder.h"
+#include "WorldLooks.h"
 #include "WorldMessages.h"
 
 namespace testserver {
@@ -108,7 +109,8 @@ public:
         Fields(request).End();
         if (entered_) return;
         entered_ = true;
-        reply.Send(kInfoPlayer, world::OtherPlayerInfo(ScriptedWorld::kWalkerId, ScriptedWorld::kWalkerName, kWalkY));
+        reply.Send(kInfoPlayer, world::OtherPlayerInfo(ScriptedWorld::kWalkerId, ScriptedWorld::kWalkerName, kWalkY, {},
+                                                        looks::kHead, looks::kWalkerBody));
         Say(reply);
     }
 
@@ -249,7 +251,7 @@ private:
     }
 
     ScriptedWorld::Pace pace_;
-    world::CharacterData me_ = world::TestCharacter();
+    world::CharacterData me_ = looks::Character();
     world::MapData map_ = world::TestMap();
     std::vector<Mob> mobs_;
     std::vector<world::Worn> bag_;
@@ -285,9 +287,12 @@ std::vector<uint8_t> ServerListOf(int port, const std::u16string& name) {
     return {data.begin(), data.end()};
 }
 
-ScriptedWorld::ScriptedWorld() = default;
+ScriptedWorld::ScriptedWorld() : ScriptedWorld(Pace{}) {}
 
-ScriptedWorld::ScriptedWorld(Pace pace) : pace_(pace) {}
+ScriptedWorld::ScriptedWorld(Pace pace) : pace_(pace) {
+    looks::AmendTables(script);
+    looks::AnswerIcons(script);
+}
 
 ScriptedWorld::~ScriptedWorld() { Stop(); }
 

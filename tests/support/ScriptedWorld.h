@@ -5,7 +5,9 @@
 // (tests/support/WorldMessages) with a bag of items; there monsters take the own character's hits
 // and die (and come back a while later), the NPC opens a menu whose first row opens a shop that
 // sells, a second player walks to and fro and talks on the world chat, and the own chat lines are
-// echoed. Every connection gets a fresh world, however often the client reconnects.
+// echoed. Characters, monsters, the NPC and the items are drawn with the world's own pictures,
+// sent as the client asks for them (tests/support/WorldLooks), and the own character's skill is a
+// plain punch. Every connection gets a fresh world, however often the client reconnects.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -48,7 +50,8 @@ public:
         int reviveTicks = 20;
     };
 
-    // The world's responders are set up; nothing listens until Start.
+    // The world's tables and responders are set up; nothing listens until Start. Not while a
+    // client runs in this process (the tables are built in the record store).
     ScriptedWorld();
     explicit ScriptedWorld(Pace pace);
     ~ScriptedWorld();

@@ -285,7 +285,7 @@ void ResetOwner(int index) {
     }
 }
 
-std::vector<int8_t> ServerBody(int index, int version) {
+std::vector<int8_t> ServerBody(int index, int version, const std::function<void()>& amend) {
     namespace fs = std::filesystem;
     std::random_device random;
     const fs::path scratch = fs::temp_directory_path() / ("may-table-" + std::to_string(random()));
@@ -293,6 +293,7 @@ std::vector<int8_t> ServerBody(int index, int version) {
     const std::string kept = Rms::persistentDataPath;
     Rms::persistentDataPath = scratch.string();
     Fill(index, version);
+    if (amend) amend();
     Save(index);
     auto record = Rms::Load(RecordName(index));
     Rms::persistentDataPath = kept;

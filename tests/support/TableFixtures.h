@@ -3,6 +3,7 @@
 // written by their owners' own save operations: the seeds of the fuzz targets, the bodies the
 // scripted game server sends and the tables tests compare against.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ std::vector<int8_t> RecordToBody(int index, std::vector<int8_t> record);
 
 // The server's body of table `index` (from its version byte on) with the fixture's entries.
 // Built in a scratch record store of its own; the owner (with its other tables) is left empty,
-// as a fresh one. Not while a client runs: it switches the record store's folder.
-std::vector<int8_t> ServerBody(int index, int version);
+// as a fresh one. Not while a client runs: it switches the record store's folder. `amend`, when
+// given, changes the owner's entries after the fixture's fill and before the save (a variant of
+// the table for one server).
+std::vector<int8_t> ServerBody(int index, int version, const std::function<void()>& amend = {});
 
 // Empties the owner of table `index` (with its other tables), as at a fresh start.
 void ResetOwner(int index);

@@ -111,9 +111,10 @@ std::vector<int8_t> OwnFullInfo(const CharacterData& me) {
     return out.Bytes();
 }
 
-std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects) {
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects,
+                                    int head, int body) {
     wire::Builder w;
-    w.i(id).u(name).b(1).s(-1).s(-1).s(-1).s(-1).s(-1).s(600).s(y).l(900).l(800).b(0).b(2).s(7).b(0).b(6);
+    w.i(id).u(name).b(1).s(head).s(body).s(-1).s(-1).s(-1).s(600).s(y).l(900).l(800).b(0).b(2).s(7).b(0).b(6);
     w.i(44).u(u"Mây Xanh").b(3);
     w.bList(effects, [](wire::Builder& o, int e) {
         o.s(e);

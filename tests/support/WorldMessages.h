@@ -106,8 +106,10 @@ std::vector<int8_t> MapInfo(const MapData& map);
 // INFO_ME's payload: sub-command 0 and the full information.
 std::vector<int8_t> OwnFullInfo(const CharacterData& me);
 // INFO_PLAYER's payload: another player entering the map at (600, y) with the clan "Mây Xanh"
-// and the timed effects of these template ids (-1 for an empty entry).
-std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects = {});
+// and the timed effects of these template ids (-1 for an empty entry), with these head and body
+// frames (-1 for none).
+std::vector<int8_t> OtherPlayerInfo(int id, const std::u16string& name, int y, const std::vector<int>& effects = {},
+                                    int head = -1, int body = -1);
 
 // One slot of a worn-item list: a template id of -1 for an empty slot.
 struct Worn {
