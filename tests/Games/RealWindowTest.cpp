@@ -340,8 +340,8 @@ TEST_F(RealWindowTest, APlayerLogsInAndPlaysInTheWorldWithRealKeys) {
     Click(window, layout.autoButton);
     ASSERT_TRUE(Eventually([&] { return HitsOn(kHunted) >= kHitsToKill; }, 30000))
         << "the hunt never brought the monster down";
-    // The world's punch is the skill that whitens the screen for a moment: the frame after it.
-    Settle(2500);
+    // The frame once the last hit's numbers have risen over the fallen monster.
+    Settle(1000);
     Snap("monster-fought");
     Click(window, layout.autoButton);
     Settle(500);

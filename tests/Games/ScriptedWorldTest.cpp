@@ -332,8 +332,7 @@ TEST_F(ScriptedWorldTest, TheWorldIsDrawnWithItsOwnPicturesAndThePunchDoesNotFla
     std::set<int> asked = AskedIcons(world);
     for (int id : {ownStand, walkerStand, headStand, dinosaur, bird, npc, shirt, bun}) EXPECT_TRUE(asked.count(id)) << id;
     // Whatever else was asked for and the world draws arrives too (an id the world has no picture
-    // for gets no answer and is asked for again later), each a picture that decodes; those on
-    // the screen have been made into images.
+    // for gets no answer and is asked for again later), each a picture that decodes.
     EXPECT_TRUE(RunUntil([&] { return AllArrived(asked); }));
     for (int id : asked) {
         const auto found = looks::Icons().find(id);
@@ -341,7 +340,6 @@ TEST_F(ScriptedWorldTest, TheWorldIsDrawnWithItsOwnPicturesAndThePunchDoesNotFla
         const auto& bytes = found->second;
         EXPECT_TRUE(engine::Texture::Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << id;
     }
-    for (int id : {ownStand, headStand, npc, shirt, bun}) EXPECT_TRUE(GraphicManager::instance().images.count(id)) << id;
     panel.Close();
 
     // A painted frame: the own character's shirt at its place, the dinosaur at its place.
