@@ -48,6 +48,7 @@ const Rgba kSkin{240, 200, 160}, kHair{62, 40, 30}, kDark{30, 30, 40}, kTrousers
 
 // ---- Characters: a head and a body, facing right, anchored at their bottom centre ----
 
+// The head in the top 40 rows of its picture.
 void DrawHead(Painter& p, Pose pose) {
     if (pose == Dead) return;  // the lying body carries its head
     const float drop = pose == Breathe ? 1.0f : 0.0f;
@@ -188,7 +189,10 @@ std::map<int, std::vector<int8_t>> DrawAll() {
     for (int pose = 0; pose < PoseCount; ++pose) {
         const Pose p = static_cast<Pose>(pose);
         const int bodyW = p == Dead ? 64 : 52, bodyH = p == Dead ? 24 : 64;
-        icons[kHeadIcons + pose] = p == Dead ? Png(1, 1, [](Painter&) {}) : Png(40, 40, [p](Painter& d) { DrawHead(d, p); });
+        // A head is drawn at the top of a picture as tall as the body and head together, so that
+        // it sits on the body with no offset: the map adds a frame's dy, the outfit view takes
+        // it away.
+        icons[kHeadIcons + pose] = p == Dead ? Png(1, 1, [](Painter&) {}) : Png(40, 90, [p](Painter& d) { DrawHead(d, p); });
         icons[kOwnBodyIcons + pose] = Png(bodyW, bodyH, [p](Painter& d) { DrawBody(d, p, Of(kOwnShirt)); });
         icons[kWalkerBodyIcons + pose] = Png(bodyW, bodyH, [p](Painter& d) { DrawBody(d, p, Of(kWalkerShirt)); });
     }
@@ -210,7 +214,7 @@ std::map<int, std::vector<int8_t>> DrawAll() {
 }
 
 // A head or body drawing the block of poses from `first` on.
-std::shared_ptr<FrameTemplate> FramePoses(int id, int first, int dy) {
+std::shared_ptr<FrameTemplate> FramePoses(int id, int first) {
     auto frame = std::make_shared<FrameTemplate>();
     frame->id = id;
     frame->stand = {first + Stand, first + Breathe};
@@ -219,7 +223,6 @@ std::shared_ptr<FrameTemplate> FramePoses(int id, int first, int dy) {
     frame->injure = first + Injure;
     frame->dead = {first + Dead, first + Dead};
     frame->action = {{kPoseWindUp, first + WindUp}, {kPoseStrike, first + Strike}};
-    frame->dy = dy;
     frame->width = 52;
     frame->height = 90;
     return frame;
@@ -227,9 +230,9 @@ std::shared_ptr<FrameTemplate> FramePoses(int id, int first, int dy) {
 
 void AddFrames() {
     OrderedTable<FrameTemplate> frames = FrameManager::instance().Frames();
-    frames.AddUnique(kHead, FramePoses(kHead, kHeadIcons, -50), "frame");
-    frames.AddUnique(kOwnBody, FramePoses(kOwnBody, kOwnBodyIcons, 0), "frame");
-    frames.AddUnique(kWalkerBody, FramePoses(kWalkerBody, kWalkerBodyIcons, 0), "frame");
+    frames.AddUnique(kHead, FramePoses(kHead, kHeadIcons), "frame");
+    frames.AddUnique(kOwnBody, FramePoses(kOwnBody, kOwnBodyIcons), "frame");
+    frames.AddUnique(kWalkerBody, FramePoses(kWalkerBody, kWalkerBodyIcons), "frame");
     FrameManager::instance().SetFrames(kTableVersion, std::move(frames));
 }
 
