@@ -33,7 +33,8 @@ constexpr int kFloor = world::kTestFloorY;
 constexpr int kMeX = 1010;  // in tile column 14
 constexpr int kMobId = 0x0102;
 
-struct SkillSpec {
+// The few template values the attack rule and the hunt read.
+struct SkillStats {
     int id = 2;
     int reachX = 200, reachY = 100;
     int cost = 10;
@@ -43,17 +44,17 @@ struct SkillSpec {
     bool proactive = true;
 };
 
-std::shared_ptr<Skill> MakeSkill(const SkillSpec& spec) {
+std::shared_ptr<Skill> MakeSkill(const SkillStats& stats) {
     auto skill = std::make_shared<Skill>();
     SkillTemplate& t = *skill->template_;
-    t.id = spec.id;
-    t.type = spec.type;
-    t.typeMana = spec.typeMana;
-    t.isProactive = spec.proactive;
-    t.dx = {{spec.reachX}};
-    t.dy = {{spec.reachY}};
-    t.manaUse = {{spec.cost}};
-    t.coolDown = {{spec.coolDown}};
+    t.id = stats.id;
+    t.type = stats.type;
+    t.typeMana = stats.typeMana;
+    t.isProactive = stats.proactive;
+    t.dx = {{stats.reachX}};
+    t.dy = {{stats.reachY}};
+    t.manaUse = {{stats.cost}};
+    t.coolDown = {{stats.coolDown}};
     skill->level = 1;
     return skill;
 }
@@ -133,7 +134,7 @@ TEST_F(AttackTest, TheRuleAtAMonsterWalksStepsOrFiresByDistance) {
         const char* what;
         int mobX, mobY;
         int moveType = MonsterMoveType::RUN;
-        SkillSpec skill{};
+        SkillStats skill{};
         int meY = kFloor;
         int hole = -1;
         bool fires;
@@ -322,7 +323,7 @@ TEST_F(AttackTest, TheRuleAtAPlayerShowsThePeacefulOnesButtonOrFightsAtItsRange)
         bool attackable;
         bool disciple = false;
         bool boss = false;
-        SkillSpec skill{};
+        SkillStats skill{};
         bool ques = false;
         bool walksNear = false;
         std::optional<int> walkX = {};
@@ -392,7 +393,7 @@ TEST_F(AttackTest, ChoosingASkillMakesItCurrentAndUsesIt) {
     struct Case {
         const char* what;
         std::function<void(AttackTest&)> set;
-        SkillSpec skill{};
+        SkillStats skill{};
         bool becomesCurrent;
         bool fires;
     };
@@ -479,28 +480,28 @@ TEST_F(AttackTest, TheKeysAndTheTickDriveTheAttack) {
 TEST_F(AttackTest, TheHuntUsesTheReadyAttackWithTheLongestCoolDown) {
     struct Case {
         const char* what;
-        std::vector<std::optional<SkillSpec>> slots;
+        std::vector<std::optional<SkillStats>> slots;
         std::optional<int> chosen;  // template id
     };
     const Case cases[] = {
         {"healing in slot 1 is never chosen; of the attacks the longer cool-down",
-         {SkillSpec{.id = 2, .coolDown = 500}, SkillSpec{.id = SkillName::TRI_THUONG, .coolDown = 9000},
-          SkillSpec{.id = 3, .coolDown = 800}},
+         {SkillStats{.id = 2, .coolDown = 500}, SkillStats{.id = SkillName::TRI_THUONG, .coolDown = 9000},
+          SkillStats{.id = 3, .coolDown = 800}},
          3},
-        {"equal cool-downs: the first slot kept", {SkillSpec{.id = 2, .coolDown = 800}, SkillSpec{.id = 3, .coolDown = 800}}, 2},
-        {"an empty slot is skipped", {std::nullopt, SkillSpec{.id = 3}}, 3},
+        {"equal cool-downs: the first slot kept", {SkillStats{.id = 2, .coolDown = 800}, SkillStats{.id = 3, .coolDown = 800}}, 2},
+        {"an empty slot is skipped", {std::nullopt, SkillStats{.id = 3}}, 3},
         {"template 14 and a passive one are never chosen",
-         {SkillSpec{.id = 14, .coolDown = 9000}, SkillSpec{.id = 5, .coolDown = 9000, .proactive = false},
-          SkillSpec{.id = 2}},
+         {SkillStats{.id = 14, .coolDown = 9000}, SkillStats{.id = 5, .coolDown = 9000, .proactive = false},
+          SkillStats{.id = 2}},
          2},
-        {"one costing more KI than he has is left out", {SkillSpec{.id = 3, .cost = 201, .coolDown = 9000}, SkillSpec{.id = 2}}, 2},
+        {"one costing more KI than he has is left out", {SkillStats{.id = 3, .cost = 201, .coolDown = 9000}, SkillStats{.id = 2}}, 2},
         {"a share of the maximum KI: 66% of 300 is 198, within 200",
-         {SkillSpec{.id = 2}, SkillSpec{.id = 3, .cost = 66, .coolDown = 900, .typeMana = 1}},
+         {SkillStats{.id = 2}, SkillStats{.id = 3, .cost = 66, .coolDown = 900, .typeMana = 1}},
          3},
         {"a share of the maximum KI: 67% of 300 is 201, too much",
-         {SkillSpec{.id = 2}, SkillSpec{.id = 3, .cost = 67, .coolDown = 900, .typeMana = 1}},
+         {SkillStats{.id = 2}, SkillStats{.id = 3, .cost = 67, .coolDown = 900, .typeMana = 1}},
          2},
-        {"nothing usable", {SkillSpec{.id = SkillName::TRI_THUONG}}, std::nullopt},
+        {"nothing usable", {SkillStats{.id = SkillName::TRI_THUONG}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,8 +24,6 @@ namespace {
 
 using namespace panelpics;
 
-constexpr int kFrameX = (1336 - kFrameW) / 2;  // 168
-constexpr int kFrameY = (768 - kFrameH) / 2;   // 84
 constexpr int kPitch = kCellW + 7;
 
 class PanelBagTest : public PanelFixture {
@@ -47,17 +45,6 @@ protected:
         item->template_->id = templateId;
         item->quantity = quantity;
         return item;
-    }
-    std::vector<engine::RecordedDraw> Texts() const {
-        std::vector<engine::RecordedDraw> out;
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text) out.push_back(d);
-        return out;
-    }
-    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
-        return nullptr;
     }
     // The darkened cells: the full-width band of each rounded fill the size of a cell and its margin
     // (fills are drawn as stretched one-texel pictures, a band between the rounded corner rows).

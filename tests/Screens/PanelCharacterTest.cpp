@@ -35,7 +35,6 @@ namespace {
 using namespace panelpics;
 
 constexpr int64_t kNow = 1'800'000'000'000;
-constexpr int kFrameX = (1336 - kFrameW) / 2, kFrameY = (768 - kFrameH) / 2;
 constexpr int kPitch = kCellW + 7;
 // Pictures of the standing frame's two poses, preloaded with widths of their own.
 constexpr int kPose0W = 33, kPose1W = 34;
@@ -92,21 +91,10 @@ protected:
         PanelFixture::TearDown();
     }
 
-    std::vector<engine::RecordedDraw> Texts() const {
-        std::vector<engine::RecordedDraw> out;
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text) out.push_back(d);
-        return out;
-    }
     std::vector<std::string> TextsOnly() const {
         std::vector<std::string> out;
-        for (const auto& d : Texts()) out.push_back(d.text);
+        for (const auto& d : TextDraws()) out.push_back(d.text);
         return out;
-    }
-    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
-        return nullptr;
     }
     void PaintTab() {
         backend.ClearRecord();

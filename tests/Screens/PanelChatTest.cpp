@@ -66,28 +66,6 @@ protected:
     static int Hw() { return MyFont::text_white->GetHeight(); }
     static int Hg() { return MyFont::text_green->GetHeight(); }
     static int Width(const std::u16string& text) { return MyFont::text_white->GetWidth(text); }
-    // The recorded text draws of that text.
-    std::vector<engine::RecordedDraw> TextDraws(const std::u16string& text) const {
-        std::vector<engine::RecordedDraw> out;
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) out.push_back(d);
-        return out;
-    }
-    // Whether the font drew the text as DrawString at (x, y) with that alignment draws it.
-    bool DrewTextAt(const std::u16string& text, int x, int y, const std::shared_ptr<MyFont>& font = MyFont::text_white,
-                    int align = 0) {
-        engine::RecordingRenderer scratch{1336, 768};
-        engine::Renderer::SetCurrent(&scratch);
-        MyGraphics probe;
-        font->DrawString(probe, text, x, y, align);
-        engine::Renderer::SetCurrent(&backend);
-        if (scratch.Draws().empty()) return false;
-        const engine::RecordedDraw want = scratch.Draws().back();
-        for (const auto& d : TextDraws(text))
-            if (d.dst.x == want.dst.x && d.dst.y == want.dst.y && d.fontSize == want.fontSize && d.color == want.color)
-                return true;
-        return false;
-    }
     void PaintPanel() {
         backend.ClearRecord();
         MyGraphics g;

@@ -54,12 +54,6 @@ protected:
         backend.ClearRecord();
         panel->Paint(g);
     }
-    std::vector<engine::RecordedDraw> TextDraws() const {
-        std::vector<engine::RecordedDraw> out;
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text) out.push_back(d);
-        return out;
-    }
     // The texts drawn after the frame's tab captions, in order.
     std::vector<std::u16string> ListTexts() const {
         std::vector<std::u16string> out;
@@ -70,11 +64,6 @@ protected:
             if (!caption) out.push_back(text);
         }
         return out;
-    }
-    std::optional<engine::RecordedDraw> FindText(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return d;
-        return std::nullopt;
     }
     static int LineH() { return MyFont::text_white->GetHeight(); }
     static std::shared_ptr<Player> Person(const std::u16string& name, int gender) {
@@ -131,14 +120,14 @@ TEST_F(PanelListsTest, TheTaskTabShowsTheDoneStepsAndTheCurrentOneForEveryIndex)
             if (!c.note.empty()) expected.push_back(c.note);
             EXPECT_EQ(ListTexts(), expected);
             for (size_t k = 0; k < c.steps.size(); ++k) {
-                const auto d = FindText(c.steps[k]);
+                const auto d = TextOf(c.steps[k]);
                 ASSERT_TRUE(d);
                 const int nudge = static_cast<int>(k) == c.current ? sway : 0;
                 EXPECT_EQ(d->dst.x, panel->xScroll + 20 + nudge + off.first) << k;
                 EXPECT_EQ(d->dst.y, panel->yScroll + 15 + static_cast<int>(k + 1) * LineH() + off.second) << k;
             }
             if (!c.note.empty()) {
-                const auto d = FindText(c.note);
+                const auto d = TextOf(c.note);
                 ASSERT_TRUE(d);
                 EXPECT_EQ(d->dst.y,
                           panel->yScroll + 20 + static_cast<int>(c.steps.size() + 1) * LineH() + off.second);
@@ -153,7 +142,7 @@ TEST_F(PanelListsTest, TheTaskTabsShowTheirOwnEmptyTextsAndScrollALongNote) {
     panel->SetType(TabPanel::tabTask->type);
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Hiện tại không có nhiệm vụ nào"});
-    EXPECT_EQ(FindText(u"Hiện tại không có nhiệm vụ nào")->dst.x, panel->xScroll + 20 + off.first);
+    EXPECT_EQ(TextOf(u"Hiện tại không có nhiệm vụ nào")->dst.x, panel->xScroll + 20 + off.first);
     panel->SetType(TabPanel::tabTaskOrther->type);
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Hiện tại chưa có nhiệm vụ nào"});
@@ -184,9 +173,9 @@ TEST_F(PanelListsTest, TheDailyTaskShowsItsCountAndNote) {
     Paint();
     EXPECT_EQ(ListTexts(), (std::vector<std::u16string>{u"Nhiệm vụ hàng ngày", u"- Diệt quái [4/10]", u"Ghi chú: Ở rừng"}));
     const auto off = TextOffset(MyFont::text_white);
-    EXPECT_EQ(FindText(u"- Diệt quái [4/10]")->dst.x, panel->xScroll + 23 + off.first);
-    EXPECT_EQ(FindText(u"- Diệt quái [4/10]")->dst.y, panel->yScroll + LineH() + 15 + off.second);
-    EXPECT_EQ(FindText(u"Ghi chú: Ở rừng")->dst.y, panel->yScroll + 2 * LineH() + 20 + off.second);
+    EXPECT_EQ(TextOf(u"- Diệt quái [4/10]")->dst.x, panel->xScroll + 23 + off.first);
+    EXPECT_EQ(TextOf(u"- Diệt quái [4/10]")->dst.y, panel->yScroll + LineH() + 15 + off.second);
+    EXPECT_EQ(TextOf(u"Ghi chú: Ở rừng")->dst.y, panel->yScroll + 2 * LineH() + 20 + off.second);
     EXPECT_EQ(panel->cmyLim, 0);
 }
 
@@ -232,24 +221,24 @@ TEST_F(PanelListsTest, TheAreaHeaderShowsTheCurrentAreasRowOnlyWhenTheListHasIt)
         panel->SetType(TabPanel::tabArea->type);
         Paint();
         const std::u16string id = Utils::NumberToString(c.areaId);
-        ASSERT_TRUE(FindText(u"Khu vực: " + id));
-        EXPECT_EQ(FindText(u"Khu vực: " + id)->dst.x, panel->xScroll + 100 + off.first);
-        EXPECT_EQ(FindText(u"Khu vực: " + id)->dst.y, panel->y + 40 + off.second);
-        EXPECT_EQ(FindText(u"Làng Mây")->dst.y, panel->y + 70 + off.second);
+        ASSERT_TRUE(TextOf(u"Khu vực: " + id));
+        EXPECT_EQ(TextOf(u"Khu vực: " + id)->dst.x, panel->xScroll + 100 + off.first);
+        EXPECT_EQ(TextOf(u"Khu vực: " + id)->dst.y, panel->y + 40 + off.second);
+        EXPECT_EQ(TextOf(u"Làng Mây")->dst.y, panel->y + 70 + off.second);
         const auto area = DrawsOfWidth(kAreaW);
         ASSERT_EQ(area.size(), 1u);
         EXPECT_EQ(area[0].dst.x, panel->x + 30);
         EXPECT_EQ(area[0].dst.y, panel->y + 20);
         const std::u16string counts = u"Dân số: " + Utils::NumberToString(10 + c.areaId) + u"/20";
-        EXPECT_EQ(FindText(counts).has_value(), c.hasCounts);
-        EXPECT_EQ(FindText(u"Tổ đội: " + id).has_value() && FindText(u"Tổ đội: " + id)->dst.y == panel->y + 70 + off.second,
+        EXPECT_EQ(TextOf(counts) != nullptr, c.hasCounts);
+        EXPECT_EQ((TextOf(u"Tổ đội: " + id) != nullptr) && TextOf(u"Tổ đội: " + id)->dst.y == panel->y + 70 + off.second,
                   c.hasCounts);
         if (c.hasCounts) {
-            const auto d = FindText(counts);
+            const auto d = TextOf(counts);
             EXPECT_EQ(d->dst.x, panel->xScroll + panel->wScroll - MyFont::text_white->GetWidth(counts) + off.first)
                 << "right-aligned";
         }
-        EXPECT_EQ(FindText(u"Hiện không có khu vực nào").has_value(), c.rows == 0);
+        EXPECT_EQ(TextOf(u"Hiện không có khu vực nào") != nullptr, c.rows == 0);
     }
 }
 
@@ -275,11 +264,11 @@ TEST_F(PanelListsTest, AnAreaRowShowsItsSquareAndCounts) {
     ASSERT_EQ(cells.size(), 1u) << "only the plain row draws the item frame";
     EXPECT_EQ(cells[0].dst.x, plain.x + 15);
     const auto off = TextOffset(MyFont::text_white);
-    const auto d = FindText(u"Dân số: 11/20");
+    const auto d = TextOf(u"Dân số: 11/20");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->dst.x, red.x + kCellW + 30 + off.first);
     EXPECT_EQ(d->dst.y, red.y + (red.h - 2 * LineH() - 5) / 2 + off.second);
-    EXPECT_EQ(FindText(u"Tổ đội: 1")->dst.y, d->dst.y + LineH() + 5);
+    EXPECT_EQ(TextOf(u"Tổ đội: 1")->dst.y, d->dst.y + LineH() + 5);
 }
 
 TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
@@ -293,8 +282,8 @@ TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
     }
     panel->SetType(TabPanel::tabTop->type);
     Paint();
-    const auto first = FindText(u"Top 1: Mây");
-    const auto second = FindText(u"Top 2: Gió");
+    const auto first = TextOf(u"Top 1: Mây");
+    const auto second = TextOf(u"Top 2: Gió");
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->color, TextProbe(MyFont::text_green).color);
     EXPECT_EQ(second->color, TextProbe(MyFont::text_white).color);
@@ -302,7 +291,7 @@ TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
     EXPECT_EQ(DrawsOfWidth(kGenderW + 1).size(), 1u) << "a gender the panel has no picture for draws none";
     panel->tops[0]->isClick = true;
     Paint();
-    EXPECT_EQ(FindText(u"Top 1: Mây")->dst.x, panel->tops[0]->x + 95 + TextOffset(MyFont::text_mini_green).first);
+    EXPECT_EQ(TextOf(u"Top 1: Mây")->dst.x, panel->tops[0]->x + 95 + TextOffset(MyFont::text_mini_green).first);
     panel->tops.clear();
     panel->SetType(TabPanel::tabTop->type);
     Paint();
@@ -323,10 +312,10 @@ TEST_F(PanelListsTest, TheDestinationMarkedAsThePreviousPlaceSaysSo) {
         SCOPED_TRACE(last);
         panel->lastMapSpaceshipId = last;
         Paint();
-        EXPECT_EQ(FindText(u"Chỗ cũ: Bản 1").has_value(), last == 1);
-        EXPECT_EQ(FindText(u"Bản 1").has_value(), last != 1);
-        EXPECT_TRUE(FindText(u"Bản 0"));
-        EXPECT_TRUE(FindText(u"Hành tinh: Kotran"));
+        EXPECT_EQ(TextOf(u"Chỗ cũ: Bản 1") != nullptr, last == 1);
+        EXPECT_EQ(TextOf(u"Bản 1") != nullptr, last != 1);
+        EXPECT_TRUE(TextOf(u"Bản 0"));
+        EXPECT_TRUE(TextOf(u"Hành tinh: Kotran"));
         EXPECT_EQ(DrawsOfWidth(kGenderW + 3).size(), 3u);
     }
 }
@@ -347,10 +336,10 @@ TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
     EXPECT_EQ(panel->achievements[1]->y, panel->yScroll + 7 + kPlateH + 7);
     EXPECT_EQ(panel->achievements[1]->w, kPlateW);
     Paint();
-    EXPECT_TRUE(FindText(u"1. Tập sự"));
-    EXPECT_TRUE(FindText(u"Đánh quái (3/5)"));
-    EXPECT_TRUE(FindText(u"Đã nhận"));
-    EXPECT_TRUE(FindText(u"15"));
+    EXPECT_TRUE(TextOf(u"1. Tập sự"));
+    EXPECT_TRUE(TextOf(u"Đánh quái (3/5)"));
+    EXPECT_TRUE(TextOf(u"Đã nhận"));
+    EXPECT_TRUE(TextOf(u"15"));
     const auto diamonds = DrawsOfWidth(kDiamondW);
     ASSERT_EQ(diamonds.size(), 1u) << "a taken reward shows no diamond";
     const int bx = panel->achievements[0]->x + kPlateW - kSmallW - 15;
@@ -376,7 +365,7 @@ TEST_F(PanelListsTest, NotificationsWrapAndFollowEachOther) {
     ASSERT_GT(texts.size(), 11u) << "the long one wraps";
     const auto off = TextOffset(MyFont::text_white);
     for (int i = 0; i < 10; ++i) {
-        const auto d = FindText(u"Tin " + Utils::NumberToString(i));
+        const auto d = TextOf(u"Tin " + Utils::NumberToString(i));
         ASSERT_TRUE(d);
         EXPECT_EQ(d->dst.x, panel->xScroll + 10 + off.first);
         EXPECT_EQ(d->dst.y, panel->yScroll + 10 + i * LineH() + off.second);
@@ -394,10 +383,10 @@ TEST_F(PanelListsTest, MiniGameHostsAreNumberedFromOne) {
     panel->cmdPlayerMiniGames = {row};
     panel->SetType(25);
     Paint();
-    const auto d = FindText(u"1: Chủ");
+    const auto d = TextOf(u"1: Chủ");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->color, TextProbe(MyFont::text_green).color);
-    EXPECT_TRUE(FindText(u"Oẳn tù tì"));
+    EXPECT_TRUE(TextOf(u"Oẳn tù tì"));
     panel->cmdPlayerMiniGames.clear();
     panel->SetType(25);
     Paint();
@@ -416,12 +405,12 @@ TEST_F(PanelListsTest, GiftButtonsAreLabelledByTheirType) {
     Paint();
     const std::vector<std::u16string> labels = {u"Xem", u"Nhận", u"Đã nhận"};
     for (size_t i = 0; i < labels.size(); ++i) {
-        const auto d = FindText(labels[i]);
+        const auto d = TextOf(labels[i]);
         ASSERT_TRUE(d) << i;
         const auto& row = *panel->gifts[i];
         EXPECT_EQ(d->dst.y, row.y + row.h / 2 - LineH() / 2 + TextOffset(MyFont::text_white).second);
     }
-    EXPECT_TRUE(FindText(u"3. Quà"));
+    EXPECT_TRUE(TextOf(u"3. Quà"));
 }
 
 TEST_F(PanelListsTest, RewardsLayOutAsAGridOfTappableItems) {

@@ -20,8 +20,6 @@ namespace {
 
 using namespace panelpics;
 
-constexpr int kFrameX = (1336 - kFrameW) / 2;  // 168
-constexpr int kFrameY = (768 - kFrameH) / 2;   // 84
 
 class PanelShopTradeTest : public PanelFixture {
 protected:
@@ -48,11 +46,6 @@ protected:
             out.push_back(item);
         }
         return out;
-    }
-    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
-        return nullptr;
     }
     void Paint() {
         backend.ClearRecord();

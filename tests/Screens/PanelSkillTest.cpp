@@ -16,7 +16,6 @@ namespace {
 using namespace panelpics;
 
 constexpr int kSlotW = 100;
-constexpr int kFrameX = (1336 - kFrameW) / 2, kFrameY = (768 - kFrameH) / 2;
 constexpr int kListX = kFrameX + 40, kListY = kFrameY + 80, kListW = kFrameW - 80, kListH = kSlotW + 40;
 
 class PanelSkillTest : public PanelFixture {

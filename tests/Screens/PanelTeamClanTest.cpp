@@ -22,8 +22,6 @@ namespace {
 
 using namespace panelpics;
 
-constexpr int kFrameX = (1336 - kFrameW) / 2;  // 168
-constexpr int kFrameY = (768 - kFrameH) / 2;   // 84
 
 class PanelTeamClanTest : public PanelFixture {
 protected:
@@ -44,11 +42,6 @@ protected:
         for (const auto& d : backend.Draws())
             if (d.kind == engine::DrawKind::Text) out.push_back(Utf8::Decode(d.text));
         return out;
-    }
-    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
-        return nullptr;
     }
     static std::vector<std::u16string> Captions(const std::vector<std::shared_ptr<CmdMini>>& buttons) {
         std::vector<std::u16string> out;

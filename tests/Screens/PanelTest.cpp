@@ -54,8 +54,6 @@ using namespace panelpics;
 using Strip = std::vector<std::pair<int, std::u16string>>;
 
 constexpr int kScreenW = 1336, kScreenH = 768;
-constexpr int kFrameX = (kScreenW - kFrameW) / 2;  // 168
-constexpr int kFrameY = (kScreenH - kFrameH) / 2;  // 84
 
 class PanelTest : public PanelFixture {
 protected:

@@ -23,8 +23,6 @@ namespace {
 
 using namespace panelpics;
 
-constexpr int kFrameX = (1336 - kFrameW) / 2;  // 168
-constexpr int kFrameY = (768 - kFrameH) / 2;   // 84
 
 class PanelUpgradeTest : public PanelFixture {
 protected:
@@ -67,11 +65,6 @@ protected:
         panel->typeUpgrade = mode;
         panel->SetType(TabPanel::tabUpgrade->type);
         panel->Show();
-    }
-    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
-        for (const auto& d : backend.Draws())
-            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
-        return nullptr;
     }
     // The bands of the rounded fills that start at the bar's left edge: black, then the green fill.
     std::vector<engine::RecordedDraw> BarBands() const {

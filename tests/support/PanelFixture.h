@@ -8,13 +8,18 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Commands/CmdSkill.h"
 #include "Engine/PictureEncoder.h"
+#include "Engine/RecordingRenderer.h"
 #include "Engine/Resources.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/MyFont.h"
+#include "GraphicCustoms/MyGraphics.h"
+#include "IOs/Utf8.h"
 #include "WidgetFixture.h"
 
 namespace panelpics {
@@ -52,6 +57,9 @@ constexpr int kSkillBgrW = 700;                             // Panels/img_bgr_sk
 constexpr int kSlotW = 84;                                  // GameScrs/Skills/img_skill_bgr (click 86)
 constexpr int kPotentialW = 400, kPotentialH = 90;          // Panels/img_bgr_potential (focus 401)
 constexpr int kPotentialIconW = 60;                         // Panels/img_potential_0 … 3
+// The frame's top-left corner, centred on the 1336 × 768 screen.
+constexpr int kFrameX = (1336 - kFrameW) / 2;  // 168
+constexpr int kFrameY = (768 - kFrameH) / 2;   // 84
 }  // namespace panelpics
 
 class PanelFixture : public WidgetFixture {
@@ -72,6 +80,40 @@ protected:
         setenv("GAME_RESOURCE_DIR", savedResources.c_str(), 1);
         engine::Resources::Reset();
         WidgetFixture::TearDown();
+    }
+
+    // The recorded text draws, all of them or those of one text; the first of one text, or null.
+    std::vector<engine::RecordedDraw> TextDraws() const {
+        std::vector<engine::RecordedDraw> out;
+        for (const auto& d : backend.Draws())
+            if (d.kind == engine::DrawKind::Text) out.push_back(d);
+        return out;
+    }
+    std::vector<engine::RecordedDraw> TextDraws(const std::u16string& text) const {
+        std::vector<engine::RecordedDraw> out;
+        for (const auto& d : backend.Draws())
+            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) out.push_back(d);
+        return out;
+    }
+    const engine::RecordedDraw* TextOf(const std::u16string& text) const {
+        for (const auto& d : backend.Draws())
+            if (d.kind == engine::DrawKind::Text && d.text == Utf8::Encode(text)) return &d;
+        return nullptr;
+    }
+    // Whether the text was drawn where the font's DrawString at (x, y) with that alignment draws it.
+    bool DrewTextAt(const std::u16string& text, int x, int y, const std::shared_ptr<MyFont>& font = MyFont::text_white,
+                    int align = 0) {
+        engine::RecordingRenderer scratch{1336, 768};
+        engine::Renderer::SetCurrent(&scratch);
+        MyGraphics probe;
+        font->DrawString(probe, text, x, y, align);
+        engine::Renderer::SetCurrent(&backend);
+        if (scratch.Draws().empty()) return false;
+        const engine::RecordedDraw want = scratch.Draws().back();
+        for (const auto& d : TextDraws(text))
+            if (d.dst.x == want.dst.x && d.dst.y == want.dst.y && d.fontSize == want.fontSize && d.color == want.color)
+                return true;
+        return false;
     }
 
     // A w × h picture of one colour (0xRRGGBBAA) at path, ".png" added.
