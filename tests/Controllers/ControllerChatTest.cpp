@@ -74,7 +74,6 @@ protected:
     }
 
     static GameScreen& Game() { return *ScreenManager::instance->gameScreen; }
-    static Panel& ThePanel() { return *ScreenManager::instance->panel; }
     // Dispatches and tells how many payload bytes the handler left unread.
     static int Unread(int command, const wire::Builder& payload) {
         const auto msg = payload.Received(static_cast<int8_t>(command));

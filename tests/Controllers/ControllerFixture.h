@@ -15,6 +15,8 @@
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
 #include "Screens/LoginScreen.h"
+#include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
 
 class ControllerFixture : public FrameFixture {
@@ -28,6 +30,15 @@ protected:
 
     static Controller& TheController() { return *ServerManager::instance->controller; }
     static Session& TheSession() { return *ServerManager::instance->session; }
+
+    static Panel& ThePanel() { return *ScreenManager::instance->panel; }
+
+    // Dispatches the payload and returns the bytes the handler left unread.
+    static int Handle(int command, const std::vector<int8_t>& payload) {
+        auto msg = std::make_shared<Message>(static_cast<int8_t>(command), payload);
+        TheController().OnMessage(msg);
+        return msg->dis ? msg->dis->Available() : 0;
+    }
 
     static std::shared_ptr<Message> MessageOf(int command, std::vector<int8_t> payload) {
         return std::make_shared<Message>(static_cast<int8_t>(command), std::move(payload));

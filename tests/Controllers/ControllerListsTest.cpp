@@ -45,13 +45,7 @@ protected:
         ItemManager::ResetForTests();
         ControllerFixture::TearDown();
     }
-    static Panel& ThePanel() { return *ScreenManager::instance->panel; }
     static GameScreen& Screen() { return *ScreenManager::instance->gameScreen; }
-    static int Handle(int command, const std::vector<int8_t>& payload) {
-        auto msg = std::make_shared<Message>(static_cast<int8_t>(command), payload);
-        TheController().OnMessage(msg);
-        return msg->dis ? msg->dis->Available() : 0;
-    }
 };
 
 struct WireCase {

@@ -144,7 +144,6 @@ protected:
     const std::u16string upgradeName = TabPanel::tabUpgrade->name;
 
     static GameScreen& Screen() { return *ScreenManager::instance->gameScreen; }
-    static Panel& ThePanel() { return *ScreenManager::instance->panel; }
     static World TheWorld() { return World{*Player::me, Screen(), ThePanel()}; }
 
     // Dispatches INFO_ME with the payload; returns the bytes left unread and the log's failures.

@@ -62,15 +62,7 @@ protected:
         ItemManager::ResetForTests();
         ControllerFixture::TearDown();
     }
-    static Panel& ThePanel() { return *ScreenManager::instance->panel; }
     static GameScreen& Screen() { return *ScreenManager::instance->gameScreen; }
-
-    // Dispatches the payload and returns the bytes the handler left unread.
-    static int Handle(int command, const std::vector<int8_t>& payload) {
-        auto msg = std::make_shared<Message>(static_cast<int8_t>(command), payload);
-        TheController().OnMessage(msg);
-        return msg->dis ? msg->dis->Available() : 0;
-    }
     static std::vector<std::u16string> Notices() {
         std::vector<std::u16string> out;
         for (const auto& item : InfoMe::infoWait) out.push_back(item->info);
