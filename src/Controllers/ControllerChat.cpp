@@ -180,7 +180,7 @@ void Controller::ChatClan(Message& msg) {
         SetHead(*sender, msg.ReadShort());
     }
     if (!panel || CmdMessage::IsBlank(text)) return;
-    panel->cmdChatClans.push_back(std::make_shared<CmdMessage>(panel, 52, sender, text));
+    Panel::AddChatRow(panel->cmdChatClans, std::make_shared<CmdMessage>(panel, 52, sender, text));
     if (sender != Player::me) panel->isNewMessageClan = true;
     Refresh(panel, 15, &Panel::SetTabChatClan);
 }
@@ -192,7 +192,7 @@ void Controller::ChatTeam(Message& msg) {
     if (IsMe(id)) {
         const std::u16string text = msg.ReadUTF();
         if (!panel || CmdMessage::IsBlank(text)) return;
-        panel->cmdChatTeams.push_back(std::make_shared<CmdMessage>(panel, 52, Player::me, text));
+        Panel::AddChatRow(panel->cmdChatTeams, std::make_shared<CmdMessage>(panel, 52, Player::me, text));
     } else {
         std::shared_ptr<Player> member;
         for (const auto& row : Player::me->team->members)
@@ -204,7 +204,7 @@ void Controller::ChatTeam(Message& msg) {
         const std::u16string text = msg.ReadUTF();
         SetHead(*member, msg.ReadShort());
         if (!panel || CmdMessage::IsBlank(text)) return;
-        panel->cmdChatTeams.push_back(std::make_shared<CmdMessage>(panel, 52, member, text));
+        Panel::AddChatRow(panel->cmdChatTeams, std::make_shared<CmdMessage>(panel, 52, member, text));
         panel->isNewMessageTeam = true;
     }
     Refresh(panel, 16, &Panel::SetTabChatTeam);
@@ -234,7 +234,7 @@ void Controller::ChatServer(Message& msg) {
     Panel* panel = ThePanel(*this);
     if (!panel || CmdMessage::IsBlank(text)) return;
     const auto row = std::make_shared<CmdMessage>(panel, 52, Sender(0, CmdMessage::kServerName), text);
-    panel->cmdChatServers.push_back(row);
+    Panel::AddChatRow(panel->cmdChatServers, row);
     if (GameScreen* game = TheGameScreen(*this)) AddChatVip(*game, row->message);
     Refresh(panel, 24, &Panel::SetTabChatServer);
 }

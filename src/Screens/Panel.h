@@ -158,6 +158,9 @@ public:
     void OpenChat(const std::shared_ptr<Player>& player);
     // Stores a private message from (or, echoed, to) a partner and marks it unread.
     void AddChat(const std::shared_ptr<Player>& player, const std::u16string& message);
+    // Appends a clan, team or server chat row, the oldest dropped past the list's cap, so that no
+    // list grows with what the server sends, shown or not.
+    static void AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row);
     // Selects the private partner at a boxed index and lays the tab out again (its row's action).
     void SelectPartner(const std::any& p);
     // Sends the chat input's text on the channel of the tab that laid the input out; a refusal
@@ -291,6 +294,8 @@ public:
     // list is shared with the banner's queue, each list dropping its own reference.
     std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
     std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
+    // Drops the oldest private partners past their cap, the selection following its partner.
+    void CapPartners();
     // Where the chat input sends. The tab that lays the input out sets it beside the hint the
     // input shows, so a partner whose name makes the hint read like another channel's still gets
     // a private message.

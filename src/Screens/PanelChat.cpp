@@ -18,22 +18,21 @@
 #include "Services/Service.h"
 
 namespace {
-// Caps applied when a tab is laid out, the oldest rows dropped first.
+// Caps of the chat lists, the oldest rows dropped first: when a tab is laid out (the clan and team
+// tabs one row at a time), and as clan, team and server rows arrive, so that no list grows while
+// its tab is not shown. The world list is held to its own 20 by its message.
 constexpr size_t kMaxGlobals = 50;
-constexpr size_t kMaxClanOrTeam = 100;
-constexpr size_t kMaxServers = 100;
+constexpr size_t kMaxRows = 100;
 constexpr size_t kMaxPartners = 20;
 // Gap between two bubbles and the margin around the stack.
 constexpr int kRowGap = 20;
 constexpr int kEdge = 7;
 
+// Past the limit: every oldest row beyond it, or (all false) the oldest one.
 template <class Row>
-void DropOldest(std::vector<std::shared_ptr<Row>>& rows, size_t limit, bool all) {
-    if (all) {
-        if (rows.size() > limit) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(limit));
-    } else if (rows.size() > limit) {
-        rows.erase(rows.begin());
-    }
+void DropOldest(std::vector<std::shared_ptr<Row>>& rows, size_t limit, bool all = true) {
+    if (rows.size() <= limit) return;
+    rows.erase(rows.begin(), all ? rows.end() - static_cast<std::ptrdiff_t>(limit) : rows.begin() + 1);
 }
 
 bool IsMe(const std::shared_ptr<Player>& player) { return player && Player::me && player->id == Player::me->id; }
@@ -70,41 +69,36 @@ void Panel::LayoutChatList(const std::vector<std::shared_ptr<CmdMessage>>& rows)
 
 void Panel::SetTabChatGlobal() {
     LayoutChatInput(ChatChannel::World, PlayerText::input_chat_global);
-    DropOldest(cmdChatGlobals, kMaxGlobals, true);
+    DropOldest(cmdChatGlobals, kMaxGlobals);
     LayoutChatList(cmdChatGlobals);
 }
 
 void Panel::SetTabChatClan() {
     LayoutChatInput(ChatChannel::Clan, PlayerText::input_chat_clan);
     isNewMessageClan = false;
-    DropOldest(cmdChatClans, kMaxClanOrTeam, false);
+    DropOldest(cmdChatClans, kMaxRows, false);
     LayoutChatList(cmdChatClans);
 }
 
 void Panel::SetTabChatTeam() {
     LayoutChatInput(ChatChannel::Team, PlayerText::input_chat_team);
     isNewMessageTeam = false;
-    DropOldest(cmdChatTeams, kMaxClanOrTeam, false);
+    DropOldest(cmdChatTeams, kMaxRows, false);
     LayoutChatList(cmdChatTeams);
 }
 
 void Panel::SetTabChatServer() {
     SetListRect();
     chatChannel = ChatChannel::None;
-    DropOldest(cmdChatServers, kMaxServers, true);
+    DropOldest(cmdChatServers, kMaxRows);
     LayoutChatList(cmdChatServers);
 }
 
 void Panel::SetTabChatPlayer() {
     LayoutChatInput(ChatChannel::Private, PlayerText::input_chat_player);
     hScrollInfo = 0;
+    CapPartners();
     if (!cmdChatPlayers.empty()) {
-        if (cmdChatPlayers.size() > kMaxPartners) {
-            // The selection follows its partner; the dropped one's conversation is no longer shown.
-            cmdChatPlayers.erase(cmdChatPlayers.begin());
-            if (indexSelect == 0) indexSelect = -1;
-            else if (indexSelect > 0) --indexSelect;
-        }
         const int stripH = Image::getImageHeight(imgBtnMini);
         xScrollInfo = xScroll;
         yScrollInfo = yScroll;
@@ -244,9 +238,24 @@ void Panel::AddChat(const std::shared_ptr<Player>& player, const std::u16string&
     if (!partner) {
         partner = std::make_shared<CmdPlayerMessage>(this, 53, player);
         cmdChatPlayers.push_back(partner);
+        CapPartners();
     }
     partner->isNew = true;
     partner->AddMessage(std::make_shared<CmdMessage>(this, 52, player, message));
+}
+
+void Panel::AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row) {
+    rows.push_back(std::move(row));
+    DropOldest(rows, kMaxRows);
+}
+
+void Panel::CapPartners() {
+    // The selection follows its partner; a dropped one's conversation is no longer shown.
+    while (cmdChatPlayers.size() > kMaxPartners) {
+        cmdChatPlayers.erase(cmdChatPlayers.begin());
+        if (indexSelect == 0) indexSelect = -1;
+        else if (indexSelect > 0) --indexSelect;
+    }
 }
 
 void Panel::SelectPartner(const std::any& p) {

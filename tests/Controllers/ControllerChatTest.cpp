@@ -2,6 +2,8 @@
 // cleanly, the own line against another's per channel, the caps, the dialogs' answers and links.
 #include <gtest/gtest.h>
 
+#include "Commons/Utils.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -337,11 +339,35 @@ TEST_F(ControllerChatTest, AShownChatTabTakesTheNewRowAtOnce) {
     panel.Show();
     panel.cmdChatClans.assign(101, std::make_shared<CmdMessage>(&panel, 52, other, u"cũ"));
     Unread(-63, wire::Builder().i(kOther).u(u"mới").u(u"Gió").s(-1));
-    // Laying the clan tab out cleared its mark and applied its cap once.
+    // Laying the clan tab out cleared its mark; the list is held to its cap, the new row last.
     EXPECT_FALSE(panel.isNewMessageClan);
-    EXPECT_EQ(panel.cmdChatClans.size(), 101u);
+    EXPECT_EQ(panel.cmdChatClans.size(), 100u);
+    EXPECT_EQ(panel.cmdChatClans.back()->message, u"mới");
     Unread(-62, wire::Builder().i(kOther).u(u"đội").s(-1));
     EXPECT_TRUE(panel.isNewMessageTeam);
+}
+
+// Lines keep arriving while no chat tab is shown: every list stays at its cap, the oldest rows and
+// partners dropped first, the newest kept.
+TEST_F(ControllerChatTest, ChatListsStayBoundedWhileTheirTabsAreNotShown) {
+    JoinClanAndTeam();
+    for (int n = 0; n < 150; ++n) {
+        const std::u16string text = u"dòng " + Utils::NumberToString(n);
+        Unread(-63, wire::Builder().i(kOther).u(text).u(u"Gió").s(-1));
+        Unread(-62, wire::Builder().i(kOther).u(text).s(-1));
+        Unread(-53, wire::Builder().u(text));
+    }
+    for (const auto* rows : {&ThePanel().cmdChatClans, &ThePanel().cmdChatTeams, &ThePanel().cmdChatServers}) {
+        ASSERT_EQ(rows->size(), 100u);
+        EXPECT_EQ(rows->front()->message, u"dòng 50");
+        EXPECT_EQ(rows->back()->message, u"dòng 149");
+    }
+    for (int id = 1000; id < 1025; ++id)
+        Unread(-61, wire::Builder().i(id).u(u"Khách").s(-1).u(u"chào"));
+    const auto& partners = ThePanel().cmdChatPlayers;
+    ASSERT_EQ(partners.size(), 20u);
+    EXPECT_EQ(partners.front()->player->id, 1005);
+    EXPECT_EQ(partners.back()->player->id, 1024);
 }
 
 // The team line's head replaces the head of the member's own player.
