@@ -144,8 +144,8 @@ private:
             fills.push_back(texture);
         }
         for (int f = 0; f < 2; ++f)
-            for (const auto& text : kTexts) labels.push_back(LabelFont(f)->drawFont->Render(Utf8::Encode(text)));
-        number = MyFont::text_fly_red->drawFont->Render("-12345");
+            for (const auto& text : kTexts) labels.push_back(LabelFont(f)->myFont->Render(Utf8::Encode(text)));
+        number = MyFont::text_fly_red->myFont->Render("-12345");
     }
     std::vector<std::shared_ptr<engine::Texture>> fills;
     std::vector<std::shared_ptr<engine::Texture>> labels;

@@ -168,7 +168,6 @@ MyFont::MyFont(const MyColor& colour, const std::string& path) : color(colour), 
 void MyFont::Load(const std::string& path, int drawSize) {
     // Text is measured with the face it is drawn with, so widths match what shows.
     myFont = OpenFace(path, drawSize);
-    drawFont = myFont;
     // Without any face, widths fall back to a fixed width per character.
     wO = drawSize / 2;
     if (myFont) {
@@ -225,7 +224,7 @@ std::shared_ptr<Image> MyFont::ThickText(const std::u16string& st) const {
     const std::string key = std::to_string(id) + ":" + utf8;
     auto& pictures = ThickTexts();
     if (auto found = pictures.find(key); found != pictures.end()) return found->second;
-    const std::shared_ptr<engine::Texture> glyphs = TextCache::Get(drawFont, utf8);
+    const std::shared_ptr<engine::Texture> glyphs = TextCache::Get(myFont, utf8);
     if (!glyphs) return nullptr;
     auto picture = Image::createImage(glyphs->Width() + 4, glyphs->Height() + 4);
     if (!picture) return nullptr;
@@ -283,7 +282,7 @@ void MyFont::SetTypePaint(MyGraphics& g, const std::u16string& st, int x, int y,
 
 void MyFont::DrawLabel(MyGraphics& g, const std::u16string& st, int x, int y, int align, const MyColor& colour) const {
     TextStyle style;
-    style.font = drawFont;
+    style.font = myFont;
     style.color = colour;
     if (type >= 0 && type <= 3) y -= 5;
     const int canvasW = CanvasWidth();

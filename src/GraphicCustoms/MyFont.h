@@ -16,8 +16,7 @@ class MyFont {
 public:
     enum Type { TYPE_BIG = 0, TYPE_NORMAL = 1, TYPE_SMALL = 2, TYPE_MINI = 3, TYPE_FLY = 4 };
 
-    std::shared_ptr<engine::Font> myFont;    // the face that measures: the one drawn (the mini size at 18)
-    std::shared_ptr<engine::Font> drawFont;  // the face as drawn
+    std::shared_ptr<engine::Font> myFont;  // the face that draws and measures (the mini size at 18)
     int height = 0;
     int wO = 0;
     MyColor color{1, 1, 1, 1};

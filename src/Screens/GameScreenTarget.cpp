@@ -16,7 +16,6 @@
 #include "Sounds/SoundMn.h"
 
 namespace {
-constexpr int64_t kBeanCoolDownMs = 10000;
 constexpr int kPickReach = 50;
 constexpr int kItemSearchRange = 500;
 }  // namespace
@@ -53,7 +52,7 @@ void GameScreen::DoUseBean() {
     Player* me = Player::me.get();
     if (!me || !cmdBean) return;
     const int64_t now = engine::Clock::NowMillis();
-    if (now - cmdBean->lastTimeUseBean < kBeanCoolDownMs) return;
+    if (now - cmdBean->lastTimeUseBean < CmdBean::kCoolDownMillis) return;
     for (size_t i = 0; i < me->itemsBag.size(); ++i) {
         const auto& item = me->itemsBag[i];
         if (!item || !item->template_ || item->template_->type != kBeanItemType) continue;

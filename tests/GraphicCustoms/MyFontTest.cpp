@@ -160,12 +160,11 @@ TEST_F(FontTest, ShadowIsTwoLowerInTheOtherColourWithThisFace) {
 }
 
 TEST_F(FontTest, MiniDrawsAtSize18AndMeasuresWithTheFaceItDraws) {
-    for (auto* font : {&MyFont::text_mini_white, &MyFont::text_mini_orange, &MyFont::text_white}) {
+    // One face draws and measures.
+    for (auto* font : {&MyFont::text_mini_white, &MyFont::text_mini_orange, &MyFont::text_white})
         ASSERT_TRUE((*font)->myFont);
-        EXPECT_EQ((*font)->drawFont, (*font)->myFont);
-    }
-    EXPECT_EQ(MyFont::text_mini_white->drawFont->Size(), 18);
-    EXPECT_EQ(MyFont::text_mini_orange->drawFont->Size(), 18);
+    EXPECT_EQ(MyFont::text_mini_white->myFont->Size(), 18);
+    EXPECT_EQ(MyFont::text_mini_orange->myFont->Size(), 18);
     // The plain face at the mini size is narrower than the normal size it was once measured at.
     const std::u16string wide = u"Chiến binh số một";
     EXPECT_LT(MyFont::text_mini_orange->GetWidth(wide), MyFont::text_orange->GetWidth(wide) * 9 / 10);
@@ -264,7 +263,7 @@ TEST_F(FontTest, TextCacheSharesOneTexturePerFaceAndText) {
 }
 
 TEST_F(FontTest, TextCacheIsBoundedAndDropsTheLeastRecentlyUsed) {
-    const auto face = MyFont::text_white->drawFont;
+    const auto face = MyFont::text_white->myFont;
     auto first = TextCache::Get(face, "first");
     for (size_t i = 0; i < TextCache::kMaxEntries - 1; ++i) TextCache::Get(face, std::to_string(i));
     EXPECT_EQ(TextCache::Size(), TextCache::kMaxEntries);
