@@ -105,16 +105,22 @@ void ReadHeadBody(Message& msg, Player& player) {
     player.body = frames.GetFrame(msg.ReadShort());
 }
 
-// A replacement for a player already on the map takes the old one's place in the list (and its
-// place in any spaceship bringing it), so no id is ever on the map twice.
-void PutPlayer(GameScreen& screen, const std::shared_ptr<Player>& player) {
-    for (auto& entry : screen.players)
-        if (entry && entry->id == player->id) {
-            if (Player::me && Player::me->playerFocus == entry) Player::me->playerFocus = player;
-            entry = player;
+// An entity the server sends again takes the old one's place in its list, and the own
+// character's focus when it was on the old one, so no id is ever on the map twice.
+template <class T>
+void PutById(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entity, std::shared_ptr<T> Player::*focus) {
+    for (auto& entry : list)
+        if (entry && entry->id == entity->id) {
+            if (Player::me && (*Player::me).*focus == entry) (*Player::me).*focus = entity;
+            entry = entity;
             return;
         }
-    screen.players.push_back(player);
+    list.push_back(entity);
+}
+
+// A player's replacement also takes its place in any spaceship bringing it.
+void PutPlayer(GameScreen& screen, const std::shared_ptr<Player>& player) {
+    PutById(screen.players, player, &Player::playerFocus);
 }
 
 void DropArrivingSpaceshipsOf(GameScreen& screen, int id) {
@@ -135,7 +141,7 @@ void Controller::AddMonster(Message& msg) {
     const int kind = msg.ReadSByte();
     const std::shared_ptr<Monster> monster = MakeMonster(kind, msg.ReadShort());
     ReadMonsterBody(msg, *monster);
-    screen.monsters.push_back(monster);
+    PutById(screen.monsters, monster, &Player::monsterFocus);
 }
 
 void Controller::RemoveMonsterMsg(Message& msg) { RemoveMonster(Screen(screenManager), msg.ReadInt()); }
@@ -318,7 +324,7 @@ void Controller::AddItemMap(Message& msg) {
     item->y = item->yEnd = msg.ReadShort();
     item->playerId = msg.ReadInt();
     item->GetWidthAndHeight();
-    screen.itemMaps.push_back(std::move(item));
+    PutById(screen.itemMaps, std::shared_ptr<ItemMap>(std::move(item)), &Player::itemFocus);
 }
 
 void Controller::RemoveItemMap(Message& msg) {

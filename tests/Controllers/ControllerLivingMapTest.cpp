@@ -82,6 +82,13 @@ std::vector<Row> Rows() {
                         ASSERT_TRUE(t.Mob(82));
                         EXPECT_EQ(t.Mob(82)->dir, -1);
                     }});
+    rows.push_back({"ADD_MONSTER repeated replaces", -120,
+                    W().b(0).s(1).i(kMob).s(4).b(1).s(300).s(432).l(90).l(60).b(0).Bytes(), [](LivingMapTest& t) {
+                        EXPECT_EQ(std::count_if(t.screen().monsters.begin(), t.screen().monsters.end(),
+                                                [](const auto& m) { return m && m->id == kMob; }),
+                                  1);
+                        EXPECT_EQ(t.Mob()->x, 300);
+                    }});
     rows.push_back({"REMOVE_MONSTER", -119, W().i(kMob).Bytes(), [](LivingMapTest& t) { EXPECT_FALSE(t.Mob()); }});
     rows.push_back({"INFO_PLAYER on the floor", -117, world::OtherPlayerInfo(3003, u"$#Sói", 432, {-1, 1}),
                     [](LivingMapTest& t) {
@@ -153,6 +160,10 @@ std::vector<Row> Rows() {
                         ASSERT_EQ(t.screen().itemMaps.size(), 2u);
                         EXPECT_EQ(t.screen().itemMaps.back()->playerId, kMe);
                         EXPECT_EQ(t.screen().itemMaps.back()->xEnd, 420);
+                    }});
+    rows.push_back({"ADD_ITEM_MAP repeated replaces", -81, W().i(kItem).s(0).s(420).s(432).i(kMe).Bytes(), [](LivingMapTest& t) {
+                        ASSERT_EQ(t.screen().itemMaps.size(), 1u);
+                        EXPECT_EQ(t.screen().itemMaps.front()->xEnd, 420);
                     }});
     rows.push_back({"REMOVE_ITEM_MAP", -80, W().i(kItem).Bytes(), [](LivingMapTest& t) { EXPECT_TRUE(t.screen().itemMaps.empty()); }});
     rows.push_back({"PICK_ITEM", -79, W().i(kItem).i(5).Bytes(), [](LivingMapTest& t) {
@@ -248,6 +259,24 @@ TEST_F(LivingMapTest, EveryWellFormedMessageIsReadToItsEndAndApplied) {
         EXPECT_EQ(Apply(row.command, row.payload), 0);
         row.check(*this);
     }
+}
+
+// A monster or item sent again replaces the old one under the own character's focus too.
+TEST_F(LivingMapTest, AFocusedEntitySentAgainKeepsTheFocusOnTheNewOne) {
+    const auto old = Mob();
+    ASSERT_TRUE(old);
+    Player::me->monsterFocus = old;
+    EXPECT_EQ(Apply(-120, W().b(0).s(1).i(kMob).s(4).b(1).s(300).s(432).l(90).l(60).b(0).Bytes()), 0);
+    EXPECT_NE(Player::me->monsterFocus, old);
+    EXPECT_EQ(Player::me->monsterFocus, Mob());
+
+    Player::me->monsterFocus = nullptr;
+    const auto item = screen().itemMaps.front();
+    Player::me->itemFocus = item;
+    EXPECT_EQ(Apply(-81, W().i(kItem).s(0).s(420).s(432).i(kMe).Bytes()), 0);
+    ASSERT_EQ(screen().itemMaps.size(), 1u);
+    EXPECT_NE(Player::me->itemFocus, item);
+    EXPECT_EQ(Player::me->itemFocus, screen().itemMaps.front());
 }
 
 TEST_F(LivingMapTest, TruncatedMessagesFailInsideTheGuard) {
