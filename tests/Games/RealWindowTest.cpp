@@ -41,6 +41,7 @@
 #include "TestEnv.h"
 #include "WorldMessages.h"
 #include "XSession.h"
+#include "Eventually.h"
 
 namespace {
 
@@ -53,15 +54,6 @@ const int kHitsToKill = static_cast<int>((world::TestMap().monsters[0].hp + test
                                          testserver::ScriptedWorld::kHitDamage);
 // Typed with plain keys only: no letter the Vietnamese typing turns into a mark.
 constexpr const char* kChatLine = "chao moi nguoi";
-
-bool Eventually(const std::function<bool()>& done, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 void Settle(int millis) { std::this_thread::sleep_for(std::chrono::milliseconds(millis)); }
 

@@ -18,6 +18,7 @@
 #include "Networks/Session.h"
 #include "ScriptedServer.h"
 #include "TestEnv.h"
+#include "Eventually.h"
 
 namespace {
 
@@ -51,16 +52,6 @@ public:
     std::condition_variable changed;
     std::vector<Seen> seen;
 };
-
-template <typename Pred>
-bool Eventually(Pred pred, int timeoutMs = 3000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return pred();
-}
 
 std::shared_ptr<Message> Request(int command, std::vector<int8_t> payload = {}) {
     auto m = std::make_shared<Message>(command);

@@ -15,6 +15,7 @@
 #include "ScreenFixture.h"
 #include "ScriptedServer.h"
 #include "Screens/ServerListScreen.h"
+#include "Eventually.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ using testserver::Script;
 using testserver::ScriptedServer;
 
 const std::vector<int8_t> kKey = {7, 3, 9, 1};
-
-bool Eventually(const std::function<bool()>& done, int timeoutMs = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // A wire string: a 16-bit big-endian byte count, then the bytes.
 void PutUtf(std::vector<int8_t>& out, const std::string& text) {
