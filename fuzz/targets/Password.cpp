@@ -25,9 +25,11 @@ FUZZ_TARGET(password) {
         auto stored = Rms::Load(Rms::PASSWORD_RECORD);
         fuzz::Check(stored.has_value(), "the password record is missing");
         std::string plain = Utf8::Encode(typed);
-        if (plain.size() >= 4) {
-            std::string record(stored->begin(), stored->end());
-            fuzz::Check(record.find(plain) == std::string::npos, "the password is stored readable");
+        // Searched past the record's fixed three-byte tag ("PW", 1): a password that begins like
+        // the tag is not one stored readable.
+        if (plain.size() >= 4 && stored->size() >= 3) {
+            const std::string sealed(stored->begin() + 3, stored->end());
+            fuzz::Check(sealed.find(plain) == std::string::npos, "the password is stored readable");
         }
     }
     return 0;
