@@ -23,7 +23,6 @@
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "IOs/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Team.h"
@@ -32,6 +31,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "Displays/Overlays.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ private:
 
 void Controller::DialogOk(Message& msg) {
     InfoDlg::Hide();
-    GameCanvas::StartDialogOk(msg.ReadUTF());
+    Overlays::StartDialogOk(msg.ReadUTF());
     Player::isLoadingMap = false;
 }
 
@@ -259,8 +259,8 @@ void Controller::ClientInputDialog(Message& msg) {
         fields.push_back(std::move(field));
     }
     // No field text is ever written to the log: a field may be a password.
-    if (fields.empty() || !GameCanvas::clientInput) return;
-    GameCanvas::clientInput->Show(title, fields);
+    if (fields.empty() || !Overlays::clientInput) return;
+    Overlays::clientInput->Show(title, fields);
 }
 
 void Controller::PlayerName(Message& msg) {

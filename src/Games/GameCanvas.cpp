@@ -42,9 +42,6 @@
 #include "Screens/ScreenManager.h"
 #include "Skills/SkillManager.h"
 
-std::shared_ptr<Menu> GameCanvas::menu;
-std::shared_ptr<MenuBar> GameCanvas::menuBar;
-std::shared_ptr<ClientInput> GameCanvas::clientInput;
 int64_t GameCanvas::lastPointerClicked = 0;
 int64_t GameCanvas::lastPointerReleased = 0;
 
@@ -119,6 +116,7 @@ void GameCanvas::Initialize() {
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
     SingleInstance::Create();
+    okListener = instance;
     ClearLevels();
     menu = std::make_shared<Menu>();
     menuBar = std::make_shared<MenuBar>();
@@ -134,6 +132,7 @@ void GameCanvas::ResetForTests() {
     menu.reset();
     menuBar.reset();
     clientInput.reset();
+    okListener = nullptr;
     imgPopups = {};
     gameTick = 0;
     lastPointerClicked = lastPointerReleased = 0;
@@ -278,19 +277,9 @@ void GameCanvas::PointerScroll(int a) {
     if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
 }
 
-void GameCanvas::StartDialogOk(const std::u16string& info) {
-    StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 1));
-}
-
-void GameCanvas::StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command) {
-    TheDialog().SetInfo(info, nullptr, std::move(command), nullptr);
-}
-
 void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {
     StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 2));
 }
-
-void GameCanvas::startWaitDlg() { Player::isLoadingMap = true; }
 
 void GameCanvas::Perform(int idAction, const std::any&) {
     switch (idAction) {
@@ -316,13 +305,6 @@ void GameCanvas::PaintChangeMap(MyGraphics& g) {
     g.SetColor(0);
     g.FillRect(0, 0, w, h);
     ScreenManager::Instance().PaintLoading(g);
-}
-
-void GameCanvas::PaintBGGameScr(MyGraphics& g) {
-    if (Player::isLoadingMap) return;
-    g.Reset();
-    g.SetColor(999999999 & 0xFFFFFF);
-    g.FillRect(0, 0, w, h);
 }
 
 bool GameCanvas::IsPaint(int x, int y) {

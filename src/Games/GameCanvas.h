@@ -13,7 +13,7 @@
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
 #include "Commons/SingleInstance.h"
-#include "GraphicCustoms/Canvas.h"
+#include "Displays/Overlays.h"
 #include "Models/Level.h"
 
 class ClientInput;
@@ -24,14 +24,12 @@ class MenuBar;
 class MyGraphics;
 class MyReader;
 
-// Its size, tick, pointer points and pop-up frame are `Canvas`'s, which every floor below reads.
-class GameCanvas : public Canvas, public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
+// Its size, tick, pointer points and pop-up frame are `Canvas`'s, its menu, menu bar, input dialog,
+// OK message and wait box `Overlays`': the floors below reach them there.
+class GameCanvas : public Overlays, public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
 public:
     // The canvas object, made by Initialize; null before.
     static inline GameCanvas* instance = nullptr;
-    static std::shared_ptr<Menu> menu;
-    static std::shared_ptr<MenuBar> menuBar;
-    static std::shared_ptr<ClientInput> clientInput;
     static int64_t lastPointerClicked;
     static int64_t lastPointerReleased;
 
@@ -61,15 +59,11 @@ public:
     // Under the lock: the version (-1: no valid table) and a copy of the levels in table order.
     static int VersionLevel();
     static std::vector<Level> Levels();
-    static void StartDialogOk(const std::u16string& info);
-    static void StartDialogOk(const std::u16string& info, std::shared_ptr<Command> command);
     static void StartOKDlgOpenUrl(const std::u16string& info);
-    static void startWaitDlg();
     // The packaged image at path, every ".png" removed; null (and a log line) on any failure.
     static std::shared_ptr<Image> LoadImage(const std::string& path);
     static std::string cutPng(std::string path);
     static void PaintChangeMap(MyGraphics& g);
-    static void PaintBGGameScr(MyGraphics& g);
     static bool IsPaint(int x, int y);
     static void ResetTrans(MyGraphics& g);
     // The level with that id, or nothing.

@@ -11,7 +11,6 @@
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/LoginScreen.h"
@@ -22,6 +21,7 @@
 #include "Skills/SkillPaint.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/PictureCache.h"
+#include "Displays/Overlays.h"
 
 const std::array<std::u16string, CreatePlayerScreen::HEROES> CreatePlayerScreen::names = {u"Tarovan", u"Morvash",
                                                                                            u"Keldrin"};
@@ -178,11 +178,11 @@ void CreatePlayerScreen::DoCreate() {
     const std::u16string& name = textField->GetText();
     const int length = static_cast<int>(name.size());
     if (length == 0) {
-        GameCanvas::StartDialogOk(PlayerText::char_name_blank);
+        Overlays::StartDialogOk(PlayerText::char_name_blank);
     } else if (length < NAME_SHORTEST) {
-        GameCanvas::StartDialogOk(PlayerText::char_name_short);
+        Overlays::StartDialogOk(PlayerText::char_name_short);
     } else if (length > NAME_LONGEST) {
-        GameCanvas::StartDialogOk(PlayerText::char_name_long);
+        Overlays::StartDialogOk(PlayerText::char_name_long);
     } else {
         InfoDlg::ShowWait();
         Service::CreatePlayer(name, indexSelect);

@@ -21,7 +21,6 @@
 #include "Effects/EffectTimeTemplate.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "InputCustoms/TextField.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
@@ -30,6 +29,7 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
+#include "Displays/Overlays.h"
 
 namespace {
 using S = GameScreen;
@@ -162,7 +162,7 @@ const std::map<int, Action>& Actions() {
         {4, [](S&, A) { Service::liveFormDie(); }},
         // The NPC menu's row comes back with the NPC's template id; the row is the menu's choice.
         {5, [](S&, A p) {
-             if (GameCanvas::menu) WithId(p, [](int npc) { Service::ConfirmMenu(npc, GameCanvas::menu->indexSelect); });
+             if (Overlays::menu) WithId(p, [](int npc) { Service::ConfirmMenu(npc, Overlays::menu->indexSelect); });
          }},
         // Panel tabs and menus.
         {6, [](S&, A) { S::OpenPanelOn(TabPanel::tabInventory); }},

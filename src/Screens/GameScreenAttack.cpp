@@ -22,7 +22,6 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "Models/Map.h"
 #include "Models/MovePoint.h"
 #include "Screens/GameScreen.h"
@@ -31,6 +30,7 @@
 #include "Skills/SkillName.h"
 #include "Skills/SkillTemplate.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Displays/Overlays.h"
 
 namespace {
 // Melee distance kept from a monster (and from a player with a short skill), and from a player
@@ -126,7 +126,7 @@ std::optional<int64_t> HuntCost(const Skill& skill, const Player& me) {
 bool GameScreen::IsAttack() {
     const std::shared_ptr<Player> me = Player::me;
     if (!me) return false;
-    const bool typing = (chatTxtField && chatTxtField->isShow) || (GameCanvas::clientInput && GameCanvas::clientInput->isShow);
+    const bool typing = (chatTxtField && chatTxtField->isShow) || (Overlays::clientInput && Overlays::clientInput->isShow);
     if (typing || InfoDlg::IsLock() || Player::isLockKey) return false;
     ForgetRemovedFocus(*this, *me);
     if (me->itemFocus) {

@@ -14,13 +14,13 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Clan.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
+#include "Displays/Overlays.h"
 
 namespace {
 using Rows = std::vector<std::shared_ptr<CmdMenu>>;
@@ -37,7 +37,7 @@ Rows Make(GameScreen& screen, std::initializer_list<Row> rows) {
 }
 
 void Open(Rows rows) {
-    if (GameCanvas::menu) GameCanvas::menu->StartAt(std::move(rows));
+    if (Overlays::menu) Overlays::menu->StartAt(std::move(rows));
 }
 
 // Only the clan's two highest roles invite.
@@ -85,7 +85,7 @@ void GameScreen::CreateMenu(const std::u16string& title, const std::vector<std::
     const int npcId = known ? npc->template_->id : 9;
     Rows rows;
     for (const auto& caption : menu) rows.push_back(std::make_shared<CmdMenu>(caption, this, 5, npcId));
-    if (GameCanvas::menu) GameCanvas::menu->StartAt(std::move(rows), title, known ? npc->template_->avatar : 0);
+    if (Overlays::menu) Overlays::menu->StartAt(std::move(rows), title, known ? npc->template_->avatar : 0);
 }
 
 void GameScreen::OnChatFromMe(const std::u16string& text) {

@@ -48,6 +48,7 @@
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Displays/Overlays.h"
 
 namespace {
 constexpr int kWhite = 0xFFFFFF;
@@ -102,7 +103,7 @@ bool IsPet(const Monster& monster) { return dynamic_cast<const MonsterPet*>(&mon
 }  // namespace
 
 void GameScreen::Paint(MyGraphics& g) {
-    GameCanvas::PaintBGGameScr(g);
+    Overlays::PaintBGGameScr(g);
     const std::shared_ptr<Player> me = Player::me;
     if ((me && me->isBlind) || isUseFreez) {
         ++dem;
@@ -221,9 +222,9 @@ void GameScreen::PaintFusionFlash(MyGraphics& g) {
 
 void GameScreen::PaintCommands(MyGraphics& g) {
     const ScreenManager* manager = ScreenManager::instance;
-    if (chatTxtField->isShow || (GameCanvas::menu && GameCanvas::menu->isShow) ||
-        (GameCanvas::clientInput && GameCanvas::clientInput->isShow) ||
-        (GameCanvas::menuBar && GameCanvas::menuBar->isShow) || (manager && manager->panel && manager->panel->isShow))
+    if (chatTxtField->isShow || (Overlays::menu && Overlays::menu->isShow) ||
+        (Overlays::clientInput && Overlays::clientInput->isShow) ||
+        (Overlays::menuBar && Overlays::menuBar->isShow) || (manager && manager->panel && manager->panel->isShow))
         return;
     Translate(g, *this);
     if (cmdQues->isShow) cmdQues->Paint(g);

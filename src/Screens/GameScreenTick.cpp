@@ -21,7 +21,6 @@
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
@@ -36,6 +35,7 @@
 #include "Services/Service.h"
 #include "Skills/Skill.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Displays/Overlays.h"
 
 namespace {
 // One step of a shown bar value toward the real one: half the gap while it is wider than 1.
@@ -112,8 +112,8 @@ bool GameScreen::UpdateWorld() {
     Walk(Map::waypoints, [](const std::shared_ptr<Waypoint>& waypoint) { waypoint->update(); });
     for (const auto& slot : keySkills)
         if (slot && slot->skill) slot->skill->Update();
-    const bool menuShown = (GameCanvas::menu && GameCanvas::menu->isShow) ||
-                           (GameCanvas::menuBar && GameCanvas::menuBar->isShow);
+    const bool menuShown = (Overlays::menu && Overlays::menu->isShow) ||
+                           (Overlays::menuBar && Overlays::menuBar->isShow);
     if (me && me->IsDead() && !cmdDie->isShow && !menuShown) cmdDie->isShow = true;
     if (chatTxtField->isShow) chatTxtField->Update();
     BackgroudEffect::updateEff();
@@ -217,8 +217,8 @@ void GameScreen::Logout() {
         if (Session* session = CurrentSession()) session->Close();
         ScreenManager* manager = ScreenManager::instance;
         if (manager && manager->loginScreen) manager->loginScreen->SwitchToMe();
-        if (GameCanvas::menu) GameCanvas::menu->isShow = false;
-        if (GameCanvas::menuBar) GameCanvas::menuBar->isShow = false;
+        if (Overlays::menu) Overlays::menu->isShow = false;
+        if (Overlays::menuBar) Overlays::menuBar->isShow = false;
         if (manager && manager->panel && manager->panel->isShow) manager->panel->Close();
         InfoMe::infoWait.clear();
         ResetChatVip();
@@ -229,7 +229,7 @@ void GameScreen::Logout() {
 
 void GameScreen::LeaveOnLostConnection() {
     Logout();
-    GameCanvas::StartDialogOk(PlayerText::maychutathoacmatsong);
+    Overlays::StartDialogOk(PlayerText::maychutathoacmatsong);
 }
 
 namespace {

@@ -12,7 +12,6 @@
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "Games/Main.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
@@ -29,6 +28,7 @@
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
+#include "Displays/Overlays.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ bool LoginScreen::ConnectToChosenServer() {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("connect: ") + e.what());
         InfoDlg::Hide();
-        GameCanvas::StartDialogOk(PlayerText::maychutathoacmatsong);
+        Overlays::StartDialogOk(PlayerText::maychutathoacmatsong);
         return false;
     }
 }
@@ -198,16 +198,16 @@ void LoginScreen::DoLogin() {
     const std::u16string user = tfUser->GetText();
     const std::u16string pass = tfPass->GetText();
     if (user.empty()) {
-        GameCanvas::StartDialogOk(PlayerText::userBlank);
+        Overlays::StartDialogOk(PlayerText::userBlank);
         return;
     }
     if (pass.empty()) {
-        GameCanvas::StartDialogOk(PlayerText::passwordBlank);
+        Overlays::StartDialogOk(PlayerText::passwordBlank);
         return;
     }
     if (!ConnectToChosenServer()) return;
     Service::Login(user, pass);
-    GameCanvas::startWaitDlg();
+    Overlays::startWaitDlg();
     Rms::SaveString(USERNAME_RECORD, user);
     Rms::SaveString(Rms::PASSWORD_RECORD, pass);
 }

@@ -3,9 +3,9 @@
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
 #include "Displays/Menu.h"
-#include "Games/GameCanvas.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
+#include "Displays/Overlays.h"
 
 void MyScreen::SwitchToMe() {
     ScreenManager::Instance().currentScreen = this;
@@ -13,5 +13,5 @@ void MyScreen::SwitchToMe() {
 }
 
 bool MyScreen::IsDialogOrMenuShown() {
-    return DisplayManager::instance().dialog->isShow || (GameCanvas::menu && GameCanvas::menu->isShow);
+    return DisplayManager::instance().dialog->isShow || (Overlays::menu && Overlays::menu->isShow);
 }

@@ -28,7 +28,6 @@
 #include "Displays/InfoMe.h"
 #include "Displays/Menu.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "InputCustoms/TextField.h"
@@ -44,6 +43,7 @@
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Skills/Skill.h"
+#include "Displays/Overlays.h"
 
 namespace {
 using Entries = std::vector<std::shared_ptr<CmdMenu>>;
@@ -51,7 +51,7 @@ using Entries = std::vector<std::shared_ptr<CmdMenu>>;
 void Notice(const std::u16string& text) { InfoMe::addInfo(text, 0); }
 
 void OpenMenu(Entries entries) {
-    if (GameCanvas::menu) GameCanvas::menu->StartAt(std::move(entries));
+    if (Overlays::menu) Overlays::menu->StartAt(std::move(entries));
 }
 
 const int* BoxedInt(const std::any& p) { return std::any_cast<int>(&p); }

@@ -12,7 +12,6 @@
 #include "Commons/Utils.h"
 #include "Dialogs/ChatTextField.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "InputCustoms/TextField.h"
 #include "Items/Item.h"
 #include "Models/TabPanel.h"
@@ -21,6 +20,7 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
+#include "Displays/Overlays.h"
 
 namespace {
 // A decimal 32-bit signed number, blanks around it allowed; anything else (an overflow too) is none.
@@ -43,7 +43,7 @@ std::optional<int> ReadNumber(const std::u16string& text) {
     return static_cast<int>(value);
 }
 
-void Dialog(const std::u16string& text) { GameCanvas::StartDialogOk(text); }
+void Dialog(const std::u16string& text) { Overlays::StartDialogOk(text); }
 
 // The item in a bag slot of the own character, or null.
 std::shared_ptr<Item> BagItem(int slot) {

@@ -2,7 +2,6 @@
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
-#include "Games/GameCanvas.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
@@ -11,6 +10,7 @@
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/PictureCache.h"
+#include "Displays/Overlays.h"
 
 namespace {
 
@@ -118,20 +118,20 @@ void RegisterScreen::KeyPress(int keyCode) {
 
 void RegisterScreen::DoRegister() {
     if (txtEmail->GetText().empty()) {
-        GameCanvas::StartDialogOk(PlayerText::emailBlank);
+        Overlays::StartDialogOk(PlayerText::emailBlank);
         return;
     }
     if (txtUsername->GetText().empty()) {
-        GameCanvas::StartDialogOk(PlayerText::userBlank);
+        Overlays::StartDialogOk(PlayerText::userBlank);
         return;
     }
     if (txtPassword->GetText().empty()) {
-        GameCanvas::StartDialogOk(PlayerText::passwordBlank);
+        Overlays::StartDialogOk(PlayerText::passwordBlank);
         return;
     }
     if (!LoginScreen::ConnectToChosenServer()) return;
     Service::Register(txtEmail->GetText(), txtUsername->GetText(), txtPassword->GetText());
-    GameCanvas::startWaitDlg();
+    Overlays::startWaitDlg();
 }
 
 void RegisterScreen::Perform(int idAction, const std::any&) {
