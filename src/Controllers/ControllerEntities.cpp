@@ -251,10 +251,16 @@ void Controller::SetPositionPlayer(Message& msg) {
 void Controller::PlayerLook(Message& msg) {
     const std::shared_ptr<Player> player = Screen(screenManager).FindPlayerInMap(msg.ReadInt());
     if (!player) return;
-    ReadHeadBody(msg, *player);
-    player->mount = FrameManager::instance().GetMount(msg.ReadShort());
-    player->bag = FrameManager::instance().GetBag(msg.ReadShort());
+    const int head = msg.ReadShort();
+    const int body = msg.ReadShort();
+    const int mount = msg.ReadShort();
+    const int bag = msg.ReadShort();
     player->medal = msg.ReadShort();
+    auto& frames = FrameManager::instance();
+    player->head = frames.GetFrame(head);
+    player->body = frames.GetFrame(body);
+    player->mount = frames.GetMount(mount);
+    player->bag = frames.GetBag(bag);
 }
 
 void Controller::PlayerLevel(Message& msg) {
@@ -281,8 +287,8 @@ void Controller::PlayerEffectTime(Message& msg) {
 
 void Controller::SpaceshipLeave(Message& msg) {
     GameScreen& screen = Screen(screenManager);
-    InfoDlg::Hide();
     const int id = msg.ReadInt();
+    InfoDlg::Hide();
     if (Player::me && Player::me->id == id) {
         isStopReadMessage = true;
         screen.lockTick = 500;
@@ -295,15 +301,15 @@ void Controller::SpaceshipLeave(Message& msg) {
 void Controller::AddNpc(Message& msg) {
     GameScreen& screen = Screen(screenManager);
     const int templateId = msg.ReadSByte();
-    if (const auto old = screen.FindNpcInMap(templateId)) {
-        RemoveFirst(screen.npcs, old);
-        Vanish(screen, old->x, old->y - 20, StaticObj::BOTTOM_HCENTER);
-    }
     auto npc = std::make_shared<Npc>();
     npc->template_ = NpcManager::instance().GetNpcTemplate(templateId);
     npc->Init();
     npc->x = msg.ReadShort();
     npc->y = msg.ReadShort();
+    if (const auto old = screen.FindNpcInMap(templateId)) {
+        RemoveFirst(screen.npcs, old);
+        Vanish(screen, old->x, old->y - 20, StaticObj::BOTTOM_HCENTER);
+    }
     screen.npcs.push_back(std::move(npc));
 }
 
