@@ -82,10 +82,19 @@ protected:
     bool Ended() {
         return Eventually([&] { return !session->IsConnected() && session->RunningThreads() <= 0; });
     }
+    // A session whose controller (built from a reference to the session) reaches it.
+    template <class C>
+    std::shared_ptr<C> SessionReachedBy() {
+        auto reaching = std::make_shared<C>(self);
+        session = std::make_unique<Session>(reaching);
+        self = session.get();
+        return reaching;
+    }
 
     ScriptedServer server;
     std::shared_ptr<RecordingController> controller;
     std::unique_ptr<Session> session;
+    Session* self = nullptr;
 };
 
 TEST_F(SessionTest, KeyExchangeThenQueuedRequestsInOrder) {
@@ -375,10 +384,7 @@ private:
 // finishes only that table, the rest of the second queue follows in order, and what the old
 // handler asks for afterwards is not sent on the new connection.
 TEST_F(SessionTest, CloseAndConnectNeverWaitForATableBeingReplaced) {
-    Session* raw = nullptr;
-    auto slow = std::make_shared<SlowTableController>(raw);
-    session = std::make_unique<Session>(slow);
-    raw = session.get();
+    auto slow = SessionReachedBy<SlowTableController>();
     // Lets the handler go at the latest after 3 s, so that a session that waits cannot hang the test.
     std::thread watchdog([&] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -439,10 +445,7 @@ private:
 // is waited for, or touches nothing of the session once it returns, so nothing is written into
 // a session that is gone.
 TEST_F(SessionTest, ASessionFinishedOnItsOwnThreadIsReleasedSafely) {
-    Session* raw = nullptr;
-    auto finishing = std::make_shared<FinishingController>(raw);
-    session = std::make_unique<Session>(finishing);
-    raw = session.get();
+    auto finishing = SessionReachedBy<FinishingController>();
     server.Push(Script().ExpectKeyRequest().SendKey(kKey).Send(-125, {1}).Hold());
     session->Connect("127.0.0.1", server.port());
     ASSERT_TRUE(Eventually([&] { return finishing->finished.load(); }));
