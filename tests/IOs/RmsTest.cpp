@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "IOs/Rms.h"
+#include "Gate.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -210,6 +212,44 @@ TEST_F(RmsTest, PendingRequestSlot) {
     EXPECT_EQ(missing, std::nullopt);
     EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8}));
     Rms::update();  // idle: nothing
+}
+
+// A worker's save of "index_server" is held up by a slow disk while the main thread goes on: it
+// is never kept waiting, a later save of the record wins over the slow one, a clear stays clear,
+// and no temporary file is left behind.
+TEST_F(RmsTest, ASlowSaveHoldsUpNothingAndTheLaterSaveWins) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        int indexServer;  // what the record reads once both are done
+        size_t files;
+    };
+    const Case cases[] = {
+        {"a later save of the record", [] { Rms::SaveInt("index_server", 2); }, 2, 1},
+        {"a clear", [] { Rms::ClearAll(); }, -1, 0},
+        {"another record's save", [] { Rms::SaveInt("isPlaySound", 0); }, 1, 2},
+        {"another record's load", [] { Rms::LoadInt("isPlaySound"); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rms::ClearAll();
+        Gate disk;
+        std::atomic<bool> first{true};
+        Rms::SetSaveHookForTests([&](const std::string&) {
+            if (first.exchange(false)) disk.Hold();
+        });
+        std::thread worker([] { Rms::SaveInt("index_server", 1); });
+        ASSERT_TRUE(disk.WaitUntilHeld());
+        const auto start = std::chrono::steady_clock::now();
+        c.meanwhile();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        disk.Release();
+        worker.join();
+        Rms::SetSaveHookForTests(nullptr);
+        EXPECT_LT(waited, std::chrono::milliseconds(500));
+        EXPECT_EQ(Rms::LoadInt("index_server"), c.indexServer);
+        EXPECT_EQ(FileCount(), c.files);
+    }
 }
 
 }  // namespace
