@@ -13,7 +13,7 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "GameScreenFixture.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/TextField.h"
 #include "Models/MovePoint.h"
