@@ -118,11 +118,6 @@ void PutById(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& en
     list.push_back(entity);
 }
 
-// A player's replacement also takes its place in any spaceship bringing it.
-void PutPlayer(GameScreen& screen, const std::shared_ptr<Player>& player) {
-    PutById(screen.players, player, &Player::playerFocus);
-}
-
 void DropArrivingSpaceshipsOf(GameScreen& screen, int id) {
     std::erase_if(screen.spaceships, [id](const std::shared_ptr<Spaceship>& ship) {
         return ship && ship->player && ship->player->id == id && ship->player != Player::me;
@@ -183,14 +178,16 @@ void Controller::InfoPlayer(Message& msg) {
     }
     player->levelEquip = msg.ReadSByte();
     ReadEffects(msg, *player);
-    // A repeat replaces the player already there, in the list or still arriving.
+    // A player already walking the map stays as he is; one still arriving, or arriving again,
+    // is replaced, so that no id is on the map twice.
+    if (player->y >= 11 && screen.FindPlayerInMap(player->id)) return;
     DropArrivingSpaceshipsOf(screen, player->id);
     if (player->y < 11) {
         std::erase_if(screen.players, [&](const std::shared_ptr<Player>& p) { return p && p->id == player->id; });
         player->isSpaceship = true;
         screen.spaceships.push_back(std::make_shared<Spaceship>(player, 1));
     } else {
-        PutPlayer(screen, player);
+        screen.players.push_back(player);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
+#include "IOs/MyReader.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/TabPanel.h"
@@ -145,20 +146,25 @@ void Controller::PanelGeneric(Message& msg) {
         engine::Log::Info("Controller: PANEL_GENERIC names no panel type " + std::to_string(type));
         return;
     }
-    if (type == kUpgradeType) {
-        // The upgrade texts are optional: a short message keeps the fields it did not reach and
-        // the tab opens all the same. Each field is written whole, in wire order.
-        try {
-            TabPanel::tabUpgrade->name = msg.ReadUTF();
-            panel.cmdUpgrade->caption = msg.ReadUTF();
-            panel.typeUpgrade = msg.ReadSByte();
-            const int n = msg.ReadSByte();
-            panel.infosUpgrade.clear();
-            for (int i = 0; i < n; ++i) panel.infosUpgrade.push_back(msg.ReadUTF());
-        } catch (const std::exception&) {
-        }
-    }
+    if (type == kUpgradeType && msg.reader()) ReadUpgradeTexts(*msg.reader(), panel);
     Open(panel, type);
+}
+
+void Controller::ReadUpgradeTexts(MyReader& in, Panel& panel) {
+    // The texts are optional: a short message keeps the fields it did not reach and the tab opens
+    // all the same. Each field is written whole, in wire order.
+    try {
+        const std::u16string name = in.ReadUTF();
+        if (TabPanel::tabUpgrade) TabPanel::tabUpgrade->name = name;
+        const std::u16string caption = in.ReadUTF();
+        if (panel.cmdUpgrade) panel.cmdUpgrade->caption = caption;
+        panel.typeUpgrade = in.ReadSByte();
+        const int n = in.ReadSByte();
+        panel.infosUpgrade.clear();
+        for (int i = 0; i < n; ++i) panel.infosUpgrade.push_back(in.ReadUTF());
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("Controller: the upgrade texts end early: ") + e.what());
+    }
 }
 
 void Controller::ItemSpin(Message& msg) {

@@ -522,18 +522,7 @@ void OpenPanel(Update& u) {
         u.panel.Close();
         return;
     }
-    if (type == 2) {
-        try {
-            TabPanel::tabUpgrade->name = u.in.ReadUTF();
-            const std::u16string caption = u.in.ReadUTF();
-            if (u.panel.cmdUpgrade) u.panel.cmdUpgrade->caption = caption;
-            u.panel.typeUpgrade = u.in.ReadSByte();
-            u.panel.infosUpgrade.clear();
-            for (int n = u.in.ReadSByte(); n > 0; --n) u.panel.infosUpgrade.push_back(u.in.ReadUTF());
-        } catch (const std::out_of_range&) {
-            // The upgrade panel opens with the fields that came.
-        }
-    }
+    if (type == 2) Controller::ReadUpgradeTexts(u.in, u.panel);
     u.panel.SetType(type);
     u.panel.Show();
 }

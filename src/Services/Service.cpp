@@ -159,9 +159,9 @@ void Service::UpPotentialDisciple(int index, int points) {
 
 void Service::DiscipleStatus() { Send(-26, [](MyWriter& w) { w.writeByte(7); }); }
 
-void Service::ItemAction(int type, int index) {
-    if (!SlotFits(index)) return;
-    Send(-88, [&](MyWriter& w) {
+bool Service::ItemAction(int type, int index) {
+    if (!SlotFits(index)) return false;
+    return Send(-88, [&](MyWriter& w) {
         w.writeByte(type);
         w.writeByte(index);
     });

@@ -39,7 +39,8 @@ public:
     static void ConfirmMenu(int templateId, int selection);
     static void UpPotentialDisciple(int index, int points);
     static void DiscipleStatus();
-    static void ItemAction(int type, int index);
+    // Whether it was queued: a slot past 127 is refused with a notice.
+    static bool ItemAction(int type, int index);
     static void Reward(int index);
     static void SaveKeySkill(int templateId, int keyIndex);
     static void PickItem(int itemMapId);

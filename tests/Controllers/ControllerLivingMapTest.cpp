@@ -301,12 +301,20 @@ std::vector<Row> Rows() {
                         EXPECT_TRUE(p->isBoss);
                         EXPECT_FALSE(p->isDisciple);
                     }});
-    rows.push_back({"INFO_PLAYER repeated replaces", -117, world::OtherPlayerInfo(kOther, u"Lại", 432),
+    rows.push_back({"INFO_PLAYER for a player already there keeps him", -117, world::OtherPlayerInfo(kOther, u"Lại", 432),
                     [](T& t) {
                         EXPECT_EQ(std::count_if(t.screen().players.begin(), t.screen().players.end(),
                                                 [](const auto& p) { return p->id == kOther; }),
                                   1);
-                        EXPECT_EQ(t.screen().FindPlayerInMap(kOther)->name, u"Lại");
+                        EXPECT_TRUE(t.screen().FindPlayerInMap(kOther) == t.other) << "the same object";
+                        EXPECT_EQ(t.other->name, u"");
+                        EXPECT_TRUE(t.screen().spaceships.empty());
+                    }});
+    rows.push_back({"INFO_PLAYER arriving for a player already there replaces him", -117,
+                    world::OtherPlayerInfo(kOther, u"Lại", 10), [](T& t) {
+                        EXPECT_FALSE(t.screen().FindPlayerInMap(kOther));
+                        ASSERT_EQ(t.screen().spaceships.size(), 1u);
+                        EXPECT_EQ(t.screen().spaceships.back()->player->name, u"Lại");
                     }});
     rows.push_back({"PLAYER_INFO", -54, W().i(3005).u(u"Bóng").s(-1).s(-1).s(200).s(432).l(50).l(40).b(3).s(-1).s(9).b(1).s(1).l(700).Bytes(),
                     [](T& t) {
@@ -817,6 +825,11 @@ TEST_F(LivingMapTest, ARepeatedArrivalReplacesTheArrivingSpaceship) {
     EXPECT_EQ(std::count_if(screen().spaceships.begin(), screen().spaceships.end(),
                             [](const auto& s) { return s->player && s->player->id == 3004; }),
               1);
+    // Sent again on the floor, he walks the map at once and his ship is gone.
+    Apply(-117, world::OtherPlayerInfo(3004, u"Gấu", 432));
+    EXPECT_TRUE(screen().FindPlayerInMap(3004));
+    EXPECT_TRUE(std::none_of(screen().spaceships.begin(), screen().spaceships.end(),
+                             [](const auto& s) { return s->player && s->player->id == 3004; }));
 }
 
 }  // namespace
