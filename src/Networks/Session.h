@@ -16,8 +16,11 @@
 //   queues is kept. The second collectors of two connections take turns, one message at a time.
 // - Finish (quit and teardown only) waits for every thread; the destructor calls it. A session is
 //   never released on one of its own threads.
+// - The receive queues are bounded (GameSettings::ReceiveQueueBytes): a server that sends faster
+//   than the client handles ends its connection, and what it had queued is dropped.
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -109,6 +112,10 @@ private:
     std::deque<std::shared_ptr<Message>> recieveMessages;
     std::deque<std::shared_ptr<Message>> sendMessages;
     std::deque<std::shared_ptr<Message>> recieveMessages2;
+    // What the two receive queues hold (payloads and a share for each message); a connection
+    // whose server fills them past its limit is closed instead of growing the client without end.
+    size_t mainQueueBytes_ = 0;
+    size_t secondQueueBytes_ = 0;
     std::deque<int> iconRequest;
     std::shared_ptr<IconStore> iconStore_;
     // The second collectors' turn: held while one dispatches or serves, taken before any other lock.

@@ -131,6 +131,22 @@ Script& Script::ServeBatches(int8_t command, std::vector<int8_t> payload, int co
     return *this;
 }
 
+Script& Script::Flood(int8_t command, std::vector<int8_t> payload) {
+    actions.push_back({[command, payload](Connection& c) {
+        constexpr int kFramesPerWrite = 64;
+        while (!c.server.Stopping()) {
+            std::vector<uint8_t> batch;
+            for (int i = 0; i < kFramesPerWrite; ++i) {
+                auto frame = c.EncodeFrame(command, payload, -1, false);
+                batch.insert(batch.end(), frame.begin(), frame.end());
+            }
+            if (!c.WriteAll(batch)) break;
+        }
+        return false;
+    }});
+    return *this;
+}
+
 Script& Script::Delay(int millis) {
     actions.push_back({[millis](Connection&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(millis));
