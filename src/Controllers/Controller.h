@@ -10,8 +10,6 @@
 #include <string_view>
 
 class Message;
-class MyReader;
-class Panel;
 class ScreenManager;
 
 class Controller {
@@ -92,10 +90,6 @@ public:
     void SaveArea(Message& msg);
     // An INFO_ME sub-command neither table knows: logged once per sub-command, nothing else read.
     static void LogUnknownInfoMeSub(int sub);
-    // The upgrade panel's texts that come with its opening, from the panel order and from the own
-    // character's update (ControllerLists.cpp): the tab's name, the button's caption, the mode and
-    // the guide lines, in wire order. They may end early: what was read stays.
-    static void ReadUpgradeTexts(MyReader& in, Panel& panel);
 
     // Dotted version texts compared segment by segment as whole numbers, a missing segment
     // counting as 0: negative when a is older than b, 0 when equal, positive when newer; nothing

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Commons/Saturate.h"
 #include "Controllers/Controller.h"
 #include "Controllers/ControllerWorld.h"
 #include "Dialogs/InfoDlg.h"
@@ -352,11 +353,12 @@ void Controller::PickItemMsg(Message& msg) {
     SoundMn::pickItem();
     const int type = item->template_ ? item->template_->type : -1;
     const int textY = me.y - me.h - 20;
+    // The server's amount saturates: the sums stop at the ends of their ranges.
     if (type == Item::TYPE_YEN) {
-        me.xu += amount;
+        me.xu = saturate::Add(me.xu, amount);
         screen.StartFlyText(MyFont::text_fly_yellow, u"+" + Utils::GetMoneys(amount), me.x, textY, 0, -2);
     } else if (type == Item::TYPE_DIAMOND) {
-        me.diamond += amount;
+        me.diamond = saturate::ToInt(saturate::Add(me.diamond, amount));
         screen.StartFlyText(MyFont::text_fly_blue, u"+" + Utils::GetMoneys(amount), me.x, textY, 0, -2);
     }
 }

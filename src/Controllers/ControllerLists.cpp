@@ -13,6 +13,7 @@
 #include "Commands/CmdPlayerMiniGame.h"
 #include "Commands/CmdTop.h"
 #include "Controllers/Controller.h"
+#include "Controllers/ControllerPanel.h"
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
@@ -28,7 +29,6 @@
 namespace {
 // Row actions: change area, the ranked player's menu, join a host's game, a mission's request.
 constexpr int kAreaAction = 32, kTopAction = 38, kMiniGameAction = 75, kGiftAction = 83;
-constexpr int kUpgradeType = 2;
 
 Panel& PanelOf(ScreenManager* sm) {
     if (!sm || !sm->panel) throw std::runtime_error("no panel");
@@ -137,35 +137,7 @@ void Controller::Mission(Message& msg) {
     Open(panel, TabPanel::tabGift->type);
 }
 
-void Controller::PanelGeneric(Message& msg) {
-    Panel& panel = PanelOf(screenManager);
-    const int type = msg.ReadSByte();
-    if (type == -1) return panel.Close();
-    if (type < 0 || type >= Panel::kTypeCount) {
-        // A type the panel does not have would open an empty frame no input could leave.
-        engine::Log::Info("Controller: PANEL_GENERIC names no panel type " + std::to_string(type));
-        return;
-    }
-    if (type == kUpgradeType && msg.reader()) ReadUpgradeTexts(*msg.reader(), panel);
-    Open(panel, type);
-}
-
-void Controller::ReadUpgradeTexts(MyReader& in, Panel& panel) {
-    // The texts are optional: a short message keeps the fields it did not reach and the tab opens
-    // all the same. Each field is written whole, in wire order.
-    try {
-        const std::u16string name = in.ReadUTF();
-        if (TabPanel::tabUpgrade) TabPanel::tabUpgrade->name = name;
-        const std::u16string caption = in.ReadUTF();
-        if (panel.cmdUpgrade) panel.cmdUpgrade->caption = caption;
-        panel.typeUpgrade = in.ReadSByte();
-        const int n = in.ReadSByte();
-        panel.infosUpgrade.clear();
-        for (int i = 0; i < n; ++i) panel.infosUpgrade.push_back(in.ReadUTF());
-    } catch (const std::exception& e) {
-        engine::Log::Info(std::string("Controller: the upgrade texts end early: ") + e.what());
-    }
-}
+void Controller::PanelGeneric(Message& msg) { panel_msg::Open(*msg.reader(), PanelOf(screenManager), "PANEL_GENERIC"); }
 
 void Controller::ItemSpin(Message& msg) {
     GameScreen& screen = GameScreenOf(screenManager);

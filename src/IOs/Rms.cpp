@@ -220,7 +220,7 @@ std::vector<uint8_t> Rms::convertSbyteToByte(std::span<const int8_t> bytes) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-void Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
+bool Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
     try {
         const std::string path = RecordPath(name);
         std::error_code ec;
@@ -251,8 +251,10 @@ void Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
         if (failure) std::rethrow_exception(failure);
         if (lands) RenameOver(temp, path);
         else ::unlink(temp.c_str());  // a later save of the record, or a clear, came first
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Rms: cannot save record " + name + ": " + e.what());
+        return false;
     }
 }
 
@@ -323,7 +325,8 @@ std::optional<std::u16string> Rms::LoadString(const std::string& name) {
         }
         DataInputStream in(std::move(*bytes));
         return in.readUTF();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Rms: record " + name + " unreadable, taken as missing: " + e.what());
         return std::nullopt;
     }
 }
@@ -366,7 +369,8 @@ std::optional<std::vector<int8_t>> Rms::LoadIcon(int versionImage, int iconId) {
         auto plain = Cipher::TripleDesDecrypt(bytes.subspan(std::size(kIconTag) + 4), IconKeyText(versionImage));
         if (length < 0 || static_cast<size_t>(length) != plain.size()) return std::nullopt;
         return std::vector<int8_t>(plain.begin(), plain.end());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Rms: icon " + std::to_string(iconId) + " unreadable, asked for again: " + e.what());
         return std::nullopt;
     }
 }
@@ -383,7 +387,8 @@ struct RecordRequest {
     std::string name;
     std::vector<int8_t> bytes;
 };
-// The record for a load (absent when missing); an empty record once a save is done.
+// The record for a load (absent when missing); an empty record once a save is done. A save that
+// failed throws, so that its requester is told it failed.
 using RecordAnswer = std::optional<std::vector<int8_t>>;
 using RecordHandOff = MainThreadHandOff<RecordRequest, RecordAnswer>;
 
@@ -394,11 +399,14 @@ RecordHandOff& Slot() {
 
 RecordHandOff::Reply AskMainThread(RecordRequest request) {
     constexpr std::chrono::milliseconds wait{Rms::INTERVAL * Rms::MAXTIME};
+    const std::string name = request.name;
     auto reply = Slot().Ask(std::move(request), wait, wait);
-    if (reply.outcome == RecordHandOff::Outcome::Busy)
-        engine::Log::Error("Rms: the record hand-off stayed busy");
-    else if (reply.outcome == RecordHandOff::Outcome::TimedOut)
-        engine::Log::Error("Rms: no answer from the main thread");
+    switch (reply.outcome) {
+        case RecordHandOff::Outcome::Answered: break;
+        case RecordHandOff::Outcome::Busy: engine::Log::Error("Rms: the record hand-off stayed busy for " + name); break;
+        case RecordHandOff::Outcome::TimedOut: engine::Log::Error("Rms: no answer from the main thread for " + name); break;
+        case RecordHandOff::Outcome::Failed: engine::Log::Error("Rms: the main thread failed on record " + name); break;
+    }
     return reply;
 }
 
@@ -407,14 +415,14 @@ RecordHandOff::Reply AskMainThread(RecordRequest request) {
 void Rms::update() {
     Slot().Serve([](const RecordRequest& request) -> RecordAnswer {
         if (!request.save) return Load(request.name);
-        Save(request.name, request.bytes);
+        if (!Save(request.name, request.bytes)) throw std::runtime_error("record " + request.name + " not saved");
         return std::vector<int8_t>{};
     });
 }
 
 bool Rms::RequestSave(const std::string& name, std::span<const int8_t> bytes) {
     auto reply = AskMainThread({true, name, std::vector<int8_t>(bytes.begin(), bytes.end())});
-    return reply.outcome == RecordHandOff::Outcome::Answered && reply.answer.has_value();
+    return reply.outcome == RecordHandOff::Outcome::Answered;
 }
 
 std::optional<std::vector<int8_t>> Rms::RequestLoad(const std::string& name) {

@@ -15,8 +15,9 @@
 
 class Rms {
 public:
-    // Writes the record whole, through a temporary file renamed over the old one. Failures are logged.
-    static void Save(const std::string& name, std::span<const int8_t> bytes);
+    // Writes the record whole, through a temporary file renamed over the old one. False when it
+    // failed (logged); the old record then stays as it was.
+    static bool Save(const std::string& name, std::span<const int8_t> bytes);
     // The whole record, or nothing when missing or unreadable.
     static std::optional<std::vector<int8_t>> Load(const std::string& name);
     // A string record; the "password" record is sealed with the installation key instead.
@@ -31,7 +32,8 @@ public:
     static void update();
     // From a worker thread (never the main thread): has the main thread's update() save or load
     // the record and waits for it, at most INTERVAL * MAXTIME ms for the slot and as long for the
-    // answer. RequestSave is false when no answer came; RequestLoad is empty then too.
+    // answer. RequestSave is true only once the record is written: false when the save failed or
+    // no answer came. RequestLoad is empty when the record is missing, unreadable or unanswered.
     static bool RequestSave(const std::string& name, std::span<const int8_t> bytes);
     static std::optional<std::vector<int8_t>> RequestLoad(const std::string& name);
     // Deletes every file directly in the data folder (sub-folders stay).

@@ -14,11 +14,13 @@
 #pragma GCC diagnostic ignored "-Wtsan"
 #include <asio.hpp>
 #pragma GCC diagnostic pop
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <stdexcept>
 
+#include "Commons/GameSettings.h"
 #include "Controllers/Controller.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
@@ -32,6 +34,12 @@
 namespace {
 
 constexpr int kPollSliceMs = 50;
+
+// What one waiting message holds: its payload and, roughly, the objects around it, so that a
+// flood of empty frames is bounded too.
+constexpr size_t kMessageOverhead = 256;
+size_t QueuedCost(const Message& message) { return message.dis->buffer.size() + kMessageOverhead; }
+void Release(size_t& queued, size_t cost) { queued -= std::min(queued, cost); }
 
 // The cancellation flag of the connection the calling thread serves (null on threads that are
 // not a connection's), so that what such a thread queues after its connection ended is dropped.
@@ -162,6 +170,8 @@ struct Session::Link {
     bool shut = false;
     std::unique_ptr<SessionKey> key;  // written by the collector before keyComplete
     std::atomic<bool> keyComplete{false};
+    // The bytes the receive queues may hold, read when the connection is made.
+    const size_t receiveLimit = GameSettings::ReceiveQueueBytes();
 
     // Makes blocked reads and writes fail; safe from any thread, more than once.
     void Shutdown() {
@@ -328,6 +338,7 @@ void Session::Connect(const std::string& toHost, int toPort) {
                 CleanNetwork(link);
                 std::lock_guard listGuard(lock_);
                 recieveMessages.clear();
+                mainQueueBytes_ = 0;
                 sendMessages.clear();
                 iconRequest.clear();
             }
@@ -361,6 +372,7 @@ void Session::Update() {
             if (recieveMessages.empty()) return;
             message = std::move(recieveMessages.front());
             recieveMessages.pop_front();
+            if (message) Release(mainQueueBytes_, QueuedCost(*message));
         }
         if (message && controller) controller->OnMessage(message);
     }
@@ -383,6 +395,7 @@ void Session::Close() {
     {
         std::lock_guard guard(lock_);
         recieveMessages.clear();
+        mainQueueBytes_ = 0;
         sendMessages.clear();
         iconRequest.clear();
     }
@@ -456,14 +469,33 @@ void Session::CollectorMessage(std::shared_ptr<Link> link) {
                     Wake();  // the sender may go now
                 }
             } else {
+                size_t waiting = 0;
+                bool flooded = false;
                 {
                     std::lock_guard guard(lock_);
                     // After Close has emptied the queues, nothing of the old connection gets in.
                     if (link->cancelled.load()) break;
-                    if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA)
+                    const size_t cost = QueuedCost(*message);
+                    waiting = mainQueueBytes_ + secondQueueBytes_;
+                    if (waiting + cost > link->receiveLimit) {
+                        // Handling them would only come late: they go with the connection.
+                        flooded = true;
+                        recieveMessages.clear();
+                        recieveMessages2.clear();
+                        mainQueueBytes_ = secondQueueBytes_ = 0;
+                    } else if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA) {
                         recieveMessages2.push_back(std::move(message));
-                    else
+                        secondQueueBytes_ += cost;
+                    } else {
                         recieveMessages.push_back(std::move(message));
+                        mainQueueBytes_ += cost;
+                    }
+                }
+                if (flooded) {
+                    engine::Log::Warning("Session: the server sends faster than the client handles (" +
+                                         std::to_string(waiting) + " bytes waiting, at most " +
+                                         std::to_string(link->receiveLimit) + "); connection closed");
+                    break;
                 }
                 work_.notify_all();
             }
@@ -500,6 +532,7 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link, std::shared_ptr<Shar
                     if (recieveMessages2.empty()) break;
                     message = std::move(recieveMessages2.front());
                     recieveMessages2.pop_front();
+                    if (message) Release(secondQueueBytes_, QueuedCost(*message));
                 }
                 if (message && controller) controller->OnMessage(message);
             }

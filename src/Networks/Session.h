@@ -19,8 +19,11 @@
 //   releases the session waits for that one. What a thread touches once the dispatcher has
 //   returned (its link, the running count, the turn) is shared state that outlives the session,
 //   so even a session released on one of its own threads leaves that thread nothing freed.
+// - The receive queues are bounded (GameSettings::ReceiveQueueBytes): a server that sends faster
+//   than the client handles ends its connection, and what it had queued is dropped.
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -119,6 +122,10 @@ private:
     std::deque<std::shared_ptr<Message>> recieveMessages;
     std::deque<std::shared_ptr<Message>> sendMessages;
     std::deque<std::shared_ptr<Message>> recieveMessages2;
+    // What the two receive queues hold (payloads and a share for each message); a connection
+    // whose server fills them past its limit is closed instead of growing the client without end.
+    size_t mainQueueBytes_ = 0;
+    size_t secondQueueBytes_ = 0;
     std::deque<int> iconRequest;
     std::shared_ptr<IconStore> iconStore_;
     const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();

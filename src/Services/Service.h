@@ -105,6 +105,8 @@ public:
     static constexpr int ENEMY_ACTION_SHOW = 0;
     static constexpr int ENEMY_ACTION_DEL = 1;
     static constexpr size_t CHAT_LIMIT = 200;
+    // Bag and box slots travel as signed bytes: 127 is the last slot a request can name.
+    static constexpr int LARGEST_SLOT = 127;
     static constexpr size_t CLAN_SLOGAN_LIMIT = 50;
     static constexpr size_t CLAN_NOTICE_LIMIT = 200;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -810,6 +811,40 @@ TEST_F(LivingMapTest, MessagesAboutEntitiesNotOnTheMapChangeNothing) {
         EXPECT_EQ(Player::me->hp, hp);
         EXPECT_EQ(Player::me->typePk, 0);
         EXPECT_EQ(other->typePk, 0);
+    }
+}
+
+// Coins and diamonds picked up add to the own character's and stop at the ends of their ranges.
+TEST_F(LivingMapTest, PickedCoinsAndDiamondsAddUpAndStopAtTheEnds) {
+    struct Case {
+        const char* what;
+        int type;
+        int64_t xu;
+        int diamond;
+        int amount;
+        int64_t xuAfter;
+        int diamondAfter;
+    };
+    const Case cases[] = {
+        {"coins", Item::TYPE_YEN, 1000, 7, 5, 1005, 7},
+        {"coins past the largest amount", Item::TYPE_YEN, INT64_MAX - 2, 7, INT32_MAX, INT64_MAX, 7},
+        {"coins taken below the smallest", Item::TYPE_YEN, INT64_MIN + 2, 7, INT32_MIN, INT64_MIN, 7},
+        {"diamonds", Item::TYPE_DIAMOND, 1000, 7, 5, 1000, 12},
+        {"diamonds past the largest amount", Item::TYPE_DIAMOND, 1000, INT32_MAX - 2, INT32_MAX, 1000, INT32_MAX},
+        {"diamonds taken below the smallest", Item::TYPE_DIAMOND, 1000, INT32_MIN + 2, INT32_MIN, 1000, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto coin = std::make_shared<ItemTemplate>();
+        coin->type = c.type;
+        screen().itemMaps.front()->template_ = coin;
+        Player::me->xu = c.xu;
+        Player::me->diamond = c.diamond;
+        EXPECT_EQ(Apply(-79, W().i(kItem).i(c.amount).Bytes()), 0);
+        EXPECT_EQ(Player::me->xu, c.xuAfter);
+        EXPECT_EQ(Player::me->diamond, c.diamondAfter);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -190,28 +191,45 @@ TEST_F(RmsTest, WithoutAFolderTheConfiguredDataFolderServes) {
     unsetenv("GAME_DATA_DIR");
 }
 
-// A worker thread has the main thread save and load a record through the pending-request step.
+// A worker thread has the main thread save and load a record through the pending-request step,
+// and learns when the save failed.
 TEST_F(RmsTest, PendingRequestSlot) {
-    std::atomic<bool> done{false};
+    // Runs the worker's requests while serving them as the main thread's tick does.
+    const auto serveWhile = [](const std::function<void()>& requests) {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            requests();
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            Rms::update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        worker.join();
+    };
     bool saved = false;
     std::optional<std::vector<int8_t>> loaded, missing;
-    std::thread worker([&] {
+    serveWhile([&] {
         saved = Rms::RequestSave("level", std::vector<int8_t>{9, 8});
         loaded = Rms::RequestLoad("level");
         missing = Rms::RequestLoad("never");
-        done = true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        Rms::update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    worker.join();
     EXPECT_TRUE(saved);
     EXPECT_EQ(loaded, (std::vector<int8_t>{9, 8}));
     EXPECT_EQ(missing, std::nullopt);
     EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8}));
     Rms::update();  // idle: nothing
+
+    // The folder cannot be made (a file stands in its place): the save is reported as failed.
+    const std::string blocked = dir.path() + "/blocked";
+    WriteFile(blocked, "x");
+    Rms::persistentDataPath = blocked + "/records";
+    bool failedSave = true;
+    serveWhile([&] { failedSave = Rms::RequestSave("level", std::vector<int8_t>{7}); });
+    EXPECT_FALSE(failedSave);
+    Rms::persistentDataPath = dir.path();
+    EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8})) << "the old record stays";
 }
 
 // A worker's save of "index_server" is held up by a slow disk while the main thread goes on: it

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <thread>
@@ -15,6 +19,7 @@
 #include "IOs/Rms.h"
 #include "Networks/IconStore.h"
 #include "Networks/Message.h"
+#include "Networks/MessageFrame.h"
 #include "Networks/Session.h"
 #include "ScriptedServer.h"
 #include "TestEnv.h"
@@ -60,6 +65,15 @@ std::shared_ptr<Message> Request(int command, std::vector<int8_t> payload = {}) 
 }
 
 const std::vector<int8_t> kKey = {5, 0x5A, -3, 17, 99};
+
+// The bytes the process holds from the allocator: the sanitizers' count where they run, else the
+// C library's.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+size_t AllocatedBytes() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 class SessionTest : public ::testing::Test {
 protected:
@@ -542,6 +556,69 @@ TEST_F(SessionTest, IconBeingServedIsNotQueuedTwice) {
     EXPECT_EQ(session->IconRequestCount(), 0u);
     session->Close();
     Rms::persistentDataPath.clear();
+}
+
+// A frame announced at the largest length and sent slowly: the client holds the bytes that came,
+// not what the length announced.
+TEST_F(SessionTest, ALongFrameGrowsAsItsBytesCome) {
+    server.Push(Script()
+                    .ExpectKeyRequest()
+                    .SendKey(kKey)
+                    .Send(-109, {1})
+                    .SendLong(-22, std::vector<int8_t>(1000, 7), MessageFrame::MAX_LONG_PAYLOAD)
+                    .Hold());
+    Controller::isStopReadMessage = true;
+    const size_t before = AllocatedBytes();
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Eventually([&] { return session->MainQueueSize() == 1; }));
+    // The long frame's first bytes follow the short one at once; the collector then waits for more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const size_t during = AllocatedBytes();
+    EXPECT_LT(during > before ? during - before : 0, size_t{1024 * 1024});
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(session->SecondQueueSize(), 0u);
+}
+
+// A server that sends faster than the client handles ends its session once the waiting messages
+// pass the limit, and what it had queued is dropped; a burst within the limit waits whole.
+TEST_F(SessionTest, AServerFloodingTheReceiveQueueEndsItsSession) {
+    constexpr size_t kLimit = 200000;
+    setenv("GAME_RECEIVE_QUEUE_BYTES", std::to_string(kLimit).c_str(), 1);
+    const std::vector<int8_t> payload(1000, 3);
+    Script burst = Script().ExpectKeyRequest().SendKey(kKey);
+    for (int i = 0; i < 100; ++i) burst.Send(-109, payload);
+    burst.Hold();
+    struct Case {
+        const char* what;
+        Script script;
+        bool ends;
+        size_t queued;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a burst within the limit", std::move(burst), false, 100});
+    cases.push_back({"a flood", Script().ExpectKeyRequest().SendKey(kKey).Flood(-109, payload), true, 0});
+    Controller::isStopReadMessage = true;  // the main thread handles nothing meanwhile
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Push(std::move(c.script));
+        testing::internal::CaptureStderr();
+        session->Connect("127.0.0.1", server.port());
+        size_t mostQueued = 0;
+        const bool settled = Eventually([&] {
+            mostQueued = std::max(mostQueued, session->MainQueueSize());
+            return c.ends ? !session->IsConnected() && session->RunningThreads() == 0
+                          : session->MainQueueSize() == c.queued;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(session->IsConnected(), !c.ends);
+        EXPECT_EQ(session->MainQueueSize(), c.queued);
+        EXPECT_LE(mostQueued * payload.size(), kLimit) << "the queue stays within its limit";
+        EXPECT_EQ(log.find("faster than the client handles") != std::string::npos, c.ends) << log;
+        session->Close();
+    }
+    unsetenv("GAME_RECEIVE_QUEUE_BYTES");
 }
 
 }  // namespace
