@@ -141,10 +141,10 @@ void Controller::ChatGlobal(Message& msg) {
     }
     if (!panel || CmdMessage::IsBlank(text)) return;
     if (panel->cmdChatGlobals.size() > 20) panel->cmdChatGlobals.erase(panel->cmdChatGlobals.begin());
-    const auto row = std::make_shared<CmdMessage>(panel, 52, sender, text);
+    const auto row = std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, sender, text);
     panel->cmdChatGlobals.push_back(row);
     if (const GameScreen* game = TheGameScreen(*this); game && game->textGlobal) game->textGlobal->AddInfo(row);
-    Refresh(panel, 14, &Panel::SetTabChatGlobal);
+    Refresh(panel, PanelType::ChatGlobal, &Panel::SetTabChatGlobal);
 }
 
 void Controller::NpcMenu(Message& msg) {
@@ -180,9 +180,10 @@ void Controller::ChatClan(Message& msg) {
         SetHead(*sender, msg.ReadShort());
     }
     if (!panel || CmdMessage::IsBlank(text)) return;
-    Panel::AddChatRow(panel->cmdChatClans, std::make_shared<CmdMessage>(panel, 52, sender, text));
+    Panel::AddChatRow(panel->cmdChatClans,
+                      std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, sender, text));
     if (sender != Player::me) panel->isNewMessageClan = true;
-    Refresh(panel, 15, &Panel::SetTabChatClan);
+    Refresh(panel, PanelType::ChatClan, &Panel::SetTabChatClan);
 }
 
 void Controller::ChatTeam(Message& msg) {
@@ -192,7 +193,8 @@ void Controller::ChatTeam(Message& msg) {
     if (IsMe(id)) {
         const std::u16string text = msg.ReadUTF();
         if (!panel || CmdMessage::IsBlank(text)) return;
-        Panel::AddChatRow(panel->cmdChatTeams, std::make_shared<CmdMessage>(panel, 52, Player::me, text));
+        Panel::AddChatRow(panel->cmdChatTeams,
+                          std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, Player::me, text));
     } else {
         std::shared_ptr<Player> member;
         for (const auto& row : Player::me->team->members)
@@ -204,10 +206,11 @@ void Controller::ChatTeam(Message& msg) {
         const std::u16string text = msg.ReadUTF();
         SetHead(*member, msg.ReadShort());
         if (!panel || CmdMessage::IsBlank(text)) return;
-        Panel::AddChatRow(panel->cmdChatTeams, std::make_shared<CmdMessage>(panel, 52, member, text));
+        Panel::AddChatRow(panel->cmdChatTeams,
+                          std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, member, text));
         panel->isNewMessageTeam = true;
     }
-    Refresh(panel, 16, &Panel::SetTabChatTeam);
+    Refresh(panel, PanelType::ChatTeam, &Panel::SetTabChatTeam);
 }
 
 void Controller::ChatPrivate(Message& msg) {
@@ -225,7 +228,7 @@ void Controller::Notifications(Message& msg) {
     panel->notifications.clear();
     const int count = msg.ReadSByte();
     for (int i = 0; i < count; ++i) panel->notifications.push_back(msg.ReadUTF());
-    panel->SetType(12);
+    panel->SetType(PanelType::Notification);
     panel->Show();
 }
 
@@ -233,10 +236,11 @@ void Controller::ChatServer(Message& msg) {
     const std::u16string text = msg.ReadUTF();
     Panel* panel = ThePanel(*this);
     if (!panel || CmdMessage::IsBlank(text)) return;
-    const auto row = std::make_shared<CmdMessage>(panel, 52, Sender(0, CmdMessage::kServerName), text);
+    const auto row =
+        std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, Sender(0, CmdMessage::kServerName), text);
     Panel::AddChatRow(panel->cmdChatServers, row);
     if (GameScreen* game = TheGameScreen(*this)) AddChatVip(*game, row->message);
-    Refresh(panel, 24, &Panel::SetTabChatServer);
+    Refresh(panel, PanelType::ChatServer, &Panel::SetTabChatServer);
 }
 
 void Controller::DialogYesNo(Message& msg) {

@@ -27,9 +27,6 @@
 #include "Screens/ScreenManager.h"
 
 namespace {
-// Row actions: change area, the ranked player's menu, join a host's game, a mission's request.
-constexpr int kAreaAction = 32, kTopAction = 38, kMiniGameAction = 75, kGiftAction = 83;
-
 Panel& PanelOf(ScreenManager* sm) {
     if (!sm || !sm->panel) throw std::runtime_error("no panel");
     return *sm->panel;
@@ -60,7 +57,7 @@ void Controller::AreaList(Message& msg) {
     InfoDlg::Hide();
     panel.areas.clear();
     for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdArea>(&panel, kAreaAction, i);
+        auto row = std::make_shared<CmdArea>(&panel, PanelAction::AreaRow, i);
         row->areaId = msg.ReadSByte();
         row->maxPlayer = msg.ReadSByte();
         row->numPlayer = msg.ReadSByte();
@@ -76,7 +73,7 @@ void Controller::TopList(Message& msg) {
     InfoDlg::Hide();
     panel.tops.clear();
     for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdTop>(&panel, kTopAction, i);
+        auto row = std::make_shared<CmdTop>(&panel, PanelAction::TopRow, i);
         row->topId = i;
         const int id = msg.ReadInt();
         row->player = ReadPerson(msg, id);
@@ -94,7 +91,7 @@ void Controller::MiniGame(Message& msg) {
     panel.cmdPlayerMiniGames.clear();
     for (int n = msg.ReadShort(), i = 0; i < n; ++i) {
         const int hostId = msg.ReadInt();
-        auto row = std::make_shared<CmdPlayerMiniGame>(&panel, kMiniGameAction, hostId);
+        auto row = std::make_shared<CmdPlayerMiniGame>(&panel, PanelAction::MiniGameRow, hostId);
         row->id = i;
         row->player = ReadPerson(msg, hostId);
         row->isOnline = msg.ReadBool();
@@ -127,7 +124,7 @@ void Controller::Mission(Message& msg) {
     panel.gifts.clear();
     panel.giftType = msg.ReadSByte();
     for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdGift>(&panel, kGiftAction, i);
+        auto row = std::make_shared<CmdGift>(&panel, PanelAction::GiftRow, i);
         row->index = i + 1;
         row->name = msg.ReadUTF();
         row->description = msg.ReadUTF();

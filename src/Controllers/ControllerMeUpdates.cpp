@@ -47,14 +47,6 @@
 
 namespace {
 
-// Action ids of the rows, received by the panel.
-constexpr int kActionFriend = 33;
-constexpr int kActionEnemy = 34;
-constexpr int kActionMap = 39;
-constexpr int kActionAchievement = 40;
-constexpr int kActionTeam = 41;
-constexpr int kActionTeamMember = 45;
-
 constexpr int kNewSlots = 8;
 
 // What every reader works on.
@@ -409,10 +401,10 @@ void PeopleList(Update& u, std::vector<std::shared_ptr<CmdFriend>>& list, int ac
 
 void Friends(Update& u) {
     InfoDlg::Hide();
-    PeopleList(u, u.panel.friends, kActionFriend, TabPanel::tabFriend->type);
+    PeopleList(u, u.panel.friends, PanelAction::FriendRow, TabPanel::tabFriend->type);
 }
 
-void Enemies(Update& u) { PeopleList(u, u.panel.enemys, kActionEnemy, TabPanel::tabEnemy->type); }
+void Enemies(Update& u) { PeopleList(u, u.panel.enemys, PanelAction::EnemyRow, TabPanel::tabEnemy->type); }
 
 void EffectStarted(Update& u) {
     const int templateId = u.in.ReadShort();
@@ -431,7 +423,7 @@ void Revived(Update& u) {
 // ---- team ----
 
 std::shared_ptr<CmdTeamMember> ReadMember(Update& u, int index) {
-    auto row = MakeRow<CmdTeamMember>(u.panel, kActionTeamMember, index);
+    auto row = MakeRow<CmdTeamMember>(u.panel, PanelAction::TeamMemberRow, index);
     row->player = std::make_shared<Player>();
     row->player->id = u.in.ReadInt();
     row->player->name = u.in.ReadUTF();
@@ -478,7 +470,7 @@ void TeamUpdate(Update& u) {
         case 6: {
             u.panel.teams.clear();
             for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-                auto row = MakeRow<CmdTeam>(u.panel, kActionTeam, i);
+                auto row = MakeRow<CmdTeam>(u.panel, PanelAction::TeamRow, i);
                 row->teamId = u.in.ReadInt();
                 row->player = std::make_shared<Player>();
                 row->player->id = u.in.ReadInt();
@@ -508,7 +500,7 @@ void Destinations(Update& u) {
     u.panel.mapsSpaceship.clear();
     u.panel.lastMapSpaceshipId = -1;
     for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = MakeRow<CmdMap>(u.panel, kActionMap, i);
+        auto row = MakeRow<CmdMap>(u.panel, PanelAction::MapSpaceshipRow, i);
         row->index = i;
         row->mapTemplate = std::make_shared<MapTemplate>();
         row->mapTemplate->name = u.in.ReadUTF();
@@ -579,7 +571,7 @@ void DailyTask(Update& u) {
 void Achievements(Update& u) {
     u.panel.achievements.clear();
     for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = MakeRow<CmdAchievement>(u.panel, kActionAchievement, i);
+        auto row = MakeRow<CmdAchievement>(u.panel, PanelAction::AchievementRow, i);
         row->index = i + 1;
         row->name = u.in.ReadUTF();
         row->description = u.in.ReadUTF();

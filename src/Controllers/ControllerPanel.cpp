@@ -12,8 +12,6 @@
 namespace panel_msg {
 namespace {
 
-constexpr int kUpgradeType = 2;
-
 // Each field is written whole, in wire order, as soon as it is read.
 void ReadUpgradeTexts(MyReader& in, Panel& panel, const std::string& from) {
     try {
@@ -44,7 +42,7 @@ void Open(MyReader& in, Panel& panel, const std::string& from) {
         engine::Log::Info("Controller: " + from + " names no panel type " + std::to_string(type));
         return;
     }
-    if (type == kUpgradeType) ReadUpgradeTexts(in, panel, from);
+    if (type == PanelType::Upgrade) ReadUpgradeTexts(in, panel, from);
     panel.SetType(type);
     panel.Show();
 }

@@ -24,7 +24,6 @@
 #include "Screens/ScreenManager.h"
 
 namespace {
-constexpr int kClanMemberAction = 68;
 
 Panel& ThePanel(ScreenManager* sm) {
     if (!sm || !sm->panel) throw std::runtime_error("no panel");
@@ -67,7 +66,7 @@ std::shared_ptr<Item> ReadShopItem(Message& msg, int typeShop) {
 }
 
 std::shared_ptr<CmdClanMember> ReadClanMember(Message& msg, Panel& panel, int index) {
-    auto member = std::make_shared<CmdClanMember>(&panel, kClanMemberAction, index);
+    auto member = std::make_shared<CmdClanMember>(&panel, PanelAction::ClanMemberRow, index);
     member->playerId = msg.ReadInt();
     member->roleId = msg.ReadSByte();
     member->name = msg.ReadUTF();

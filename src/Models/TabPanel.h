@@ -8,12 +8,13 @@
 #include <string>
 
 #include "Commands/Command.h"
+#include "Models/PanelType.h"
 
 class MyGraphics;
 
 class TabPanel : public Command {
 public:
-    static constexpr int kTypeCount = 32;
+    static constexpr int kTypeCount = PanelType::kCount;
 
     TabPanel() = default;
     TabPanel(std::u16string name, int type);

@@ -70,8 +70,8 @@ void GameScreen::ShowMenuPlayer() {
     add(u"Mời vào tổ đội", 26);
     if (me->clan && me->clan->roleId <= kLastInvitingRole && !other->clan) add(u"Mời vào bang hội", 34);
     if (ScreenManager::instance && ScreenManager::instance->panel)
-        rows.push_back(
-            std::make_shared<CmdMenu>(u"Nhắn tin\n" + other->name, ScreenManager::instance->panel.get(), 35, other));
+        rows.push_back(std::make_shared<CmdMenu>(u"Nhắn tin\n" + other->name, ScreenManager::instance->panel.get(),
+                                                 PanelAction::MessagePlayer, other));
     if (me->level >= kTradeLevel) add(u"Giao dịch", 28);
     if (me->level >= kSoloLevel) add(u"Thách đấu", 29);
     add(u"Kết bạn", 31);

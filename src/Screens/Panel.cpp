@@ -92,27 +92,30 @@ Panel::Panel(ScreenManager* screenManager) : screenManager(screenManager) {
     LoadNumbered(imgGender, "img_gender_");
 
     // The fixed commands.
-    cmdClose = std::make_shared<Command>(kDir + "btn_close", kDir + "btn_close_focus", kDir + "btn_close_click",
-                                         this, 1);
+    cmdClose = std::make_shared<Command>(kDir + "btn_close", kDir + "btn_close_focus", kDir + "btn_close_click", this,
+                                         PanelAction::Close);
     const auto bag = Load("btn_bag");
     const auto bagClick = Load("btn_bag_click");
     const auto makeBag = [&](const std::u16string& caption, int action, int index) {
         return std::make_shared<CmdBag>(caption, bag, bag, bagClick, this, action, index);
     };
-    cmdBag = makeBag(u"Túi đồ", 4, 0);
-    cmdBox = makeBag(u"Rương đồ", 4, 1);
-    cmdOutFit = makeBag(u"Trang bị", 4, 2);
-    cmdInfoPlayer = makeBag(u"Thông tin", 4, 3);
-    cmdTabDisciples = {makeBag(u"Thông tin", 77, 0), makeBag(u"Kĩ năng", 77, 1), makeBag(u"Trạng thái", 77, 2)};
-    cmdChat = std::make_shared<Command>(kDir + "btn_small", kDir + "btn_small_focus", kDir + "btn_small_click",
-                                        u"Chat", this, 51);
-    itemUpgrade = std::make_shared<ItemPanel>(this, 19);
-    itemNextUpgrade = std::make_shared<ItemPanel>(this, 20);
-    cmdUpgrade = std::make_shared<CmdMini>(u"Cường hóa", this, 21);
-    cmdTrade = std::make_shared<CmdMini>(u"Khóa", this, 59);
-    cmdAddCoin = std::make_shared<Command>(kDir + "btn_add", kDir + "btn_add_focus", kDir + "btn_add_click", this, 60);
+    cmdBag = makeBag(u"Túi đồ", PanelAction::BagSubTab, 0);
+    cmdBox = makeBag(u"Rương đồ", PanelAction::BagSubTab, 1);
+    cmdOutFit = makeBag(u"Trang bị", PanelAction::BagSubTab, 2);
+    cmdInfoPlayer = makeBag(u"Thông tin", PanelAction::BagSubTab, 3);
+    cmdTabDisciples = {makeBag(u"Thông tin", PanelAction::DiscipleSubTab, 0),
+                       makeBag(u"Kĩ năng", PanelAction::DiscipleSubTab, 1),
+                       makeBag(u"Trạng thái", PanelAction::DiscipleSubTab, 2)};
+    cmdChat = std::make_shared<Command>(kDir + "btn_small", kDir + "btn_small_focus", kDir + "btn_small_click", u"Chat",
+                                        this, PanelAction::SendChat);
+    itemUpgrade = std::make_shared<ItemPanel>(this, PanelAction::UpgradeCell);
+    itemNextUpgrade = std::make_shared<ItemPanel>(this, PanelAction::NextUpgradeCell);
+    cmdUpgrade = std::make_shared<CmdMini>(u"Cường hóa", this, PanelAction::Upgrade);
+    cmdTrade = std::make_shared<CmdMini>(u"Khóa", this, PanelAction::TradeLock);
+    cmdAddCoin = std::make_shared<Command>(kDir + "btn_add", kDir + "btn_add_focus", kDir + "btn_add_click", this,
+                                           PanelAction::TradeAddCoin);
     for (int i = 0; i < 4; ++i) {
-        cmdPotentials[i] = std::make_shared<CmdPotential>(this, 16, i);
+        cmdPotentials[i] = std::make_shared<CmdPotential>(this, PanelAction::PotentialButton, i);
         cmdPotentials[i]->icon = Load("img_potential_" + std::to_string(i));
     }
     textChat = std::make_shared<TextField>(kDir + "input_chat");
@@ -162,51 +165,60 @@ void Panel::ResetForTests() {
 // take its input. A tab family fills its types' set-up and painter from its own file; until then
 // the row's list shows empty.
 
-const std::array<Panel::PanelType, Panel::kTypeCount>& Panel::Types() {
+const std::array<Panel::TypeRow, Panel::kTypeCount>& Panel::Types() {
     using P = Panel;
-    static const std::array<PanelType, kTypeCount> types = [] {
-        const std::vector<TabEntry> chats = {{14}, {16}, {15}, {17}, {24}};
-        const std::vector<TabEntry> tasks = {{4}, {5}};
-        const std::vector<TabEntry> clan = {{19}, {20}, {-1, u"Tin nhắn", 15}};
-        std::array<PanelType, kTypeCount> t;
-        t[0] = {{}, &P::AddOwnTabs, &P::SetTabBag, &P::PaintBag, &P::RowsBag};
-        t[1] = {{}, &P::AddOwnTabs, &P::SetTabSkill, &P::PaintSkill, &P::RowsSkill};
-        t[2] = {{{2}, {0}}, nullptr, &P::SetTabUpgrade, &P::PaintUpgrade, &P::RowsUpgrade};
-        t[3] = {{}, &P::AddShopTabs, &P::SetTabShop, &P::PaintShop, &P::RowsShop};
-        t[4] = {tasks, nullptr, &P::SetTabTask, &P::PaintTask, nullptr};
-        t[5] = {tasks, nullptr, &P::SetTabTaskOrther, &P::PaintTaskOrther, nullptr};
-        t[6] = {{{6}}, nullptr, &P::SetTabArea, &P::PaintArea, &P::RowsArea};
-        t[7] = {{{7}}, nullptr, &P::SetTabFriend, &P::PaintFriend, &P::RowsFriend};
-        t[8] = {{{8}}, nullptr, &P::SetTabEnemy, &P::PaintEnemy, &P::RowsEnemy};
-        t[9] = {{{9}}, nullptr, &P::SetTabTop, &P::PaintTop, &P::RowsTop};
-        t[10] = {{{10}}, nullptr, &P::SetTabMapSpaceship, &P::PaintMapSpaceship, &P::RowsMapSpaceship};
-        t[11] = {{{11}}, nullptr, &P::SetTabAchivement, &P::PaintAchivement, &P::RowsAchievement};
-        t[12] = {{{12}}, nullptr, &P::SetTabNotification, &P::PaintNotification, nullptr};
-        t[13] = {{{13}, {-1, u"Tin nhắn", 16}}, nullptr, &P::SetTabTeam, &P::PaintTeam, &P::RowsTeam};
-        t[14] = {chats, nullptr, &P::SetTabChatGlobal, &P::PaintChatGlobal, &P::RowsChatChannel};
-        t[15] = {chats, nullptr, &P::SetTabChatClan, &P::PaintChatClan, &P::RowsChatChannel};
-        t[16] = {chats, nullptr, &P::SetTabChatTeam, &P::PaintChatTeam, &P::RowsChatChannel};
-        t[17] = {chats, nullptr, &P::SetTabChatPlayer, &P::PaintChatPlayer, &P::RowsChatPlayer};
-        t[18] = {{{18}, {0}}, nullptr, &P::SetTabTrade, &P::PaintTrade, &P::RowsTrade};
-        t[19] = {clan, nullptr, &P::SetTabClanInfo, &P::PaintClanInfo, &P::RowsClanInfo};
-        t[20] = {clan, nullptr, &P::SetTabClanMember, &P::PaintClanMember, &P::RowsClanMember};
-        t[21] = {{}, &P::AddViewPlayerTabs, &P::SetTabViewPlayer, &P::PaintViewPlayer, &P::RowsBody};
-        t[22] = {{{22}}, nullptr, &P::SetTabSetting, &P::PaintSetting, &P::RowsSetting};
-        t[23] = {{{23}}, nullptr, &P::SetTabFlag, &P::PaintFlag, &P::RowsFlag};
-        t[24] = {chats, nullptr, &P::SetTabChatServer, &P::PaintChatServer, nullptr};
-        t[25] = {{{25}}, nullptr, &P::SetTabMiniGame, &P::PaintMiniGame, &P::RowsMiniGame};
-        t[26] = {{}, &P::AddOwnTabs, &P::SetTabDisciple, &P::PaintDisciple, &P::RowsDisciple};
-        t[27] = {{{27}}, nullptr, &P::SetTabReward, &P::PaintReward, &P::RowsReward};
-        t[28] = {{{28}}, nullptr, &P::SetTabGift, &P::PaintGift, &P::RowsGift};
-        t[29] = {{{29}, {30}}, nullptr, &P::SetTabPlayerInMap, &P::PaintPlayerInMap, &P::RowsPlayerInMap};
-        t[30] = {{}, nullptr, &P::SetTabSettingFocus, &P::PaintSettingFocus, &P::RowsSettingFocus};
-        t[31] = {{}, &P::AddOwnTabs, &P::SetTabPet, &P::PaintPet, &P::RowsBody};
+    namespace T = PanelType;
+    static const std::array<TypeRow, kTypeCount> types = [] {
+        const std::vector<TabEntry> chats = {
+            {T::ChatGlobal}, {T::ChatTeam}, {T::ChatClan}, {T::ChatPlayer}, {T::ChatServer}};
+        const std::vector<TabEntry> tasks = {{T::Task}, {T::TaskOrther}};
+        const std::vector<TabEntry> clan = {{T::ClanInfo}, {T::ClanMember}, {-1, u"Tin nhắn", T::ChatClan}};
+        std::array<TypeRow, kTypeCount> t;
+        t[T::Inventory] = {{}, &P::AddOwnTabs, &P::SetTabBag, &P::PaintBag, &P::RowsBag};
+        t[T::Skill] = {{}, &P::AddOwnTabs, &P::SetTabSkill, &P::PaintSkill, &P::RowsSkill};
+        t[T::Upgrade] = {{{T::Upgrade}, {T::Inventory}}, nullptr, &P::SetTabUpgrade, &P::PaintUpgrade, &P::RowsUpgrade};
+        t[T::Shop] = {{}, &P::AddShopTabs, &P::SetTabShop, &P::PaintShop, &P::RowsShop};
+        t[T::Task] = {tasks, nullptr, &P::SetTabTask, &P::PaintTask, nullptr};
+        t[T::TaskOrther] = {tasks, nullptr, &P::SetTabTaskOrther, &P::PaintTaskOrther, nullptr};
+        t[T::Area] = {{{T::Area}}, nullptr, &P::SetTabArea, &P::PaintArea, &P::RowsArea};
+        t[T::Friend] = {{{T::Friend}}, nullptr, &P::SetTabFriend, &P::PaintFriend, &P::RowsFriend};
+        t[T::Enemy] = {{{T::Enemy}}, nullptr, &P::SetTabEnemy, &P::PaintEnemy, &P::RowsEnemy};
+        t[T::Top] = {{{T::Top}}, nullptr, &P::SetTabTop, &P::PaintTop, &P::RowsTop};
+        t[T::MapSpaceship] = {
+            {{T::MapSpaceship}}, nullptr, &P::SetTabMapSpaceship, &P::PaintMapSpaceship, &P::RowsMapSpaceship};
+        t[T::Achievement] = {
+            {{T::Achievement}}, nullptr, &P::SetTabAchivement, &P::PaintAchivement, &P::RowsAchievement};
+        t[T::Notification] = {{{T::Notification}}, nullptr, &P::SetTabNotification, &P::PaintNotification, nullptr};
+        t[T::Team] = {
+            {{T::Team}, {-1, u"Tin nhắn", T::ChatTeam}}, nullptr, &P::SetTabTeam, &P::PaintTeam, &P::RowsTeam};
+        t[T::ChatGlobal] = {chats, nullptr, &P::SetTabChatGlobal, &P::PaintChatGlobal, &P::RowsChatChannel};
+        t[T::ChatClan] = {chats, nullptr, &P::SetTabChatClan, &P::PaintChatClan, &P::RowsChatChannel};
+        t[T::ChatTeam] = {chats, nullptr, &P::SetTabChatTeam, &P::PaintChatTeam, &P::RowsChatChannel};
+        t[T::ChatPlayer] = {chats, nullptr, &P::SetTabChatPlayer, &P::PaintChatPlayer, &P::RowsChatPlayer};
+        t[T::Trade] = {{{T::Trade}, {T::Inventory}}, nullptr, &P::SetTabTrade, &P::PaintTrade, &P::RowsTrade};
+        t[T::ClanInfo] = {clan, nullptr, &P::SetTabClanInfo, &P::PaintClanInfo, &P::RowsClanInfo};
+        t[T::ClanMember] = {clan, nullptr, &P::SetTabClanMember, &P::PaintClanMember, &P::RowsClanMember};
+        t[T::ViewPlayer] = {{}, &P::AddViewPlayerTabs, &P::SetTabViewPlayer, &P::PaintViewPlayer, &P::RowsBody};
+        t[T::Setting] = {{{T::Setting}}, nullptr, &P::SetTabSetting, &P::PaintSetting, &P::RowsSetting};
+        t[T::Flag] = {{{T::Flag}}, nullptr, &P::SetTabFlag, &P::PaintFlag, &P::RowsFlag};
+        t[T::ChatServer] = {chats, nullptr, &P::SetTabChatServer, &P::PaintChatServer, nullptr};
+        t[T::MiniGame] = {{{T::MiniGame}}, nullptr, &P::SetTabMiniGame, &P::PaintMiniGame, &P::RowsMiniGame};
+        t[T::Disciple] = {{}, &P::AddOwnTabs, &P::SetTabDisciple, &P::PaintDisciple, &P::RowsDisciple};
+        t[T::Reward] = {{{T::Reward}}, nullptr, &P::SetTabReward, &P::PaintReward, &P::RowsReward};
+        t[T::Gift] = {{{T::Gift}}, nullptr, &P::SetTabGift, &P::PaintGift, &P::RowsGift};
+        t[T::PlayerInMap] = {{{T::PlayerInMap}, {T::SettingFocus}},
+                             nullptr,
+                             &P::SetTabPlayerInMap,
+                             &P::PaintPlayerInMap,
+                             &P::RowsPlayerInMap};
+        t[T::SettingFocus] = {{}, nullptr, &P::SetTabSettingFocus, &P::PaintSettingFocus, &P::RowsSettingFocus};
+        t[T::Pet] = {{}, &P::AddOwnTabs, &P::SetTabPet, &P::PaintPet, &P::RowsBody};
         return t;
     }();
     return types;
 }
 
-const Panel::PanelType* Panel::TypeOf(int type) {
+const Panel::TypeRow* Panel::TypeOf(int type) {
     if (type < 0 || type >= kTypeCount) return nullptr;
     return &Types()[type];
 }
@@ -223,20 +235,20 @@ void Panel::AddOwnTabs() {
 }
 
 void Panel::AddShopTabs() {
-    for (const auto& page : itemsShop) tabs.push_back(std::make_shared<TabPanel>(page.first, 3));
+    for (const auto& page : itemsShop) tabs.push_back(std::make_shared<TabPanel>(page.first, PanelType::Shop));
     tabs.push_back(TabPanel::tabInventory);
 }
 
 void Panel::AddViewPlayerTabs() {
     tabs.push_back(TabPanel::tabViewPlayer);
-    if (viewers.size() >= 2) tabs.push_back(std::make_shared<TabPanel>(u"Đệ tử", 21));
+    if (viewers.size() >= 2) tabs.push_back(std::make_shared<TabPanel>(u"Đệ tử", PanelType::ViewPlayer));
     tabs.push_back(TabPanel::tabPet);
 }
 
 void Panel::SetUpList() { SetListRect(); }
 
 void Panel::SetUpAgain() {
-    if (const PanelType* row = TypeOf(type)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
+    if (const TypeRow* row = TypeOf(type)) (this->*(row->setUp ? row->setUp : &Panel::SetUpList))();
 }
 
 // ---- Opening and closing. ----
@@ -257,7 +269,7 @@ void Panel::SetType(int newType) {
     imgBgr = imgBgrBig;
     isShowBag = isShowOutFit = true;
 
-    if (const PanelType* row = TypeOf(newType)) {
+    if (const TypeRow* row = TypeOf(newType)) {
         for (const TabEntry& tab : row->tabs)
             tabs.push_back(tab.shared >= 0 ? TabPanel::All()[tab.shared]
                                           : std::make_shared<TabPanel>(tab.name, tab.type));
@@ -287,7 +299,7 @@ void Panel::SetTab(int newType) {
         tab.y = y - tab.h + 5;
         tab.caption = tab.name;
         tab.anchor = StaticObj::TOP_LEFT;
-        tab.actionId = 2;
+        tab.actionId = PanelAction::SelectTab;
         tab._object = static_cast<int>(i);
         tab.actionListener = this;
     }
@@ -377,14 +389,15 @@ void Panel::Paint(MyGraphics& g) {
     for (size_t i = 0; i < tabs.size(); ++i) {
         TabPanel& tab = *tabs[i];
         tab.Paint(g, static_cast<int>(i) == tabIndex);
-        const bool unread = (tab.type == 16 && isNewMessageTeam) || (tab.type == 15 && isNewMessageClan) ||
-                            (tab.type == 17 && IsNewPlayerMessage());
+        const bool unread = (tab.type == PanelType::ChatTeam && isNewMessageTeam) ||
+                            (tab.type == PanelType::ChatClan && isNewMessageClan) ||
+                            (tab.type == PanelType::ChatPlayer && IsNewPlayerMessage());
         if (unread && Canvas::gameTick % 30 <= 14)
             g.DrawImage(GameScreen::imgLight, tab.x + tab.w / 2, tab.y + tab.h / 2, StaticObj::VCENTER_HCENTER);
     }
     g.DrawImage(imgBgr, x, y);
     cmdClose->Paint(g);
-    if (const PanelType* row = TypeOf(type); row && row->paint) (this->*row->paint)(g);
+    if (const TypeRow* row = TypeOf(type); row && row->paint) (this->*row->paint)(g);
     g.Reset();
     if (tabInfo->isShow) tabInfo->Paint(g);
     if (chatTxtField->isShow) chatTxtField->Paint(g);

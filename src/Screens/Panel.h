@@ -20,6 +20,8 @@
 
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Models/PanelType.h"
+#include "Screens/PanelAction.h"
 
 class ChatTextField;
 class ClientInput;
@@ -57,7 +59,7 @@ class TextField;
 
 class Panel : public IActionListener, public IChatable {
 public:
-    static constexpr int kTypeCount = 32;
+    static constexpr int kTypeCount = PanelType::kCount;
     static constexpr int kBodyCells = 20;
     // Inset of a list tab's rectangle from the frame, on every side.
     static constexpr int kListInset = 35;
@@ -569,15 +571,15 @@ private:
         const char16_t* name = nullptr;  // a tab made for this opening, with its type
         int type = 0;
     };
-    struct PanelType {
+    struct TypeRow {
         std::vector<TabEntry> tabs;
         void (Panel::*moreTabs)() = nullptr;
         void (Panel::*setUp)() = nullptr;
         void (Panel::*paint)(MyGraphics&) = nullptr;
         bool (Panel::*rows)(Pointer, int, int) = nullptr;
     };
-    static const std::array<PanelType, kTypeCount>& Types();
-    static const PanelType* TypeOf(int type);
+    static const std::array<TypeRow, kTypeCount>& Types();
+    static const TypeRow* TypeOf(int type);
 
     // Strips that depend on the world.
     void AddOwnTabs();

@@ -58,10 +58,10 @@ const int* BoxedInt(const std::any& p) { return std::any_cast<int>(&p); }
 
 // The shared entries of a menu about a character.
 std::shared_ptr<CmdMenu> ViewEntry(Panel& panel, int playerId) {
-    return std::make_shared<CmdMenu>(u"Xem thông tin", &panel, 72, playerId);
+    return std::make_shared<CmdMenu>(u"Xem thông tin", &panel, PanelAction::ViewPlayer, playerId);
 }
 std::shared_ptr<CmdMenu> MessageEntry(Panel& panel, const std::shared_ptr<Player>& player) {
-    return std::make_shared<CmdMenu>(u"Nhắn tin\n" + player->name, &panel, 35, player);
+    return std::make_shared<CmdMenu>(u"Nhắn tin\n" + player->name, &panel, PanelAction::MessagePlayer, player);
 }
 
 // The wait box for a request, once it was queued.
@@ -92,16 +92,16 @@ const std::map<int, Panel::Action>& Panel::Actions() {
     using A = const std::any&;
     static const std::map<int, Action> actions = {
         // Frame and tabs.
-        {1, [](P& s, A) { s.Close(); }},
-        {2, [](P& s, A p) {
+        {PanelAction::Close, [](P& s, A) { s.Close(); }},
+        {PanelAction::SelectTab, [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.tabs.size(), i) || !s.tabs[i]) return;
              s.tabIndex = static_cast<int>(i);
              s.SetTab(s.tabs[i]->type);
          }},
         // Bag and equipment.
-        {3, [](P& s, A p) { s.ActBagCell(p); }},
-        {4, [](P& s, A p) {  // the four sub-tabs: bag, box, outfit, information
+        {PanelAction::BagCell, [](P& s, A p) { s.ActBagCell(p); }},
+        {PanelAction::BagSubTab, [](P& s, A p) {  // the four sub-tabs: bag, box, outfit, information
              const int* which = BoxedInt(p);
              if (!which) return;
              bool& flag = *which < 2 ? s.isShowBag : s.isShowOutFit;
@@ -110,35 +110,35 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              flag = wanted;
              s.SetTab(0);
          }},
-        {5, [](P& s, A p) { s.ActBodyCell(p); }},
-        {6, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_USE_ITEM); }},
-        {7, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_THROW_ITEM); }},
-        {8, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_UNDRESS_ITEM); }},
-        {9, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_PUT_IN_ITEM); }},
-        {10, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
+        {PanelAction::BodyCell, [](P& s, A p) { s.ActBodyCell(p); }},
+        {PanelAction::UseItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_USE_ITEM); }},
+        {PanelAction::ThrowItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_THROW_ITEM); }},
+        {PanelAction::UndressItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_UNDRESS_ITEM); }},
+        {PanelAction::PutInBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_PUT_IN_ITEM); }},
+        {PanelAction::TakeOutOfBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
         // Skills and potential.
-        {11, [](P& s, A p) {
+        {PanelAction::SkillRow, [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.skills.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              if (s.skills[i] && s.skills[i]->skill) s.ViewSkill(s.skills[i]->skill);
          }},
-        {12, [](P&, A p) {
+        {PanelAction::SkillUp, [](P&, A p) {
              const auto skill = SkillOf(p);
              if (!skill || !skill->template_ || !Player::me) return;
              if (Player::me->pointSkill < 1) return Notice(u"Bạn còn thiếu 1 điểm");
              Service::upSkill(skill->template_->id, 1);
          }},
-        {13, [](P& s, A) {
+        {PanelAction::SkillAssign, [](P& s, A) {
              s.tabInfo->Close();
              Entries entries;
              if (const GameScreen* game = TheGameScreen(s))
                  for (size_t slot = 1; slot <= game->keySkills.size(); ++slot)
                      entries.push_back(std::make_shared<CmdMenu>(u"Ô đánh " + Utils::GetMoneys(static_cast<int64_t>(slot)),
-                                                                 &s, 14, static_cast<int>(slot)));
+                                                                 &s, PanelAction::SkillKeySlot, static_cast<int>(slot)));
              OpenMenu(std::move(entries));
          }},
-        {14, [](P& s, A p) {
+        {PanelAction::SkillKeySlot, [](P& s, A p) {
              const int* slot = BoxedInt(p);
              const auto row = s.indexSelect >= 0 && s.indexSelect < static_cast<int>(s.skills.size())
                                   ? s.skills[static_cast<size_t>(s.indexSelect)]
@@ -148,136 +148,136 @@ const std::map<int, Panel::Action>& Panel::Actions() {
                  Service::SaveKeySkill(skill->template_->id, *slot);
              s.tabInfo->Close();
          }},
-        {15, [](P& s, A) { s.tabInfo->Close(); }},
-        {16, [](P& s, A p) {
+        {PanelAction::SkillOk, [](P& s, A) { s.tabInfo->Close(); }},
+        {PanelAction::PotentialButton, [](P& s, A p) {
              const int* index = BoxedInt(p);
              const auto owner = s.PotentialOwner();
              if (!index || *index < 0 || *index > 3 || !owner) return;
              s.indexSelect = *index;
              s.ViewPotential(owner, *index);
          }},
-        {17, [](P& s, A p) { s.ActPotentialUp(p); }},
-        {18, [](P& s, A) {
+        {PanelAction::PotentialUp, [](P& s, A p) { s.ActPotentialUp(p); }},
+        {PanelAction::PotentialUpMany, [](P& s, A) {
              s.tabInfo->Close();
              DigitsInput(s, PlayerText::input_point_potential, 4);
          }},
         // Upgrade.
-        {19, [](P& s, A) {
+        {PanelAction::UpgradeCell, [](P& s, A) {
              if (s.itemUpgrade->item) s.ViewItem(s.itemUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
          }},
-        {20, [](P& s, A) {
+        {PanelAction::NextUpgradeCell, [](P& s, A) {
              if (s.itemNextUpgrade->item) s.ViewItem(s.itemNextUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
          }},
-        {21, [](P& s, A) { s.ActUpgrade(); }},
-        {22, [](P& s, A) {
+        {PanelAction::Upgrade, [](P& s, A) { s.ActUpgrade(); }},
+        {PanelAction::UpgradeTakeOut, [](P& s, A) {
              s.tabInfo->Close();
              s.indexUpgrade = -1;
          }},
-        {23, [](P& s, A p) {
+        {PanelAction::UpgradeMaterialCell, [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.itemsUpgrade.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              if (s.itemsUpgrade[i] && s.itemsUpgrade[i]->item) s.ViewItem(s.itemsUpgrade[i]->item, VIEW_ITEM_UPGRADE_LIST);
          }},
-        {24, [](P& s, A p) {
+        {PanelAction::UpgradeMaterialTakeOut, [](P& s, A p) {
              s.tabInfo->Close();
              const auto item = ItemOf(p);
              if (!item) return;
              auto& chosen = s.indexsUpgrade;
              if (const auto at = std::find(chosen.begin(), chosen.end(), item->indexUI); at != chosen.end()) chosen.erase(at);
          }},
-        {25, [](P& s, A p) {
+        {PanelAction::UpgradeChoose, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) s.ActChooseUpgrade(item);
          }},
         // Shop and market.
-        {26, [](P& s, A p) {
+        {PanelAction::ShopCell, [](P& s, A p) {
              if (const int* row = BoxedInt(p))
                  if (const auto item = s.ShopItemAt(*row)) s.ViewItem(item, VIEW_TIEM_SHOP);
          }},
-        {27, [](P& s, A p) {
+        {PanelAction::MarketBuy, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) {
                  InfoDlg::ShowWait();
                  Service::ConsignmentAction(1, -1, item->id, -1, -1);
              }
          }},
-        {28, [](P& s, A p) {
+        {PanelAction::MarketCollect, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) {
                  InfoDlg::ShowWait();
                  Service::ConsignmentAction(2, -1, item->id, -1, -1);
              }
          }},
-        {29, [](P& s, A p) {
+        {PanelAction::ShopBuy, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) {
                  InfoDlg::ShowWait();
                  Service::BuyItem(s.tabIndex, item->id);
              }
          }},
-        {30, [](P& s, A p) {
+        {PanelAction::ShopSell, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) WaitIf(Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI));
          }},
-        {31, [](P& s, A p) {
+        {PanelAction::MarketSell, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) s.ActSellMarket(item);
          }},
         // Lists of places and people.
-        {32, [](P& s, A p) {
+        {PanelAction::AreaRow, [](P& s, A p) {
              size_t i = 0;
              if (IndexIn(p, s.areas.size(), i)) Service::RequestChangeArea(static_cast<int>(i));
          }},
-        {33, [](P& s, A p) {
+        {PanelAction::FriendRow, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdFriend>(s.friends, p, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              const auto& who = row->player;
              OpenMenu({ViewEntry(s, who->id), MessageEntry(s, who),
-                       std::make_shared<CmdMenu>(u"Dịch chuyển đến\n" + who->name, &s, 87, who->id),
-                       std::make_shared<CmdMenu>(u"Xóa\n" + who->name, &s, 36, who)});
+                       std::make_shared<CmdMenu>(u"Dịch chuyển đến\n" + who->name, &s, PanelAction::TeleportToFriend, who->id),
+                       std::make_shared<CmdMenu>(u"Xóa\n" + who->name, &s, PanelAction::FriendRemove, who)});
          }},
-        {34, [](P& s, A p) {
+        {PanelAction::EnemyRow, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdFriend>(s.enemys, p, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              const auto& who = row->player;
-             OpenMenu({ViewEntry(s, who->id), std::make_shared<CmdMenu>(u"Trả thù", &s, 82, who->id),
-                       std::make_shared<CmdMenu>(u"Xóa", &s, 37, who)});
+             OpenMenu({ViewEntry(s, who->id), std::make_shared<CmdMenu>(u"Trả thù", &s, PanelAction::EnemyRevenge, who->id),
+                       std::make_shared<CmdMenu>(u"Xóa", &s, PanelAction::EnemyRemove, who)});
          }},
-        {35, [](P& s, A p) {
+        {PanelAction::MessagePlayer, [](P& s, A p) {
              if (const auto who = PlayerOf(p)) s.OpenChat(who);
          }},
-        {36, [](P&, A p) {
+        {PanelAction::FriendRemove, [](P&, A p) {
              if (const auto who = PlayerOf(p)) {
                  InfoDlg::ShowWait();
                  Service::FriendActions(2, who->id, u"");
              }
          }},
-        {37, [](P&, A p) {
+        {PanelAction::EnemyRemove, [](P&, A p) {
              if (const auto who = PlayerOf(p)) {
                  InfoDlg::ShowWait();
                  Service::EnemyActions(2, who->id);
              }
          }},
-        {38, [](P& s, A p) {
+        {PanelAction::TopRow, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdTop>(s.tops, p, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              OpenMenu({ViewEntry(s, row->player->id), MessageEntry(s, row->player)});
          }},
-        {39, [](P& s, A p) {
+        {PanelAction::MapSpaceshipRow, [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.mapsSpaceship.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              WaitIf(Service::RequestMapSpaceship(static_cast<int>(i)));
              s.Close();
          }},
-        {40, [](P& s, A p) {
+        {PanelAction::AchievementRow, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdAchievement>(s.achievements, p, i);
              if (!row) return;
@@ -288,105 +288,105 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              s.Close();
          }},
         // Team.
-        {41, [](P& s, A p) {
+        {PanelAction::TeamRow, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdTeam>(s.teams, p, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              OpenMenu({ViewEntry(s, row->player->id), MessageEntry(s, row->player),
-                       std::make_shared<CmdMenu>(u"Xin vào\n" + row->player->name, &s, 44, s.indexSelect)});
+                       std::make_shared<CmdMenu>(u"Xin vào\n" + row->player->name, &s, PanelAction::TeamJoin, s.indexSelect)});
          }},
-        {42, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(6, -1); }},
-        {43, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(0, -1); }},
-        {44, [](P& s, A p) {
+        {PanelAction::TeamFind, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(6, -1); }},
+        {PanelAction::TeamCreate, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(0, -1); }},
+        {PanelAction::TeamJoin, [](P& s, A p) {
              size_t i = 0;
              const auto row = RowAt<CmdTeam>(s.teams, p, i);
              if (!row) return;
              s.indexSelect = static_cast<int>(i);
              Service::TeamAction(7, row->teamId);
          }},
-        {45, [](P& s, A p) { s.ActTeamMember(p); }},
-        {46, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(2, -1); }},
-        {47, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(3, -1); }},
-        {48, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(8, -1); }},
-        {49, [](P&, A p) {
+        {PanelAction::TeamMemberRow, [](P& s, A p) { s.ActTeamMember(p); }},
+        {PanelAction::TeamLeave, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(2, -1); }},
+        {PanelAction::TeamChangeState, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(3, -1); }},
+        {PanelAction::TeamRefresh, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(8, -1); }},
+        {PanelAction::TeamPromote, [](P&, A p) {
              if (const auto who = PlayerOf(p)) {
                  InfoDlg::ShowWait();
                  Service::TeamAction(5, who->id);
              }
          }},
-        {50, [](P&, A p) {
+        {PanelAction::TeamKick, [](P&, A p) {
              if (const auto who = PlayerOf(p)) {
                  InfoDlg::ShowWait();
                  Service::TeamAction(4, who->id);
              }
          }},
         // Chat.
-        {51, [](P& s, A) { s.SendChat(); }},
-        {52, [](P& s, A p) {
+        {PanelAction::SendChat, [](P& s, A) { s.SendChat(); }},
+        {PanelAction::ChatMessageRow, [](P& s, A p) {
              const auto who = PlayerOf(p);
              if (!who || (Player::me && who->id == Player::me->id) || who->name == u"Thông báo Server") return;
              OpenMenu({ViewEntry(s, who->id), MessageEntry(s, who)});
          }},
-        {53, [](P& s, A p) { s.SelectPartner(p); }},
+        {PanelAction::ChatPartnerRow, [](P& s, A p) { s.SelectPartner(p); }},
         // Trade.
-        {54, [](P& s, A p) {
+        {PanelAction::TradePlayerCell, [](P& s, A p) {
              size_t i = 0;
              if (IndexIn(p, s.itemsPlayerTrade.size(), i) && s.itemsPlayerTrade[i])
                  s.ViewItem(s.itemsPlayerTrade[i], VIEW_ITEM_TRADE_PLAYER);
          }},
-        {55, [](P& s, A p) {
+        {PanelAction::TradeOwnCell, [](P& s, A p) {
              size_t i = 0;
              if (IndexIn(p, s.itemsTrade.size(), i) && s.itemsTrade[i]) s.ViewItem(s.itemsTrade[i], VIEW_ITEM_TRADE);
          }},
-        {56, [](P& s, A p) {
+        {PanelAction::TradeOffer, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) s.ActOfferTrade(item);
          }},
-        {57, [](P& s, A p) {
+        {PanelAction::TradeTakeOut, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) Service::TradeAction(4, -1, item->indexUI, -1);
          }},
-        {58, [](P& s, A) { s.tabInfo->Close(); }},
-        {59, [](P& s, A) {
+        {PanelAction::DetailsClose, [](P& s, A) { s.tabInfo->Close(); }},
+        {PanelAction::TradeLock, [](P& s, A) {
              Service::TradeAction(6, -1, -1, -1);
              if (s.isLock && s.isPlayerLock) s.isAccept = true;
          }},
-        {60, [](P& s, A) { DigitsInput(s, PlayerText::input_coin_trade, 10); }},
+        {PanelAction::TradeAddCoin, [](P& s, A) { DigitsInput(s, PlayerText::input_coin_trade, 10); }},
         // Clan.
-        {61, [](P& s, A) {
+        {PanelAction::ClanLeave, [](P& s, A) {
              // Both answers hide the question: it would otherwise block input for its whole time.
              auto& display = DisplayManager::instance();
              display.dialog->SetInfo(u"Bạn có chắc chắn muốn rời bang hội không?",
-                                     std::make_shared<Command>(u"Có", &s, 65), nullptr,
+                                     std::make_shared<Command>(u"Có", &s, PanelAction::ClanLeaveConfirm), nullptr,
                                      std::make_shared<Command>(u"Không", &display, DisplayManager::ACTION_CLOSE));
          }},
-        {62, [](P& s, A) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, 66)}); }},
-        {63, [](P& s, A) { TextInput(s, PlayerText::input_slogan, 50); }},
-        {64, [](P& s, A) { TextInput(s, PlayerText::input_notification, 200); }},
-        {65, [](P&, A) {
+        {PanelAction::ClanContribute, [](P& s, A) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, PanelAction::ClanContributeCoin)}); }},
+        {PanelAction::ClanSlogan, [](P& s, A) { TextInput(s, PlayerText::input_slogan, 50); }},
+        {PanelAction::ClanNotification, [](P& s, A) { TextInput(s, PlayerText::input_notification, 200); }},
+        {PanelAction::ClanLeaveConfirm, [](P&, A) {
              DisplayManager::instance().dialog->Close();
              Service::ClanAction(8, -1, nullptr);
          }},
-        {66, [](P& s, A) { DigitsInput(s, PlayerText::input_xu_clan, 9); }},
-        {67, [](P& s, A) { DigitsInput(s, PlayerText::input_diamond_clan, 9); }},
-        {68, [](P& s, A p) { s.ActClanMember(p); }},
-        {69, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(7, id, nullptr); }); }},
-        {70, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(5, id, nullptr); }); }},
-        {71, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(6, id, nullptr); }); }},
-        {72, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
+        {PanelAction::ClanContributeCoin, [](P& s, A) { DigitsInput(s, PlayerText::input_xu_clan, 9); }},
+        {PanelAction::ClanContributeDiamond, [](P& s, A) { DigitsInput(s, PlayerText::input_diamond_clan, 9); }},
+        {PanelAction::ClanMemberRow, [](P& s, A p) { s.ActClanMember(p); }},
+        {PanelAction::ClanKick, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(7, id, nullptr); }); }},
+        {PanelAction::ClanPromoteDeputy, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(5, id, nullptr); }); }},
+        {PanelAction::ClanDemote, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(6, id, nullptr); }); }},
+        {PanelAction::ViewPlayer, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
         // Settings, flags and the rest.
-        {73, [](P& s, A p) { s.ToggleSetting(p); }},
-        {74, [](P& s, A p) {
+        {PanelAction::SettingRow, [](P& s, A p) { s.ToggleSetting(p); }},
+        {PanelAction::FlagRow, [](P& s, A p) {
              size_t r = 0;
              if (!IndexIn(p, s.cmdFlags.size(), r)) return;
              s.indexSelect = static_cast<int>(r);
              Service::changePk(r > 1 ? 1 : 0, static_cast<int>(r) - 1);
              s.Close();
          }},
-        {75, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
-        {76, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(9, id, nullptr); }); }},
-        {77, [](P& s, A p) {
+        {PanelAction::MiniGameRow, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
+        {PanelAction::ClanHandOver, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(9, id, nullptr); }); }},
+        {PanelAction::DiscipleSubTab, [](P& s, A p) {
              const int* which = BoxedInt(p);
              if (!which || *which < 0 || *which > 2) return;
              if (*which == 2) {
@@ -397,33 +397,33 @@ const std::map<int, Panel::Action>& Panel::Actions() {
              s.indexTabDisciple = *which;
              s.SetTab(TabPanel::tabDisciple->type);
          }},
-        {78, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
-        {79, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
-        {80, [](P& s, A p) {
+        {PanelAction::DiscipleUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
+        {PanelAction::DiscipleWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
+        {PanelAction::RewardReceive, [](P& s, A p) {
              s.tabInfo->Close();
              if (const auto item = ItemOf(p)) {
                  InfoDlg::ShowWait();
                  Service::Reward(item->indexUI);
              }
          }},
-        {81, [](P& s, A p) {
+        {PanelAction::RewardCell, [](P& s, A p) {
              size_t i = 0;
              if (IndexIn(p, s.itemsReward.size(), i) && s.itemsReward[i]) s.ViewItem(s.itemsReward[i], VIEW_TIEM_REWARD);
          }},
-        {82, [](P&, A p) { WithPlayerId(p, [](int id) { Service::EnemyActions(3, id); }); }},
-        {83, [](P& s, A p) {
+        {PanelAction::EnemyRevenge, [](P&, A p) { WithPlayerId(p, [](int id) { Service::EnemyActions(3, id); }); }},
+        {PanelAction::GiftRow, [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.gifts.size(), i)) return;
              InfoDlg::ShowWait();
              Service::MissionAction(s.giftType, static_cast<int>(i));
          }},
-        {84, [](P& s, A) { TextInput(s, PlayerText::input_add_friend, 10); }},
-        {85, [](P& s, A p) { s.ActWalkTo(p); }},
-        {86, [](P&, A p) { ToggleSettingFocus(p); }},
-        {87, [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
-        {88, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
-        {89, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
-        {90, [](P& s, A) {
+        {PanelAction::FriendAdd, [](P& s, A) { TextInput(s, PlayerText::input_add_friend, 10); }},
+        {PanelAction::PlayerInMapRow, [](P& s, A p) { s.ActWalkTo(p); }},
+        {PanelAction::SettingFocusRow, [](P&, A p) { ToggleSettingFocus(p); }},
+        {PanelAction::TeleportToFriend, [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
+        {PanelAction::PetWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
+        {PanelAction::PetUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
+        {PanelAction::UseMany, [](P& s, A) {
              s.tabInfo->Close();
              TextInput(s, PlayerText::input_quantity_use, 10);
          }},
@@ -479,7 +479,7 @@ void Panel::ActBagCell(const std::any& p) {
     if (!item) return;
     bool shop = false;
     for (const auto& tab : tabs)
-        if (tab && tab->type == 3) shop = true;
+        if (tab && tab->type == PanelType::Shop) shop = true;
     const int kind = shop                              ? VIEW_ITEM_SHOP_BAG
                      : HasTab(TabPanel::tabUpgrade)    ? VIEW_ITEM_UPGRADE_BAG
                      : HasTab(TabPanel::tabTrade)      ? VIEW_ITEM_TRADE_BAG
@@ -589,8 +589,8 @@ void Panel::ActTeamMember(const std::any& p) {
     if (meLeads) {
         if (i == 0) return;
         OpenMenu({ViewEntry(*this, who->id), MessageEntry(*this, who),
-                  std::make_shared<CmdMenu>(u"Nhường chức", this, 49, who),
-                  std::make_shared<CmdMenu>(u"Khai trừ", this, 50, who)});
+                  std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::TeamPromote, who),
+                  std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::TeamKick, who)});
     } else if (who->id != Player::me->id) {
         OpenMenu({ViewEntry(*this, who->id), MessageEntry(*this, who)});
     }
@@ -612,10 +612,13 @@ void Panel::ActClanMember(const std::any& p) {
     const bool meLeads = leader && leader->playerId == Player::me->id;
     if (meLeads) {
         if (i == 0) return;
-        if (row->roleId == 1) entries.push_back(std::make_shared<CmdMenu>(u"Bãi nhiệm", this, 71, row->playerId));
-        if (row->roleId == 2) entries.push_back(std::make_shared<CmdMenu>(u"Phong phó bang", this, 70, row->playerId));
-        entries.push_back(std::make_shared<CmdMenu>(u"Nhường chức", this, 76, row->playerId));
-        entries.push_back(std::make_shared<CmdMenu>(u"Khai trừ", this, 69, row->playerId));
+        if (row->roleId == 1)
+            entries.push_back(std::make_shared<CmdMenu>(u"Bãi nhiệm", this, PanelAction::ClanDemote, row->playerId));
+        if (row->roleId == 2)
+            entries.push_back(
+                std::make_shared<CmdMenu>(u"Phong phó bang", this, PanelAction::ClanPromoteDeputy, row->playerId));
+        entries.push_back(std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::ClanHandOver, row->playerId));
+        entries.push_back(std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::ClanKick, row->playerId));
     }
     OpenMenu(std::move(entries));
 }

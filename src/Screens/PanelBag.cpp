@@ -29,7 +29,8 @@ void Panel::SetTabBag() {
     const int hc = Image::getImageHeight(imgBgrItem);
     items.clear();
     const size_t slots = ShownList(isShowBag).size();
-    for (size_t j = 0; j < slots; ++j) items.push_back(std::make_shared<ItemPanel>(this, 3, static_cast<int>(j)));
+    for (size_t j = 0; j < slots; ++j)
+        items.push_back(std::make_shared<ItemPanel>(this, PanelAction::BagCell, static_cast<int>(j)));
 
     xScroll = x + kListInset;
     wScroll = 6 * wc + 49;
@@ -52,7 +53,7 @@ void Panel::SetTabBag() {
 
     const int x0 = x + w - 6 * wc - 77;
     const int y0 = yScroll + kGap;
-    LayoutBody(5, x0, y0);
+    LayoutBody(PanelAction::BodyCell, x0, y0);
     // The picture stands between the two columns of the frame; its height follows the cell width.
     xPlayerBag = x0 + (6 * wc + 42) / 2;
     yPlayerBag = yScroll + 4 * wc + 25;

@@ -220,7 +220,8 @@ void Panel::OpenChat(const std::shared_ptr<Player>& player) {
                 return static_cast<int>(i);
         return -1;
     };
-    if (find() < 0) cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(this, 53, player));
+    if (find() < 0)
+        cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(this, PanelAction::ChatPartnerRow, player));
     // Setting the type lays the tab out, whose partner cap may drop the first partner: the index
     // is taken afterwards.
     SetType(TabPanel::tabChatPlayer->type);
@@ -235,12 +236,12 @@ void Panel::AddChat(const std::shared_ptr<Player>& player, const std::u16string&
     for (const auto& chat : cmdChatPlayers)
         if (chat && chat->player && chat->player->id == player->id) partner = chat;
     if (!partner) {
-        partner = std::make_shared<CmdPlayerMessage>(this, 53, player);
+        partner = std::make_shared<CmdPlayerMessage>(this, PanelAction::ChatPartnerRow, player);
         cmdChatPlayers.push_back(partner);
         CapPartners();
     }
     partner->isNew = true;
-    partner->AddMessage(std::make_shared<CmdMessage>(this, 52, player, message));
+    partner->AddMessage(std::make_shared<CmdMessage>(this, PanelAction::ChatMessageRow, player, message));
 }
 
 void Panel::AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row) {
@@ -294,7 +295,7 @@ void Panel::SendChat() {
                 indexSelect < static_cast<int>(cmdChatPlayers.size())) {
                 const std::shared_ptr<CmdPlayerMessage> partner = cmdChatPlayers[static_cast<size_t>(indexSelect)];
                 if (partner && partner->player) {
-                    partner->AddMessage(std::make_shared<CmdMessage>(this, 52, me, text));
+                    partner->AddMessage(std::make_shared<CmdMessage>(this, PanelAction::ChatMessageRow, me, text));
                     Service::chatPlayer(text, partner->player->id);
                     SetTabChatPlayer();
                 }

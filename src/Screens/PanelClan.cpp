@@ -28,10 +28,11 @@ void Panel::InitCmdClan() {
     const auto clan = OwnClan();
     if (!clan) return;
     const int role = clan->roleId;
-    if (role > 0) cmdClans.push_back(std::make_shared<CmdMini>(u"Rời bang", this, 61));
-    cmdClans.push_back(std::make_shared<CmdMini>(u"Đóng góp", this, 62));
-    if (role == 0) cmdClans.push_back(std::make_shared<CmdMini>(u"Khẩu hiệu", this, 63));
-    if (role == 0 || role == 1) cmdClans.push_back(std::make_shared<CmdMini>(u"Thông báo", this, 64));
+    if (role > 0) cmdClans.push_back(std::make_shared<CmdMini>(u"Rời bang", this, PanelAction::ClanLeave));
+    cmdClans.push_back(std::make_shared<CmdMini>(u"Đóng góp", this, PanelAction::ClanContribute));
+    if (role == 0) cmdClans.push_back(std::make_shared<CmdMini>(u"Khẩu hiệu", this, PanelAction::ClanSlogan));
+    if (role == 0 || role == 1)
+        cmdClans.push_back(std::make_shared<CmdMini>(u"Thông báo", this, PanelAction::ClanNotification));
 }
 
 void Panel::PaintClanInfo(MyGraphics& g) {

@@ -262,10 +262,12 @@ std::u16string Panel::SkillText(const Skill& skill) const {
 std::vector<std::shared_ptr<Command>> Panel::GetCmdActionSkills(const std::shared_ptr<Skill>& skill) {
     std::vector<std::shared_ptr<Command>> buttons;
     if (skill && skill->template_ && type != TabPanel::tabDisciple->type) {
-        if (skill->level < skill->template_->maxLevel) buttons.push_back(std::make_shared<CmdMini>(u"Cộng", this, 12, skill));
-        if (skill->template_->isProactive) buttons.push_back(std::make_shared<CmdMini>(u"Gán", this, 13, skill));
+        if (skill->level < skill->template_->maxLevel)
+            buttons.push_back(std::make_shared<CmdMini>(u"Cộng", this, PanelAction::SkillUp, skill));
+        if (skill->template_->isProactive)
+            buttons.push_back(std::make_shared<CmdMini>(u"Gán", this, PanelAction::SkillAssign, skill));
     }
-    if (buttons.empty()) buttons.push_back(std::make_shared<CmdMini>(u"OK", this, 15));
+    if (buttons.empty()) buttons.push_back(std::make_shared<CmdMini>(u"OK", this, PanelAction::SkillOk));
     return buttons;
 }
 
@@ -342,7 +344,8 @@ std::u16string Panel::PotentialText(const Player& player, int index) const {
 }
 
 std::vector<std::shared_ptr<Command>> Panel::GetCmdActionPotentials(int index) {
-    return {std::make_shared<CmdMini>(u"Cộng", this, 17, index), std::make_shared<CmdMini>(u"Cộng nhiều", this, 18, index)};
+    return {std::make_shared<CmdMini>(u"Cộng", this, PanelAction::PotentialUp, index),
+            std::make_shared<CmdMini>(u"Cộng nhiều", this, PanelAction::PotentialUpMany, index)};
 }
 
 void Panel::ViewPotential(const std::shared_ptr<Player>& player, int index) {

@@ -24,7 +24,9 @@ constexpr int kSkillSubTab = 1;
 // The actions that act on the own disciple from its tab or its pop-ups: the sub-tab buttons, the
 // equipment cells, the skill cells, the potential buttons and their pop-up, and the worn item's
 // "Tháo ra".
-constexpr std::array<int, 7> kDiscipleActions = {5, 11, 16, 17, 18, 77, 78};
+constexpr std::array<int, 7> kDiscipleActions = {
+    PanelAction::BodyCell,        PanelAction::SkillRow,       PanelAction::PotentialButton, PanelAction::PotentialUp,
+    PanelAction::PotentialUpMany, PanelAction::DiscipleSubTab, PanelAction::DiscipleUndress};
 
 // The sheet's lines without the clan and the last three.
 std::vector<std::u16string> DiscipleSheet(const Player& disciple) {

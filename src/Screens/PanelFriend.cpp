@@ -14,7 +14,7 @@ void PaintRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows) {
 }
 }  // namespace
 
-void Panel::InitCmdFriend() { cmdFriends = {std::make_shared<CmdMini>(u"Thêm bạn", this, 84)}; }
+void Panel::InitCmdFriend() { cmdFriends = {std::make_shared<CmdMini>(u"Thêm bạn", this, PanelAction::FriendAdd)}; }
 
 void Panel::SetTabFriend() {
     SetListRect();

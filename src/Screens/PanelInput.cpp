@@ -101,7 +101,7 @@ void Panel::RoutePointer(Pointer op, int px, int py) {
 }
 
 bool Panel::RouteRows(Pointer op, int px, int py) {
-    const PanelType* row = TypeOf(type);
+    const TypeRow* row = TypeOf(type);
     return row && row->rows && (this->*row->rows)(op, px, py);
 }
 
@@ -180,7 +180,7 @@ void Panel::KeyPress(int keyCode) {
     if (chatTxtField->isShow) return chatTxtField->KeyPress(keyCode);
     if (clientInput->isShow) return clientInput->KeyPress(keyCode);
     if (IsChatType(type)) textChat->KeyPress(keyCode);
-    if (keyCode == MyKeyMap::F1 && type == 0) {
+    if (keyCode == MyKeyMap::F1 && type == PanelType::Inventory) {
         if (indexSelect >= 0 && indexSelect < static_cast<int>(items.size()) && isShowBag && items[indexSelect]) {
             // As if the selected cell were tapped; a failure of that costs only the key.
             const std::shared_ptr<ItemPanel> cell = items[indexSelect];
@@ -190,7 +190,7 @@ void Panel::KeyPress(int keyCode) {
                 engine::Log::Warning(std::string("panel cell key: ") + e.what());
             }
         }
-    } else if (keyCode == MyKeyMap::RETURN && type == 2) {
+    } else if (keyCode == MyKeyMap::RETURN && type == PanelType::Upgrade) {
         cmdUpgrade->PerformAction();
     }
 }

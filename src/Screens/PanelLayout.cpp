@@ -144,7 +144,7 @@ void Panel::LayoutBody(int actionId, int x0, int y0) {
 }
 
 void Panel::LayoutOutfit(int x0, int y0) {
-    LayoutBody(5, x0, y0);
+    LayoutBody(PanelAction::BodyCell, x0, y0);
     const int cellW = Image::getImageWidth(imgBgrItem);
     xPlayerBag = x0 + (6 * cellW + 42) / 2;
     yPlayerBag = yScroll + 4 * cellW + 25;
@@ -284,7 +284,7 @@ void Panel::PaintStaminaBar(MyGraphics& g, const std::u16string& label, int stam
 void Panel::LayoutSkillRow(const std::vector<std::shared_ptr<Skill>>& list, int top) {
     skills.clear();
     for (size_t i = 0; i < list.size(); ++i)
-        skills.push_back(std::make_shared<CmdSkill>(this, 11, static_cast<int>(i), list[i]));
+        skills.push_back(std::make_shared<CmdSkill>(this, PanelAction::SkillRow, static_cast<int>(i), list[i]));
     // The slot picture sizes the row even while there is no slot yet.
     CmdSkill::LoadImages();
     const int slotW = Image::getImageWidth(CmdSkill::imgBgr);

@@ -11,10 +11,6 @@
 #include "Items/Item.h"
 #include "Screens/Panel.h"
 
-namespace {
-constexpr int kRewardAction = 81;
-}  // namespace
-
 void Panel::SetTabNotification() { SetListRect(); }
 
 void Panel::SetTabMiniGame() {
@@ -28,7 +24,7 @@ void Panel::SetTabReward() {
         Item* row = itemsReward[i].get();
         if (!row) continue;
         row->actionListener = this;
-        row->actionId = kRewardAction;
+        row->actionId = PanelAction::RewardCell;
         row->_object = static_cast<int>(i);
         row->isShow = true;
         row->anchor = StaticObj::TOP_LEFT;

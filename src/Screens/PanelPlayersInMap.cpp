@@ -15,7 +15,9 @@ void Panel::SetTabPlayerInMap() {
     if (game) {
         int index = 0;
         for (const auto& player : game->players)
-            if (player) cmdPlayerInMaps.push_back(std::make_shared<CmdPlayerInMap>(player, index++, this, 85, player->id, game));
+            if (player)
+                cmdPlayerInMaps.push_back(std::make_shared<CmdPlayerInMap>(
+                    player, index++, this, PanelAction::PlayerInMapRow, player->id, game));
     }
     LayoutGrid(cmdPlayerInMaps, Image::getImageWidth(imgItemShop), Image::getImageHeight(imgItemShop));
 }

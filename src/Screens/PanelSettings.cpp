@@ -26,20 +26,21 @@ constexpr const char16_t* kFocusCaptions[] = {u"Chọn Vật phẩm", u"Chọn N
 void Panel::InitCmdSetting() {
     cmdSettings.clear();
     int i = 0;
-    for (const char16_t* caption : kSettingCaptions) cmdSettings.push_back(std::make_shared<CmdSetting>(this, 73, i++, caption));
+    for (const char16_t* caption : kSettingCaptions)
+        cmdSettings.push_back(std::make_shared<CmdSetting>(this, PanelAction::SettingRow, i++, caption));
 }
 
 void Panel::InitCmdSettingFocus() {
     cmdSettingFocus.clear();
     int i = 0;
     for (const char16_t* caption : kFocusCaptions)
-        cmdSettingFocus.push_back(std::make_shared<CmdSettingFocus>(this, 86, i++, caption));
+        cmdSettingFocus.push_back(std::make_shared<CmdSettingFocus>(this, PanelAction::SettingFocusRow, i++, caption));
 }
 
 void Panel::InitCmdFlag() {
     cmdFlags.clear();
     for (int i = 0; i < static_cast<int>(strFlags.size()); ++i) {
-        auto row = std::make_shared<CmdFlag>(this, 74, i);
+        auto row = std::make_shared<CmdFlag>(this, PanelAction::FlagRow, i);
         row->name = strFlags[static_cast<size_t>(i)];
         row->description = infoFlags[static_cast<size_t>(i)];
         cmdFlags.push_back(std::move(row));

@@ -30,7 +30,7 @@ void Panel::SetTabShop() {
         Item* row = (*page)[i].get();
         if (!row) continue;
         row->actionListener = this;
-        row->actionId = 26;
+        row->actionId = PanelAction::ShopCell;
         row->_object = static_cast<int>(i);
         row->isShow = true;
         row->anchor = StaticObj::TOP_LEFT;

@@ -34,15 +34,15 @@ void Panel::InitCmdTeam() {
     };
     const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
     if (!team) {
-        add(u"Tìm", 42);
-        add(u"Tạo", 43);
+        add(u"Tìm", PanelAction::TeamFind);
+        add(u"Tạo", PanelAction::TeamCreate);
         return;
     }
     const auto& members = team->members;
     const bool leader = !members.empty() && members[0] && members[0]->player && members[0]->player->id == Player::me->id;
-    add(u"Rời", 46);
-    if (leader) add(u"Đổi trạng thái", 47);
-    add(u"Làm mới", 48);
+    add(u"Rời", PanelAction::TeamLeave);
+    if (leader) add(u"Đổi trạng thái", PanelAction::TeamChangeState);
+    add(u"Làm mới", PanelAction::TeamRefresh);
 }
 
 void Panel::PaintTeam(MyGraphics& g) {

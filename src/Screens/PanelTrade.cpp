@@ -98,7 +98,7 @@ void Panel::PaintTrade(MyGraphics& g) {
     } else {
         for (size_t i = 0; i < itemsTrade.size(); ++i) {
             if (!itemsTrade[i]) continue;
-            PlaceTradeRow(*itemsTrade[i], this, 55, static_cast<int>(i), xScroll,
+            PlaceTradeRow(*itemsTrade[i], this, PanelAction::TradeOwnCell, static_cast<int>(i), xScroll,
                           yScroll + kGap + static_cast<int>(i) * (rowH + kGap));
             itemsTrade[i]->PaintTrade(g);
         }
@@ -112,7 +112,7 @@ void Panel::PaintTrade(MyGraphics& g) {
     if (isPlayerLock) {
         for (size_t i = 0; i < itemsPlayerTrade.size(); ++i) {
             if (!itemsPlayerTrade[i]) continue;
-            PlaceTradeRow(*itemsPlayerTrade[i], this, 54, static_cast<int>(i), xScrollInfo,
+            PlaceTradeRow(*itemsPlayerTrade[i], this, PanelAction::TradePlayerCell, static_cast<int>(i), xScrollInfo,
                           yScrollInfo + static_cast<int>(i) * rowH);
             itemsPlayerTrade[i]->PaintTrade(g);
         }

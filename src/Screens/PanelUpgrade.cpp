@@ -72,7 +72,8 @@ void Panel::SetTabUpgrade() {
     itemsUpgrade.clear();
     const int cells = UpgradeChoiceLimit();
     if (cells == 0) return;
-    for (int k = 0; k < cells; ++k) itemsUpgrade.push_back(std::make_shared<ItemPanel>(this, 23, k));
+    for (int k = 0; k < cells; ++k)
+        itemsUpgrade.push_back(std::make_shared<ItemPanel>(this, PanelAction::UpgradeMaterialCell, k));
     wScroll = 6 * iw + 49;
     xScroll = x + w - 6 * iw - 84;
     if (typeUpgrade == 2) {

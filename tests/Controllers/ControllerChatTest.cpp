@@ -140,7 +140,7 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              EXPECT_EQ(row.player->id, kOther);
              EXPECT_EQ(row.player->name, u"Gió");
              EXPECT_NE(row.player, Player::me);
-             EXPECT_EQ(row.actionId, 52);
+             EXPECT_EQ(row.actionId, PanelAction::ChatMessageRow);
              EXPECT_EQ(row.actionListener, static_cast<IActionListener*>(&ThePanel()));
              ASSERT_EQ(Game().textGlobal->infos.size(), 1u);
              EXPECT_EQ(Game().textGlobal->infos[0], ThePanel().cmdChatGlobals[0]);
@@ -213,7 +213,7 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
         {"notifications", -57, wire::Builder().b(2).u(u"Bảo trì").u(u"Sự kiện"),
          [] {
              EXPECT_EQ(ThePanel().notifications, (std::vector<std::u16string>{u"Bảo trì", u"Sự kiện"}));
-             EXPECT_EQ(ThePanel().type, 12);
+             EXPECT_EQ(ThePanel().type, PanelType::Notification);
              EXPECT_TRUE(ThePanel().isShow);
          }},
         {"server notice", -53, wire::Builder().u(u"Máy chủ bảo trì lúc 12 giờ"),
@@ -327,7 +327,7 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
     EXPECT_FALSE(made[8].lock());
     EXPECT_TRUE(made[9].lock());
     // The world tab's own cap applies when it is laid out: 50, so all 21 stay.
-    ThePanel().SetType(14);
+    ThePanel().SetType(PanelType::ChatGlobal);
     EXPECT_EQ(ThePanel().cmdChatGlobals.size(), 21u);
 }
 
@@ -335,7 +335,7 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
 TEST_F(ControllerChatTest, AShownChatTabTakesTheNewRowAtOnce) {
     JoinClanAndTeam();
     Panel& panel = ThePanel();
-    panel.SetType(15);
+    panel.SetType(PanelType::ChatClan);
     panel.Show();
     panel.cmdChatClans.assign(101, std::make_shared<CmdMessage>(&panel, 52, other, u"cũ"));
     Unread(-63, wire::Builder().i(kOther).u(u"mới").u(u"Gió").s(-1));

@@ -70,7 +70,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(a.numPlayer, 20);
              EXPECT_EQ(a.numTeam, 3);
              EXPECT_TRUE(a.isColorRed);
-             EXPECT_EQ(a.actionId, 32);
+             EXPECT_EQ(a.actionId, PanelAction::AreaRow);
              EXPECT_EQ(std::any_cast<int>(a._object), 1);
              EXPECT_EQ(panel.areas[0]->numPlayer, 5);
          },
@@ -89,7 +89,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(t.player->gender, 1);
              EXPECT_EQ(t.description, u"Sức mạnh 9");
              EXPECT_TRUE(t.isOnline);
-             EXPECT_EQ(t.actionId, 38);
+             EXPECT_EQ(t.actionId, PanelAction::TopRow);
              EXPECT_EQ(std::any_cast<int>(panel.tops[1]->_object), 1);
              EXPECT_FALSE(panel.tops[1]->isOnline);
          },
@@ -106,7 +106,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_FALSE(m.isOnline);
              EXPECT_EQ(m.description, u"Xúc xắc");
              EXPECT_TRUE(panel.cmdPlayerMiniGames[0]->isOnline);
-             EXPECT_EQ(m.actionId, 75);
+             EXPECT_EQ(m.actionId, PanelAction::MiniGameRow);
          },
          25},
         {"REWARD: a 16-bit count", -24,
@@ -120,7 +120,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(r.strInfo, u"Quà");
              EXPECT_EQ(r.strExpiry, u"7 ngày");
              EXPECT_EQ(panel.itemsReward[1]->indexUI, 1);
-             EXPECT_EQ(panel.itemsReward[1]->actionId, 81);
+             EXPECT_EQ(panel.itemsReward[1]->actionId, PanelAction::RewardCell);
          },
          27},
         {"MISSION: rows numbered from 1, objects from 0", -23,
@@ -132,7 +132,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
                  EXPECT_EQ(panel.gifts[i]->index, i + 1);
                  EXPECT_EQ(std::any_cast<int>(panel.gifts[i]->_object), i);
                  EXPECT_EQ(panel.gifts[i]->type, i);
-                 EXPECT_EQ(panel.gifts[i]->actionId, 83);
+                 EXPECT_EQ(panel.gifts[i]->actionId, PanelAction::GiftRow);
              }
              EXPECT_EQ(panel.gifts[2]->name, u"Ba");
              EXPECT_EQ(panel.gifts[2]->description, u"c");
@@ -190,7 +190,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
         const auto payload = b.Bytes();
         const auto fresh = [&] {
             panel.Close();
-            panel.SetType(0);
+            panel.SetType(PanelType::Inventory);
             Screen().isHideMark = Screen().isSaveMapAutoPlay = false;
             Screen().isPaintItemSpin = Screen().isPaintCombine = false;
             Screen().itemSpins.clear();
@@ -257,7 +257,7 @@ TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
             message.insert(message.end(), payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(c.keep));
             Handle(road.command, message);
             EXPECT_TRUE(panel.isShow);
-            EXPECT_EQ(panel.type, 2);
+            EXPECT_EQ(panel.type, PanelType::Upgrade);
             EXPECT_EQ(TabPanel::tabUpgrade->name, c.name);
             EXPECT_EQ(panel.cmdUpgrade->caption, c.caption);
             EXPECT_EQ(panel.typeUpgrade, c.typeUpgrade);
@@ -268,7 +268,7 @@ TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
 
 TEST_F(ControllerListsTest, PanelOrdersCloseOrRefuseWithoutReadingMore) {
     Panel& panel = ThePanel();
-    panel.SetType(0);
+    panel.SetType(PanelType::Inventory);
     panel.Show();
     EXPECT_EQ(Handle(-27, wire::Builder().b(-1).b(5).Bytes()), 1) << "closing reads nothing more";
     EXPECT_FALSE(panel.isShow);
@@ -276,7 +276,7 @@ TEST_F(ControllerListsTest, PanelOrdersCloseOrRefuseWithoutReadingMore) {
         SCOPED_TRACE(type);
         LogLines([&] { Handle(-27, wire::Builder().b(type).Bytes()); });
         EXPECT_FALSE(panel.isShow) << "a type the panel does not have opens nothing";
-        EXPECT_EQ(panel.type, 0);
+        EXPECT_EQ(panel.type, PanelType::Inventory);
     }
 }
 
@@ -291,10 +291,10 @@ TEST_F(ControllerListsTest, AnUnknownRewardTemplateKeepsTheRowsReadAndOpensNothi
 
 TEST_F(ControllerListsTest, Empty34ChangesNothing) {
     Panel& panel = ThePanel();
-    panel.SetType(0);
+    panel.SetType(PanelType::Inventory);
     EXPECT_EQ(Handle(-34, {}), 0);
     EXPECT_FALSE(panel.isShow);
-    EXPECT_EQ(panel.type, 0);
+    EXPECT_EQ(panel.type, PanelType::Inventory);
 }
 
 }  // namespace

@@ -382,9 +382,9 @@ std::vector<Case> Cases() {
              EXPECT_EQ(row->player->gender, 2);
              EXPECT_EQ(row->player->power, 6000);
              EXPECT_FALSE(row->isOnline);
-             EXPECT_EQ(row->actionId, 33);
+             EXPECT_EQ(row->actionId, PanelAction::FriendRow);
              EXPECT_EQ(std::any_cast<int>(row->_object), 1);
-             EXPECT_EQ(s.panel.type, 7);
+             EXPECT_EQ(s.panel.type, PanelType::Friend);
              EXPECT_TRUE(s.panel.isShow);
          }},
         {"friends unknown op", 27, [](B& w) { w.b(5); },
@@ -392,8 +392,8 @@ std::vector<Case> Cases() {
         {"enemies", 28, [](B& w) { w.b(0).b(1).i(13).u(u"Tùng").b(0).l(1).boolean(true); },
          [](World& s) {
              ASSERT_EQ(s.panel.enemys.size(), 1u);
-             EXPECT_EQ(s.panel.enemys[0]->actionId, 34);
-             EXPECT_EQ(s.panel.type, 8);
+             EXPECT_EQ(s.panel.enemys[0]->actionId, PanelAction::EnemyRow);
+             EXPECT_EQ(s.panel.type, PanelType::Enemy);
          }},
         {"timed effect started", 29, [](B& w) { w.s(kStun).l(3000); },
          [](World& s) {
@@ -419,7 +419,7 @@ std::vector<Case> Cases() {
              ASSERT_EQ(s.me.team->members.size(), 2u);
              EXPECT_EQ(s.me.team->members[1]->player->name, u"Bạn");
              EXPECT_EQ(s.me.team->members[1]->description, u"Thành viên");
-             EXPECT_EQ(s.me.team->members[1]->actionId, 45);
+             EXPECT_EQ(s.me.team->members[1]->actionId, PanelAction::TeamMemberRow);
          }},
         {"team member without a team reads nothing more", 31, [](B& w) { w.b(1); },
          [](World& s) { EXPECT_FALSE(s.me.team); }},
@@ -433,7 +433,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(row->name, u"Tổ đội Minh");
              EXPECT_EQ(row->description, u"Thành viên: 3/6");
              EXPECT_TRUE(row->isOnline);
-             EXPECT_EQ(row->actionId, 41);
+             EXPECT_EQ(row->actionId, PanelAction::TeamRow);
          }},
         {"PK type", 32, [](B& w) { w.b(3); }, [](World& s) { EXPECT_EQ(s.me.typePk, 3); }},
         {"flag", 33, [](B& w) { w.b(2); }, [](World& s) { EXPECT_EQ(s.me.typeFlag, 2); }},
@@ -448,7 +448,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(row->mapTemplate->name, u"Đồi Gió");
              EXPECT_EQ(row->mapTemplate->planetId, 1);
              EXPECT_EQ(s.panel.lastMapSpaceshipId, 1);
-             EXPECT_EQ(s.panel.type, 10);
+             EXPECT_EQ(s.panel.type, PanelType::MapSpaceship);
              EXPECT_TRUE(s.panel.isShow);
          }},
         {"auto-play allowed", 36, [](B& w) { w.boolean(true); },
@@ -467,14 +467,14 @@ std::vector<Case> Cases() {
              EXPECT_EQ(s.panel.cmdUpgrade->caption, u"Đập");
              EXPECT_EQ(s.panel.typeUpgrade, 1);
              EXPECT_EQ(s.panel.infosUpgrade, (std::vector<std::u16string>{u"Dòng 1", u"Dòng 2"}));
-             EXPECT_EQ(s.panel.type, 2);
+             EXPECT_EQ(s.panel.type, PanelType::Upgrade);
              EXPECT_TRUE(s.panel.isShow);
          },
          2},
         {"panel closed", 37, [](B& w) { w.b(-1); }, [](World& s) { EXPECT_FALSE(s.panel.isShow); }},
         {"other panel opened", 37, [](B& w) { w.b(4); },
          [](World& s) {
-             EXPECT_EQ(s.panel.type, 4);
+             EXPECT_EQ(s.panel.type, PanelType::Task);
              EXPECT_TRUE(s.panel.isShow);
          }},
         {"a panel type the panel does not have opens nothing", 37, [](B& w) { w.b(Panel::kTypeCount); },
@@ -542,7 +542,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(row->maxParam, 5);
              EXPECT_EQ(row->param, 3);
              EXPECT_TRUE(row->isReceive);
-             EXPECT_EQ(s.panel.type, 11);
+             EXPECT_EQ(s.panel.type, PanelType::Achievement);
          }},
         {"activity points", 47, [](B& w) { w.s(300); }, [](World& s) { EXPECT_EQ(s.me.pointActivity, 300); }},
         {"barrack count", 48, [](B& w) { w.b(4); }, [](World& s) { EXPECT_EQ(s.me.countBarrack, 4); }},

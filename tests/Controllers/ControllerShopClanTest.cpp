@@ -112,7 +112,7 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              EXPECT_EQ(item.quantity, 3);
              ASSERT_EQ(item.options.size(), 1u);
              EXPECT_EQ(item.options[0].param, 40);
-             EXPECT_EQ(panel.type, 3);
+             EXPECT_EQ(panel.type, PanelType::Shop);
              EXPECT_TRUE(panel.isShow);
              EXPECT_EQ(panel.tabs.size(), 3u);
              EXPECT_EQ(panel.tabs[1]->name, u"Quần");
@@ -173,7 +173,7 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              EXPECT_EQ(leader.pointDay, 2);
              EXPECT_TRUE(leader.isOnline);
              EXPECT_EQ(leader.joinTime, u"02/01");
-             EXPECT_EQ(leader.actionId, 68);
+             EXPECT_EQ(leader.actionId, PanelAction::ClanMemberRow);
              EXPECT_EQ(std::any_cast<int>(clan->members[1]->_object), 1);
              EXPECT_EQ(panel.type, TabPanel::tabClanInfo->type);
              EXPECT_TRUE(panel.isShow);
@@ -215,7 +215,7 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
     };
     const auto fresh = [&](const WireCase& c) {
         panel.Close();
-        panel.SetType(0);
+        panel.SetType(PanelType::Inventory);
         panel.itemsShop.clear();
         Player::me->clan = nullptr;
         if (std::string(c.name).rfind("CLAN ", 0) == 0 && c.name[5] != '0') Player::me->clan = std::make_shared<Clan>();
@@ -248,7 +248,7 @@ TEST_F(ControllerShopClanTest, AShopPageNamedTwiceFailsAndOpensNothing) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("-82"), std::string::npos);
     EXPECT_FALSE(ThePanel().isShow);
-    EXPECT_NE(ThePanel().type, 3);
+    EXPECT_NE(ThePanel().type, PanelType::Shop);
     // The page read before the repeat stays.
     ASSERT_EQ(ThePanel().itemsShop.size(), 1u);
 }
@@ -319,8 +319,8 @@ TEST_F(ControllerShopClanTest, ATradeRunsThroughTheMessagesAndThePanel) {
         EXPECT_EQ(panel.playerMenu, partner);
         EXPECT_EQ(Player::me->playerFocus, partner);
         EXPECT_TRUE(panel.itemsTrade.empty());
-        EXPECT_EQ(panel.cmdTrade->actionId, 59);
-        EXPECT_EQ(panel.cmdAddCoin->actionId, 60);
+        EXPECT_EQ(panel.cmdTrade->actionId, PanelAction::TradeLock);
+        EXPECT_EQ(panel.cmdAddCoin->actionId, PanelAction::TradeAddCoin);
 
         // Offer three of the stack; an empty slot leaves its quantity unread.
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(3).b(2).i(3); }), 0);

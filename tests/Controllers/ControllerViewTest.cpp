@@ -161,7 +161,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(p.playerMenu, p.viewers[0]);
              EXPECT_EQ(p.petMenu, nullptr);
              EXPECT_TRUE(p.isShow);
-             EXPECT_EQ(p.type, 21);
+             EXPECT_EQ(p.type, PanelType::ViewPlayer);
              ASSERT_EQ(p.tabs.size(), 2u);
              EXPECT_EQ(p.tabs[0], TabPanel::tabViewPlayer);
              EXPECT_EQ(p.tabs[1], TabPanel::tabPet);

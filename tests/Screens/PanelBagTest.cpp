@@ -61,7 +61,7 @@ protected:
         if (panel->type != 0) {
             // The bag is the strip's last tab in the upgrade, shop and trade panels.
             panel->tabIndex = static_cast<int>(panel->tabs.size()) - 1;
-            panel->SetTab(0);
+            panel->SetTab(PanelType::Inventory);
         }
     }
     std::shared_ptr<Panel> panel;
@@ -79,7 +79,7 @@ TEST_F(PanelBagTest, TheGridButtonsAndEquipmentFrameStandWhereThePicturesPutThem
     for (int j : {0, 5, 6, 36}) {
         EXPECT_EQ(panel->items[j]->x, xs + 7 + (j % 6) * kPitch) << j;
         EXPECT_EQ(panel->items[j]->y, ys + 7 + (j / 6) * kPitch) << j;
-        EXPECT_EQ(panel->items[j]->actionId, 3);
+        EXPECT_EQ(panel->items[j]->actionId, PanelAction::BagCell);
         EXPECT_EQ(std::any_cast<int>(panel->items[j]->_object), j);
     }
     // 37 slots make a seventh row: the grid scrolls by exactly one row.
@@ -109,7 +109,7 @@ TEST_F(PanelBagTest, TheGridButtonsAndEquipmentFrameStandWhereThePicturesPutThem
 
     // 36 slots fill the six rows exactly.
     Player::me->itemsBag.assign(36, nullptr);
-    panel->SetTab(0);
+    panel->SetTab(PanelType::Inventory);
     EXPECT_EQ(panel->cmyLim, 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(PanelBagTest, TheBoxViewHasNoSelectionAndNoDarkening) {
     Player::me->itemsBox = {MakeItem(2), MakeItem(3)};
     Open(2);
     panel->isShowBag = false;
-    panel->SetTab(0);
+    panel->SetTab(PanelType::Inventory);
     panel->indexSelect = 0;
     ASSERT_EQ(panel->items.size(), 2u);
     backend.ClearRecord();
@@ -270,7 +270,7 @@ TEST_F(PanelBagTest, TheSheetReadsTheCharacterAndToleratesAMissingLevel) {
     me.level = 1;
     Open();
     panel->isShowOutFit = false;
-    panel->SetTab(0);
+    panel->SetTab(PanelType::Inventory);
     backend.ClearRecord();
     panel->PaintBag(g);
     const auto* first = TextOf(u"Nhân vật: Mây");

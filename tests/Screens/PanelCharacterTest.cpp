@@ -116,7 +116,7 @@ protected:
         for (int k = 0; k < 20; ++k) {
             EXPECT_EQ(panel->itemsBody[k]->x, x0 + places[k].first * kPitch) << k;
             EXPECT_EQ(panel->itemsBody[k]->y, y0 + places[k].second * kPitch) << k;
-            EXPECT_EQ(panel->itemsBody[k]->actionId, 5);
+            EXPECT_EQ(panel->itemsBody[k]->actionId, PanelAction::BodyCell);
         }
         EXPECT_EQ(panel->xPlayerBag, x0 + (6 * kCellW + 42) / 2);
         EXPECT_EQ(panel->yPlayerBag, top + 4 * kCellW + 25);
@@ -136,7 +136,7 @@ TEST_F(PanelCharacterTest, TheViewedPlayerShowsItsSheetOutfitAndPictureAndTheSec
     disciple->clan = std::make_shared<Clan>();
     disciple->itemsBody.resize(3);  // shorter than the frame: the cells past its end stay empty
     panel->viewers = {player, disciple};
-    panel->SetType(21);
+    panel->SetType(PanelType::ViewPlayer);
     panel->Show();
 
     ASSERT_EQ(panel->tabs.size(), 3u);
@@ -184,7 +184,7 @@ TEST_F(PanelCharacterTest, TheViewedPlayerShowsItsSheetOutfitAndPictureAndTheSec
     panel->cmyInfo = panel->cmyInfoTo = 30;
     panel->cmy = 40;
     panel->cmyLim = 90;
-    panel->Perform(2, 1);
+    panel->Perform(PanelAction::SelectTab, 1);
     EXPECT_EQ(panel->tabIndex, 1);
     EXPECT_EQ(panel->playerMenu, disciple);
     EXPECT_EQ(panel->cmyInfo + panel->cmyInfoTo, 0);
@@ -206,17 +206,17 @@ TEST_F(PanelCharacterTest, AViewWithoutTheViewerItsTabNamesShowsNobody) {
     EXPECT_EQ(Panel::SheetLines(*player)[3], Utils::FormatNumber(2500) + u" sức mạnh");
 
     panel->viewers = {player};
-    panel->SetType(21);
+    panel->SetType(PanelType::ViewPlayer);
     ASSERT_EQ(panel->tabs.size(), 2u);
     // The second tab shown while the list holds one viewer (or none).
     panel->tabIndex = 1;
-    panel->SetTab(21);
+    panel->SetTab(PanelType::ViewPlayer);
     EXPECT_EQ(panel->playerMenu, nullptr);
     PaintTab();
     EXPECT_EQ(TextOf(u"Nhân vật: Một mình"), nullptr);
     panel->viewers.clear();
     panel->tabIndex = 0;
-    panel->SetTab(21);
+    panel->SetTab(PanelType::ViewPlayer);
     EXPECT_EQ(panel->playerMenu, nullptr);
     PaintTab();
     Tap(panel->itemsBody[0]->x + 5, panel->itemsBody[0]->y + 5);
@@ -240,7 +240,7 @@ protected:
         disciple->potentialUpDamage = 1200;
         disciple->potentialUpConstitution = 2'500'000;
         Player::disciple = disciple;
-        panel->SetType(26);
+        panel->SetType(PanelType::Disciple);
         panel->Show();
     }
     void Skills(int n) {
@@ -309,7 +309,7 @@ TEST_F(PanelDiscipleTest, TheSkillsSubTabCentresAShortRowScrollsALongOneAndShows
         SCOPED_TRACE(c.skills);
         Skills(c.skills);
         panel->indexTabDisciple = 1;
-        panel->SetTab(26);
+        panel->SetTab(PanelType::Disciple);
         ASSERT_EQ(panel->skills.size(), static_cast<size_t>(c.skills));
         const int xs = kFrameX + 40, ys = kFrameY + 90, ws = kFrameW - 80, hs = kSlotW + 40;
         EXPECT_EQ(panel->xScroll, xs);
@@ -322,7 +322,7 @@ TEST_F(PanelDiscipleTest, TheSkillsSubTabCentresAShortRowScrollsALongOneAndShows
             const CmdSkill& slot = *panel->skills[i];
             EXPECT_EQ(slot.x, start + i * (kSlotW + 10) + kSlotW / 2) << i;
             EXPECT_EQ(slot.y, ys + hs / 2 + 10);
-            EXPECT_EQ(slot.actionId, 11);
+            EXPECT_EQ(slot.actionId, PanelAction::SkillRow);
             EXPECT_EQ(std::any_cast<int>(slot._object), i);
             EXPECT_EQ(slot.skill, disciple->skills[i]);
         }
@@ -340,7 +340,7 @@ TEST_F(PanelDiscipleTest, TheSkillsSubTabCentresAShortRowScrollsALongOneAndShows
         EXPECT_EQ(panel->cmdTabDisciples[2]->x, kFrameX + 42 + 2 * (kBagButtonW + 7));
     }
     Skills(3);
-    panel->SetTab(26);
+    panel->SetTab(PanelType::Disciple);
     PaintTab();
     EXPECT_EQ(DrawsOfWidth(kSlotW).size(), 3u);
     EXPECT_EQ(DrawsOfWidth(kSkillBgrW).size(), 1u);
@@ -386,9 +386,9 @@ TEST_F(PanelDiscipleTest, ADepartedDiscipleLeavesItsTextAloneAndNoTapOrActionRea
     // Every action of the tab and its pop-ups now does nothing.
     for (int action : {5, 11, 16, 17, 18, 77, 78}) EXPECT_TRUE(panel->IsActionOfGoneDisciple(action)) << action;
     for (int action : {1, 2, 6, 15, 58}) EXPECT_FALSE(panel->IsActionOfGoneDisciple(action)) << action;
-    panel->Perform(78, worn);
-    panel->Perform(77, 2);
-    panel->Perform(16, 0);
+    panel->Perform(PanelAction::DiscipleUndress, worn);
+    panel->Perform(PanelAction::DiscipleSubTab, 2);
+    panel->Perform(PanelAction::PotentialButton, 0);
     EXPECT_TRUE(session->PendingSends().empty());
     EXPECT_TRUE(panel->tabInfo->isShow);
     // The pop-up's button does nothing either.
@@ -413,7 +413,7 @@ TEST_F(PanelDiscipleTest, ADepartedDiscipleLeavesItsTextAloneAndNoTapOrActionRea
     EXPECT_TRUE(listener.calls.empty());
     for (int sub : {0, 1}) {
         panel->indexTabDisciple = sub;
-        panel->SetTab(26);
+        panel->SetTab(PanelType::Disciple);
         EXPECT_EQ(panel->itemsBody, cells);
         PaintTab();
         EXPECT_NE(TextOf(u"Hiện tại chưa có đệ tử"), nullptr);
@@ -425,7 +425,7 @@ TEST_F(PanelDiscipleTest, WithADiscipleTheTabsActionsAreItsOwn) {
     for (int action : {5, 11, 16, 17, 18, 77, 78}) EXPECT_FALSE(panel->IsActionOfGoneDisciple(action)) << action;
     // On another type the disciple's absence is none of the tab's business.
     Player::disciple.reset();
-    panel->SetType(0);
+    panel->SetType(PanelType::Inventory);
     EXPECT_FALSE(panel->IsActionOfGoneDisciple(5));
 }
 
@@ -456,7 +456,7 @@ TEST_F(PanelPetTest, TheSheetShowsNameStarsLevelAndTheListedOptionsInOrder) {
     pet->options = {Option(19, 2), Option(0, 15), Option(67, 3), Option(90, 1), Option(19, 5), Option(47, 8),
                     std::make_shared<ItemOption>(nullptr, 4)};
     Player::pet = pet;
-    panel->SetType(31);
+    panel->SetType(PanelType::Pet);
     panel->Show();
     const int sheetY = kFrameY + (kFrameH - kSheetH) / 2;
     EXPECT_EQ(panel->xInfoPlayerBag, kFrameX + 35);
@@ -519,9 +519,9 @@ TEST_F(PanelPetTest, TheStarRowHoldsWhatFitsTheSheet) {
         SCOPED_TRACE(c.what);
         auto pet = MakePet();
         for (auto [id, param] : c.options) pet->options.push_back(Option(id, param));
-        panel->SetType(21);
+        panel->SetType(PanelType::ViewPlayer);
         panel->petMenu = pet;
-        panel->SetTab(31);
+        panel->SetTab(PanelType::Pet);
         PaintTab();
         EXPECT_EQ(DrawsOfWidth(kStarUseW).size(), static_cast<size_t>(c.stars));
         for (const auto& star : DrawsOfWidth(kStarUseW))
@@ -534,7 +534,7 @@ TEST_F(PanelPetTest, TheStarRowHoldsWhatFitsTheSheet) {
 TEST_F(PanelPetTest, ThePictureAnimatesOncePerPaintWithoutChangingThePet) {
     auto pet = MakePet();
     Player::pet = pet;
-    panel->SetType(31);
+    panel->SetType(PanelType::Pet);
     for (int id : {3000, 3001, 3002}) GraphicManager::instance().images[id] = Picture(50 + id % 10, 60);
     const auto before = std::make_tuple(pet->x, pet->y, pet->frame, pet->timeFrame, pet->iconPaint, pet->status);
     std::vector<int> shown;
@@ -562,7 +562,7 @@ TEST_F(PanelPetTest, ThePictureAnimatesOncePerPaintWithoutChangingThePet) {
 }
 
 TEST_F(PanelPetTest, WithoutAPetTheTabShowsItsTextAtTheGridsCorner) {
-    panel->SetType(31);
+    panel->SetType(PanelType::Pet);
     EXPECT_EQ(panel->petMenu, nullptr);
     PaintTab();
     const engine::RecordedDraw* text = TextOf(u"Hiện tại chưa có thú nuôi");
@@ -580,10 +580,10 @@ TEST_F(PanelPetTest, TheViewedPlayersPanelShowsThatPlayersPetNotTheOwnOne) {
     viewed->damage = 999;
     panel->viewers = {MakeCharacter(u"Khách")};
     panel->petMenu = viewed;
-    panel->SetType(21);
+    panel->SetType(PanelType::ViewPlayer);
     ASSERT_EQ(panel->tabs.back(), TabPanel::tabPet);
-    panel->Perform(2, static_cast<int>(panel->tabs.size()) - 1);
-    EXPECT_EQ(panel->type, 31);
+    panel->Perform(PanelAction::SelectTab, static_cast<int>(panel->tabs.size()) - 1);
+    EXPECT_EQ(panel->type, PanelType::Pet);
     PaintTab();
     EXPECT_NE(TextOf(u"Tấn công: 999"), nullptr);
     EXPECT_EQ(TextOf(u"Tấn công: 450"), nullptr);

@@ -152,7 +152,7 @@ TEST_F(PanelChatTest, RowsThatFitStandAtTheBottomOwnRightOthersLeft) {
     const auto server = Someone(0, u"Thông báo Server");
     panel->cmdChatGlobals = {Row(gio, u"chào"), Row(server, u"bảo trì"), Row(Player::me, u"ok")};
     for (auto& row : panel->cmdChatGlobals) row->createTime.tm_hour = 9, row->createTime.tm_min = 5;
-    panel->SetType(14);
+    panel->SetType(PanelType::ChatGlobal);
     panel->Show();
     ASSERT_EQ(panel->cmyLim, 0);
     PaintPanel();
@@ -189,16 +189,16 @@ TEST_F(PanelChatTest, RowsThatFitStandAtTheBottomOwnRightOthersLeft) {
 TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
     const auto gio = Someone(7, u"Gió");
     panel->cmdChatGlobals.assign(60, Row(gio, u"a"));
-    panel->SetType(14);
+    panel->SetType(PanelType::ChatGlobal);
     EXPECT_EQ(panel->cmdChatGlobals.size(), 50u);
     Player::me->clan = std::make_shared<Clan>();
     panel->cmdChatClans.assign(103, Row(gio, u"b"));
     for (size_t left : {102u, 101u, 100u, 100u}) {
-        panel->SetType(15);
+        panel->SetType(PanelType::ChatClan);
         EXPECT_EQ(panel->cmdChatClans.size(), left);
     }
     panel->cmdChatServers.assign(130, Row(Someone(0, u"Thông báo Server"), u"c"));
-    panel->SetType(24);
+    panel->SetType(PanelType::ChatServer);
     EXPECT_EQ(panel->cmdChatServers.size(), 100u);
     EXPECT_EQ(panel->hScroll, kFrameH - 70) << "server notices have no input";
 
@@ -292,7 +292,7 @@ TEST_F(PanelChatTest, OpeningAConversationAddsAndSelectsThePartner) {
     EXPECT_EQ(panel->cmdChatPlayers.back()->player, bao);
     EXPECT_EQ(panel->indexSelect, 7);
     EXPECT_TRUE(panel->isShow);
-    EXPECT_EQ(panel->type, 17);
+    EXPECT_EQ(panel->type, PanelType::ChatPlayer);
     EXPECT_EQ(panel->textChat->name, u"Nhập để chat Bão");
     EXPECT_EQ(panel->hScrollInfo, kStripH);
     EXPECT_EQ(panel->yScroll, panel->yScrollInfo + kStripH + 10);
@@ -322,7 +322,7 @@ TEST_F(PanelChatTest, OpeningAConversationOnAFullStripSelectsTheNewPartner) {
 // 21 partners with the fifth selected: the layout drops the first and the fifth stays shown.
 TEST_F(PanelChatTest, TheSelectionFollowsItsPartnerPastTheCap) {
     for (int i = 0; i < 20; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(i + 1, u"Bạn")));
-    panel->SetType(17);
+    panel->SetType(PanelType::ChatPlayer);
     panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(21, u"Bạn")));
     const auto fifth = panel->cmdChatPlayers[4];
     panel->indexSelect = 4;
@@ -342,7 +342,7 @@ TEST_F(PanelChatTest, TheSelectionFollowsItsPartnerPastTheCap) {
 TEST_F(PanelChatTest, AnUnreadPartnerBlinksUntilShown) {
     panel->AddChat(Someone(7, u"Gió"), u"có ở đó không?");
     panel->AddChat(Someone(8, u"Mưa"), u"alo");
-    panel->SetType(17);
+    panel->SetType(PanelType::ChatPlayer);
     panel->Show();
     EXPECT_TRUE(panel->IsNewMessage());
     const auto partner = panel->cmdChatPlayers[0];
@@ -388,7 +388,7 @@ TEST_F(PanelChatTest, AConversationKeepsItsNewestHundredMessages) {
     EXPECT_EQ(messages.back()->message, u"tin 129");
     // Own messages on the private tab stand at the right by the sender alone.
     panel->indexSelect = 0;
-    panel->SetType(17);
+    panel->SetType(PanelType::ChatPlayer);
     panel->indexSelect = 0;
     panel->textChat->SetText(u"đây");
     panel->SendChat();
@@ -416,21 +416,21 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
         return [this, who] { panel->OpenChat(who); };
     };
     const std::vector<Case> cases = {
-        {"world", [this] { Player::me->diamond = 2, panel->SetType(14); }, u"bán ngọc",
+        {"world", [this] { Player::me->diamond = 2, panel->SetType(PanelType::ChatGlobal); }, u"bán ngọc",
          {Request(-111, wire::Builder().u(u"bán ngọc"))}, u""},
-        {"world, one diamond", [this] { Player::me->diamond = 1, panel->SetType(14); }, u"bán ngọc", {},
+        {"world, one diamond", [this] { Player::me->diamond = 1, panel->SetType(PanelType::ChatGlobal); }, u"bán ngọc", {},
          u"Cần ít nhất 2 kim cương để chat thế giới", true},
-        {"clan", [this] { Player::me->clan = std::make_shared<Clan>(), panel->SetType(15); }, u"họp",
+        {"clan", [this] { Player::me->clan = std::make_shared<Clan>(), panel->SetType(PanelType::ChatClan); }, u"họp",
          {Request(-63, wire::Builder().u(u"họp"))}, u""},
-        {"clan, none", [this] { Player::me->clan = nullptr, panel->SetType(15); }, u"họp", {},
+        {"clan, none", [this] { Player::me->clan = nullptr, panel->SetType(PanelType::ChatClan); }, u"họp", {},
          u"Hiện tại bạn chưa có bang hội"},
-        {"team", [this] { Player::me->team = std::make_shared<Team>(), panel->SetType(16); }, u"đi",
+        {"team", [this] { Player::me->team = std::make_shared<Team>(), panel->SetType(PanelType::ChatTeam); }, u"đi",
          {Request(-62, wire::Builder().u(u"đi"))}, u""},
-        {"team, none", [this] { Player::me->team = nullptr, panel->SetType(16); }, u"đi", {},
+        {"team, none", [this] { Player::me->team = nullptr, panel->SetType(PanelType::ChatTeam); }, u"đi", {},
          u"Hiện tại bạn chưa có tổ đội"},
         {"private", openPrivate(gio), u"chào Gió", {Request(-61, wire::Builder().i(7).u(u"chào Gió"))}, u""},
         {"private, blank", openPrivate(gio), u"   ", {}, u""},
-        {"private, no partner", [this] { panel->SetType(17); }, u"chào", {}, u""},
+        {"private, no partner", [this] { panel->SetType(PanelType::ChatPlayer); }, u"chào", {}, u""},
         {"private to a name that reads like a channel", openPrivate(collide), u"bí mật",
          {Request(-61, wire::Builder().i(9).u(u"bí mật"))}, u""},
     };
@@ -441,7 +441,7 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
         Player::me->diamond = 5;
         c.open();
         panel->textChat->SetText(c.text);
-        panel->Perform(51, {});
+        panel->Perform(PanelAction::SendChat, {});
         EXPECT_EQ(Requests(), c.sent);
         if (c.notice.empty()) {
             EXPECT_TRUE(InfoMe::infoWait.empty());
@@ -458,8 +458,8 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
     EXPECT_EQ(panel->cmdChatPlayers.back()->messages.back()->message, u"bí mật");
     // An empty field sends nothing and shows nothing.
     session->Close();
-    panel->SetType(14);
-    panel->Perform(51, {});
+    panel->SetType(PanelType::ChatGlobal);
+    panel->Perform(PanelAction::SendChat, {});
     EXPECT_TRUE(Requests().empty());
 }
 

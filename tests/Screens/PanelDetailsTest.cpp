@@ -145,7 +145,7 @@ TEST_F(PanelDetailsTest, ShopMarketAndRewardFields) {
     item->sellerName = u"Bán";
     item->expiryInfo = u"2 ngày";
     panel->itemsShop = {{u"a", {}}, {u"b", {}}};
-    panel->SetType(3);
+    panel->SetType(PanelType::Shop);
     struct Case {
         int typePrice, status, tabIndex;
         Lines head;
@@ -265,13 +265,13 @@ TEST_F(PanelDetailsTest, SkillButtonsFollowTheLevelTheKindAndTheTab) {
         for (const auto& b : panel->GetCmdActionSkills(skill)) out.emplace_back(b->caption, b->actionId);
         return out;
     };
-    panel->SetType(1);
+    panel->SetType(PanelType::Skill);
     EXPECT_EQ(buttons(MakeSkill(1, 0, true)), (Buttons{{u"Cộng", 12}, {u"Gán", 13}}));
     EXPECT_EQ(buttons(MakeSkill(1, 0, false)), (Buttons{{u"Cộng", 12}}));
     EXPECT_EQ(buttons(MakeSkill(3, 0, false)), (Buttons{{u"OK", 15}}));
     EXPECT_EQ(buttons(MakeSkill(3, 0, true)), (Buttons{{u"Gán", 13}}));
     Player::disciple = std::make_shared<Player>();
-    panel->SetType(26);
+    panel->SetType(PanelType::Disciple);
     EXPECT_EQ(buttons(MakeSkill(1, 0, true)), (Buttons{{u"OK", 15}}));
     panel->ViewSkill(MakeSkill(3, 1, true));
     EXPECT_EQ(panel->tabInfo->title, u"Chưởng+");
@@ -325,8 +325,8 @@ TEST_F(PanelDetailsTest, PotentialTextsWithTheirLimitsAndCosts) {
     EXPECT_EQ(panel->tabInfo->title, u"Thân pháp");
     ASSERT_EQ(panel->tabInfo->commands.size(), 2u);
     EXPECT_EQ(panel->tabInfo->commands[0]->caption, u"Cộng");
-    EXPECT_EQ(panel->tabInfo->commands[0]->actionId, 17);
-    EXPECT_EQ(panel->tabInfo->commands[1]->actionId, 18);
+    EXPECT_EQ(panel->tabInfo->commands[0]->actionId, PanelAction::PotentialUp);
+    EXPECT_EQ(panel->tabInfo->commands[1]->actionId, PanelAction::PotentialUpMany);
     EXPECT_EQ(std::any_cast<int>(panel->tabInfo->commands[1]->_object), 3);
     panel->tabInfo->Close();
     panel->ViewPotential(Player::me, 4);

@@ -22,7 +22,7 @@ protected:
         TextCache::SetEnabled(false);
         panel = std::make_shared<Panel>();
         // The notification list keeps the plain list rectangle.
-        panel->SetType(12);
+        panel->SetType(PanelType::Notification);
     }
     void TearDown() override {
         TextCache::SetEnabled(true);
@@ -97,7 +97,7 @@ TEST_F(PanelLayoutTest, TheEquipmentFrameStandsAroundThePictureAndShowsEachCells
         const ItemPanel& cell = *panel->itemsBody[k];
         EXPECT_EQ(cell.x, 1000 + places[k].first * p) << k;
         EXPECT_EQ(cell.y, 100 + places[k].second * p) << k;
-        EXPECT_EQ(cell.actionId, 5);
+        EXPECT_EQ(cell.actionId, PanelAction::BodyCell);
         EXPECT_EQ(std::any_cast<int>(cell._object), k);
     }
     // Worn items by type: the coat (6) shows in cell 0, the gloves (0) in cell 1; a short list

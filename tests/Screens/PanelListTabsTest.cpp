@@ -137,11 +137,11 @@ TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
         row->isOnline = i == 0;
         panel->friends.push_back(row);
     }
-    panel->SetType(7);
+    panel->SetType(PanelType::Friend);
     panel->Show();
     ASSERT_EQ(panel->cmdFriends.size(), 1u);
     EXPECT_EQ(panel->cmdFriends[0]->caption, u"Thêm bạn");
-    EXPECT_EQ(panel->cmdFriends[0]->actionId, 84);
+    EXPECT_EQ(panel->cmdFriends[0]->actionId, PanelAction::FriendAdd);
     EXPECT_EQ(panel->hScroll, kFrameH - 70 - panel->cmdFriends[0]->h - 10);
     ExpectGrid(*panel, Raw(panel->friends));
     PaintPanel();
@@ -164,12 +164,12 @@ TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
     EXPECT_TRUE(DrewTextAt(u"Bạn 1", row.x + 95, row.y + (row.h - 2 * miniH - 5) / 2, MyFont::text_mini_white));
 
     // The enemy tab has no button and keeps the full height; an empty one says so.
-    panel->SetType(8);
+    panel->SetType(PanelType::Enemy);
     EXPECT_EQ(panel->hScroll, kFrameH - 70);
     PaintPanel();
     EXPECT_TRUE(DrewTextAt(u"Hiện không có kẻ thù nào", panel->xScroll + 15, panel->yScroll + 15));
     panel->friends.clear();
-    panel->SetType(7);
+    panel->SetType(PanelType::Friend);
     PaintPanel();
     EXPECT_TRUE(DrewTextAt(u"Hiện không có bạn bè nào", panel->xScroll + 15, panel->yScroll + 15));
 }
@@ -177,13 +177,13 @@ TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
 // The settings rows, their switches on a first run, what pressing each changes and stores, and
 // the stored two read back after a restart.
 TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARestart) {
-    panel->SetType(22);
+    panel->SetType(PanelType::Setting);
     panel->Show();
     ASSERT_EQ(panel->cmdSettings.size(), 12u);
     EXPECT_EQ(panel->cmdSettings[0]->caption, u"Âm thanh");
     EXPECT_EQ(panel->cmdSettings[11]->caption, u"Tự động đăng nhập lại");
     for (size_t i = 0; i < 12; ++i) {
-        EXPECT_EQ(panel->cmdSettings[i]->actionId, 73);
+        EXPECT_EQ(panel->cmdSettings[i]->actionId, PanelAction::SettingRow);
         EXPECT_EQ(std::any_cast<int>(panel->cmdSettings[i]->_object), static_cast<int>(i));
     }
     ExpectGrid(*panel, Raw(panel->cmdSettings));
@@ -217,7 +217,7 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
         session->Close();
         InfoDlg::Hide();
         const bool before = c.flag();
-        panel->Perform(73, c.row);
+        panel->Perform(PanelAction::SettingRow, c.row);
         // The three the server owns change only when it answers; the request goes with a wait box.
         EXPECT_EQ(c.flag(), c.asksServer ? before : !before);
         EXPECT_EQ(session->PendingSends().size(), c.asksServer ? 1u : 0u);
@@ -226,9 +226,9 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
         EXPECT_EQ(Switches(12)[c.row], c.flag());
     }
     // Sound pressed twice writes 0 and then 1.
-    panel->Perform(73, 0);
+    panel->Perform(PanelAction::SettingRow, 0);
     EXPECT_EQ(Rms::LoadInt("isPlaySound"), 1);
-    panel->Perform(73, 0);
+    panel->Perform(PanelAction::SettingRow, 0);
     EXPECT_EQ(Rms::LoadInt("isPlaySound"), 0);
     // A restart reads both back from the record store: sound off, low graphics on.
     SoundManager::ResetForTests();
@@ -237,25 +237,25 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
     GraphicManager::instance().Init();
     EXPECT_FALSE(SoundManager::instance->isPlay);
     EXPECT_TRUE(GraphicManager::instance().isLowGraphic);
-    panel->SetType(22);
+    panel->SetType(PanelType::Setting);
     const auto after = Switches(12);
     EXPECT_FALSE(after[0]);
     EXPECT_TRUE(after[1]);
     // Values outside the table do nothing.
     session->Close();
-    panel->Perform(73, 12);
-    panel->Perform(73, -1);
+    panel->Perform(PanelAction::SettingRow, 12);
+    panel->Perform(PanelAction::SettingRow, -1);
     EXPECT_TRUE(session->PendingSends().empty());
 }
 
 TEST_F(PanelListTabsTest, TheFlagRowsAndTheTargetFilters) {
-    panel->SetType(23);
+    panel->SetType(PanelType::Flag);
     ASSERT_EQ(panel->cmdFlags.size(), 10u);
     ExpectGrid(*panel, Raw(panel->cmdFlags));
     EXPECT_EQ(panel->cmdFlags[1]->name, u"Đồ sát");
     EXPECT_EQ(panel->cmdFlags[1]->description, u"Tăng 20% exp, xu khi đánh quái");
     EXPECT_EQ(panel->cmdFlags[9]->name, u"Cờ Lam");
-    EXPECT_EQ(panel->cmdFlags[9]->actionId, 74);
+    EXPECT_EQ(panel->cmdFlags[9]->actionId, PanelAction::FlagRow);
     PaintPanel();
     const auto& row = *panel->cmdFlags[2];
     const int lineH = MyFont::text_white->GetHeight();
@@ -267,14 +267,14 @@ TEST_F(PanelListTabsTest, TheFlagRowsAndTheTargetFilters) {
 
     Player::isSelectItemMap = Player::isSelectNpc = Player::isSelectMonster = Player::isSelectPlayer = true;
     Player::isSelectEnemy = false;
-    panel->SetType(30);
+    panel->SetType(PanelType::SettingFocus);
     ASSERT_EQ(panel->cmdSettingFocus.size(), 5u);
     EXPECT_EQ(panel->cmdSettingFocus[4]->caption, u"Chọn Đối thủ");
     ExpectGrid(*panel, Raw(panel->cmdSettingFocus));
     EXPECT_EQ(Switches(5), (std::vector<bool>{true, true, true, true, false}));
-    panel->Perform(86, 1);
-    panel->Perform(86, 4);
-    panel->Perform(86, 5);
+    panel->Perform(PanelAction::SettingFocusRow, 1);
+    panel->Perform(PanelAction::SettingFocusRow, 4);
+    panel->Perform(PanelAction::SettingFocusRow, 5);
     EXPECT_FALSE(Player::isSelectNpc);
     EXPECT_TRUE(Player::isSelectEnemy);
     EXPECT_EQ(Switches(5), (std::vector<bool>{true, false, true, true, true}));
@@ -293,11 +293,11 @@ TEST_F(PanelListTabsTest, PlayersInTheMapAndOneLeavingWhileShown) {
     players[0]->clan = std::make_shared<Clan>();
     players[0]->clan->name = u"Rồng Xanh";
     Game().players = players;
-    panel->SetType(29);
+    panel->SetType(PanelType::PlayerInMap);
     panel->Show();
     ASSERT_EQ(panel->cmdPlayerInMaps.size(), 5u);
     ExpectGrid(*panel, Raw(panel->cmdPlayerInMaps));
-    EXPECT_EQ(panel->cmdPlayerInMaps[4]->actionId, 85);
+    EXPECT_EQ(panel->cmdPlayerInMaps[4]->actionId, PanelAction::PlayerInMapRow);
     EXPECT_EQ(std::any_cast<int>(panel->cmdPlayerInMaps[4]->_object), 14);
     PaintPanel();
     const int lineH = MyFont::text_white->GetHeight();
@@ -323,12 +323,12 @@ TEST_F(PanelListTabsTest, PlayersInTheMapAndOneLeavingWhileShown) {
                       std::lround(d.dst.y) == panel->cmdPlayerInMaps[1]->y;
     EXPECT_TRUE(background);
     // Set up again, the list holds the four left.
-    panel->SetType(29);
+    panel->SetType(PanelType::PlayerInMap);
     EXPECT_EQ(panel->cmdPlayerInMaps.size(), 4u);
 
     // No other player: the list says so.
     Game().players.clear();
-    panel->SetType(29);
+    panel->SetType(PanelType::PlayerInMap);
     PaintPanel();
     EXPECT_TRUE(DrewTextAt(u"Hiện không có người chơi khác", panel->xScroll + 15, panel->yScroll + 15));
 }

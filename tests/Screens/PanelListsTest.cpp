@@ -353,7 +353,7 @@ TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
 // ---- Notifications, mini games, rewards, gifts. ----
 
 TEST_F(PanelListsTest, NotificationsWrapAndFollowEachOther) {
-    panel->SetType(12);
+    panel->SetType(PanelType::Notification);
     Paint();
     EXPECT_TRUE(ListTexts().empty()) << "an empty list draws nothing, not even an empty text";
     for (int i = 0; i < 10; ++i) panel->notifications.push_back(u"Tin " + Utils::NumberToString(i));
@@ -381,14 +381,14 @@ TEST_F(PanelListsTest, MiniGameHostsAreNumberedFromOne) {
     row->isOnline = true;
     row->description = u"Oẳn tù tì";
     panel->cmdPlayerMiniGames = {row};
-    panel->SetType(25);
+    panel->SetType(PanelType::MiniGame);
     Paint();
     const auto d = TextOf(u"1: Chủ");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->color, TextProbe(MyFont::text_green).color);
     EXPECT_TRUE(TextOf(u"Oẳn tù tì"));
     panel->cmdPlayerMiniGames.clear();
-    panel->SetType(25);
+    panel->SetType(PanelType::MiniGame);
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Danh sách trống"});
 }
@@ -401,7 +401,7 @@ TEST_F(PanelListsTest, GiftButtonsAreLabelledByTheirType) {
         row->type = type;
         panel->gifts.push_back(row);
     }
-    panel->SetType(28);
+    panel->SetType(PanelType::Gift);
     Paint();
     const std::vector<std::u16string> labels = {u"Xem", u"Nhận", u"Đã nhận"};
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -422,14 +422,14 @@ TEST_F(PanelListsTest, RewardsLayOutAsAGridOfTappableItems) {
         item->indexUI = i;
         panel->itemsReward.push_back(item);
     }
-    panel->SetType(27);
+    panel->SetType(PanelType::Reward);
     EXPECT_EQ(panel->itemsReward[2]->y, panel->yScroll + 7 + kShopH + 7);
     EXPECT_EQ(panel->itemsReward[2]->x, panel->xScroll + 7);
-    EXPECT_EQ(panel->itemsReward[2]->actionId, 81);
+    EXPECT_EQ(panel->itemsReward[2]->actionId, PanelAction::RewardCell);
     EXPECT_EQ(std::any_cast<int>(panel->itemsReward[2]->_object), 2);
     EXPECT_EQ(panel->itemsReward[2]->actionListener, panel.get());
     panel->itemsReward.clear();
-    panel->SetType(27);
+    panel->SetType(PanelType::Reward);
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Danh sách quà tặng trống"});
 }

@@ -84,7 +84,7 @@ TEST_F(PanelShopTradeTest, AShopPageIsATwoColumnGridOfItsRows) {
             EXPECT_EQ(page[i]->x, kFrameX + 35 + 7 + (i % 2) * (kShopW + 7)) << c.name << " " << i;
             EXPECT_EQ(page[i]->y, kFrameY + 35 + 7 + (i / 2) * line) << c.name << " " << i;
             EXPECT_EQ(page[i]->w, kShopW);
-            EXPECT_EQ(page[i]->actionId, 26);
+            EXPECT_EQ(page[i]->actionId, PanelAction::ShopCell);
             EXPECT_EQ(std::any_cast<int>(page[i]->_object), i);
         }
         Paint();
@@ -102,8 +102,8 @@ TEST_F(PanelShopTradeTest, AShopPageIsATwoColumnGridOfItsRows) {
         }
     }
     // The second page is laid out when its tab is chosen.
-    panel->Perform(2, 1);
-    EXPECT_EQ(panel->itemsShop[1].second[0]->actionId, 26);
+    panel->Perform(PanelAction::SelectTab, 1);
+    EXPECT_EQ(panel->itemsShop[1].second[0]->actionId, PanelAction::ShopCell);
     EXPECT_EQ(panel->ShopItemAt(0), panel->itemsShop[1].second[0]);
     EXPECT_EQ(panel->ShopItemAt(1), nullptr);
     EXPECT_EQ(panel->ShopItemAt(-1), nullptr);
@@ -183,13 +183,13 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         ASSERT_EQ(rows.size(), static_cast<size_t>(c.own) + partnerRows) << c.name;
         for (int i = 0; i < c.own; ++i) {
             EXPECT_EQ(panel->itemsTrade[i]->y, ys + 7 + i * (kTradeH + 7)) << c.name;
-            EXPECT_EQ(panel->itemsTrade[i]->actionId, 55);
+            EXPECT_EQ(panel->itemsTrade[i]->actionId, PanelAction::TradeOwnCell);
             EXPECT_EQ(std::any_cast<int>(panel->itemsTrade[i]->_object), i);
         }
         for (size_t i = 0; i < partnerRows; ++i) {
             EXPECT_EQ(panel->itemsPlayerTrade[i]->x, xi) << c.name;
             EXPECT_EQ(panel->itemsPlayerTrade[i]->y, ys + static_cast<int>(i) * kTradeH) << c.name;
-            EXPECT_EQ(panel->itemsPlayerTrade[i]->actionId, 54);
+            EXPECT_EQ(panel->itemsPlayerTrade[i]->actionId, PanelAction::TradePlayerCell);
         }
     }
 }

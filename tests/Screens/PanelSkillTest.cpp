@@ -62,7 +62,7 @@ TEST_F(PanelSkillTest, TheRowIsCentredWhenItFitsAndScrollsWhenItDoesNot) {
         SCOPED_TRACE(c.skills);
         GiveSkills(c.skills);
         panel->cmx = panel->cmxTo = 33;
-        panel->SetType(1);
+        panel->SetType(PanelType::Skill);
         EXPECT_EQ(panel->xScroll, kListX);
         EXPECT_EQ(panel->yScroll, kListY);
         EXPECT_EQ(panel->wScroll, kListW);
@@ -75,7 +75,7 @@ TEST_F(PanelSkillTest, TheRowIsCentredWhenItFitsAndScrollsWhenItDoesNot) {
             EXPECT_EQ(slot.x, c.firstX + i * (kSlotW + 10));
             EXPECT_EQ(slot.y, kListY + kListH / 2 + 10);
             EXPECT_EQ(slot.skill, Player::me->skills[static_cast<size_t>(i)]);
-            EXPECT_EQ(slot.actionId, 11);
+            EXPECT_EQ(slot.actionId, PanelAction::SkillRow);
             EXPECT_EQ(std::any_cast<int>(slot._object), i);
         }
         // The potential buttons stand in two rows of two under the row, whatever its length.
@@ -101,7 +101,7 @@ TEST_F(PanelSkillTest, EachPaintRefreshesThePotentialTexts) {
     me.potentialUpHp = 999;
     me.potentialUpMp = 1500;
     me.potentialUpConstitution = 2000000000;
-    panel->SetType(1);
+    panel->SetType(PanelType::Skill);
     panel->Paint(g);
     const std::vector<std::pair<std::u16string, std::u16string>> expected = {
         {u"Sức mạnh: 3.000", u"1,2Tr tiềm năng tăng 1đ"},
@@ -137,7 +137,7 @@ TEST_F(PanelSkillTest, TheTabPaintsItsTextsAndTheCoolDownWhereTheyBelong) {
     me.potentialUpHp = 2;
     me.potentialUpMp = 3;
     me.potentialUpConstitution = 4;
-    panel->SetType(1);
+    panel->SetType(PanelType::Skill);
     ASSERT_GT(panel->cmxLim, 37);
     panel->cmx = panel->cmxTo = 37;
     backend.ClearRecord();

@@ -89,7 +89,7 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
         std::make_shared<CmdMessage>(panel.get(), 52, other, u"Có ai đi săn rồng ở đảo phía đông không? Mang theo hạt sen nhé!"),
         std::make_shared<CmdMessage>(panel.get(), 52, server, u"Máy chủ bảo trì lúc 12 giờ"),
         std::make_shared<CmdMessage>(panel.get(), 52, Player::me, u"Tôi đi cùng!")};
-    panel->SetType(14);
+    panel->SetType(PanelType::ChatGlobal);
     panel->Show();
     MyGraphics canvas;
     screen.Clear({10, 12, 16, 255});
@@ -101,7 +101,7 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
     EXPECT_NE(screen.ReadPixel(own.x + own.w / 2, own.y), 0x2B3A55FFu) << "the own bubble";
     WriteFrame(screen, "panel_world_chat.png");
 
-    panel->SetType(22);
+    panel->SetType(PanelType::Setting);
     screen.Clear({10, 12, 16, 255});
     GameCanvas::Paint(canvas);
     const auto& first = *panel->cmdSettings[0];

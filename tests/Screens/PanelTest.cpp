@@ -155,7 +155,7 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
             EXPECT_EQ(tab.x, kFrameX + 20 + static_cast<int>(i) * tab.w);
             EXPECT_EQ(tab.y, kFrameY - tab.h + 5);
             EXPECT_EQ(tab.caption, tab.name);
-            EXPECT_EQ(tab.actionId, 2);
+            EXPECT_EQ(tab.actionId, PanelAction::SelectTab);
             EXPECT_EQ(std::any_cast<int>(tab._object), static_cast<int>(i));
             EXPECT_EQ(tab.imageClick->w, selected ? kTitleSelectW + 1 : kTitleW + 1);
         }
@@ -191,10 +191,10 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
     // The pet tab comes whether there is a pet or not, and the panel keeps the own pet.
     fill::Monster(0, std::make_shared<MonsterTemplate>());
     Player::pet = std::make_shared<MonsterPet>(0);
-    panel->SetType(31);
+    panel->SetType(PanelType::Pet);
     EXPECT_EQ(panel->petMenu, Player::pet);
     Player::pet.reset();
-    panel->SetType(1);
+    panel->SetType(PanelType::Skill);
     EXPECT_EQ(panel->petMenu, nullptr);
     MonsterManager::ResetForTests();
 }
@@ -236,12 +236,12 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         bool reset;  // the opening's own state emptied
     };
     const std::vector<Case> cases = {
-        {"SetType", [](Panel& p) { p.SetType(18); }, true},
-        {"a tab button", [](Panel& p) { p.Perform(2, 1); }, false},
-        {"SetTab", [](Panel& p) { p.SetTab(0); }, false},
+        {"SetType", [](Panel& p) { p.SetType(PanelType::Trade); }, true},
+        {"a tab button", [](Panel& p) { p.Perform(PanelAction::SelectTab, 1); }, false},
+        {"SetTab", [](Panel& p) { p.SetTab(PanelType::Inventory); }, false},
     };
     for (const Case& c : cases) {
-        panel->SetType(18);
+        panel->SetType(PanelType::Trade);
         fill(*panel);
         c.act(*panel);
         EXPECT_EQ(panel->itemsTrade.empty(), c.reset) << c.what;
@@ -260,10 +260,10 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         EXPECT_EQ(panel->indexSelect, -1) << c.what;
     }
     // The tab button highlights its own tab and shows its type; the strip stays.
-    panel->SetType(29);
-    panel->Perform(2, 1);
+    panel->SetType(PanelType::PlayerInMap);
+    panel->Perform(PanelAction::SelectTab, 1);
     EXPECT_EQ(panel->tabIndex, 1);
-    EXPECT_EQ(panel->type, 30);
+    EXPECT_EQ(panel->type, PanelType::SettingFocus);
     EXPECT_EQ(panel->tabs[1]->w, kTitleSelectW);
     EXPECT_EQ(panel->tabs[0]->w, kTitleW);
     EXPECT_EQ(panel->tabs.size(), 2u);
@@ -302,7 +302,7 @@ TEST_F(PanelTest, ClosingHidesTheOverlaysAndCancelsAnUnacceptedTradeOnce) {
     }
     // A new trade may be cancelled again.
     Service::session = session = std::make_shared<Session>(nullptr);
-    panel->SetType(18);
+    panel->SetType(PanelType::Trade);
     panel->Close();
     EXPECT_EQ(Requests(), (std::vector<std::vector<int>>{{kTrade, 2}}));
 }
@@ -313,7 +313,7 @@ class PanelInputTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        panel->SetType(8);
+        panel->SetType(PanelType::Enemy);
         panel->Show();
         // Ten enemy rows 80 high in one column: content 870, view 530, so the list scrolls 347.
         for (int i = 0; i < 10; ++i) panel->enemys.push_back(RowAs<CmdFriend>(32, i));
@@ -452,7 +452,7 @@ TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit
     const std::vector<Case> cases = {
         {"an enemy list",
          [&](Panel& p) {
-             p.SetType(8);
+             p.SetType(PanelType::Enemy);
              for (int i = 0; i < 10; ++i) p.enemys.push_back(RowAs<CmdFriend>(32, i));
              p.LayoutColumn(p.enemys, 300, 80);
          },
@@ -461,25 +461,25 @@ TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit
          [](Panel& p) {
              Player::me->skills.clear();
              for (int i = 0; i < 12; ++i) Player::me->skills.push_back(std::make_shared<Skill>());
-             p.SetType(1);
+             p.SetType(PanelType::Skill);
          },
          false, true, &Panel::cmxTo, &Panel::cmx, &Panel::cmxLim},
         {"the private-chat partner strip",
          [&](Panel& p) {
              for (int i = 0; i < 8; ++i)
                  p.cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(&p, 53, someone(i + 1)));
-             p.SetType(17);
+             p.SetType(PanelType::ChatPlayer);
          },
          true, true, &Panel::cmxInfoTo, &Panel::cmxInfo, &Panel::cmxInfoLim},
         {"the character sheet",
          [&](Panel& p) {
              p.viewers = {someone(9)};
-             p.SetType(21);
+             p.SetType(PanelType::ViewPlayer);
          },
          true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
         {"the trade partner's list",
          [](Panel& p) {
-             p.SetType(18);
+             p.SetType(PanelType::Trade);
              for (int i = 0; i < 8; ++i) {
                  auto item = std::make_shared<Item>();
                  item->template_ = std::make_shared<ItemTemplate>();
@@ -492,7 +492,7 @@ TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit
         {"the upgrade guide",
          [](Panel& p) {
              p.typeUpgrade = 0;
-             p.SetType(2);
+             p.SetType(PanelType::Upgrade);
              p.infosUpgrade.assign(20, u"- Một dòng hướng dẫn");
          },
          true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
@@ -768,7 +768,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
 }
 
 TEST_F(PanelTest, OnTheBagACellTakesOnlyAPressThatBeganInsideTheGrid) {
-    panel->SetType(0);
+    panel->SetType(PanelType::Inventory);
     panel->Show();
     // The bag tab's own layout comes with its family; a cell placed below the grid stands in
     // for a scrolled-off one whose shifted box still covers the point.
@@ -805,14 +805,14 @@ TEST_F(PanelTest, OnAChatTabAPressNoRowTookFocusesTheChatInput) {
         Tap(20, 20);
         EXPECT_TRUE(panel->textChat->isFocus) << type;
     }
-    panel->SetType(6);
+    panel->SetType(PanelType::Area);
     panel->textChat->isFocus = false;
     Tap(20, 20);
     EXPECT_FALSE(panel->textChat->isFocus);
 }
 
 TEST_F(PanelTest, KeysGoToTheOverlayFirstAndAnOpenInputKeepsThem) {
-    panel->SetType(0);
+    panel->SetType(PanelType::Inventory);
     panel->Show();
     auto cell = std::make_shared<ItemPanel>(&listener, 3, 0);
     panel->items = {cell};
@@ -865,7 +865,7 @@ TEST_F(PanelTest, APopUpButtonActsOnItsItemAfterTheBagWasReplaced) {
     item->template_->isMaster = true;
     item->indexUI = 7;
     Player::me->itemsBag = {nullptr, item};
-    panel->SetType(0);
+    panel->SetType(PanelType::Inventory);
     panel->Show();
     panel->tabInfo->ShowInfo(u"Áo", u"n0x", -1, 0, 0, panel->GetCmdActionItems(item, Panel::VIEW_ITEM_BAG));
     ASSERT_EQ(panel->tabInfo->commands.size(), 2u);
@@ -880,16 +880,16 @@ TEST_F(PanelTest, APopUpButtonActsOnItsItemAfterTheBagWasReplaced) {
 }
 
 TEST_F(PanelTest, ABoxedIndexIsCheckedAgainstTheListWhenUsed) {
-    panel->SetType(29);
+    panel->SetType(PanelType::PlayerInMap);
     // A tab button made for a longer strip acts on nothing once the strip is shorter.
     for (const std::any& stale : {std::any(2), std::any(-1), std::any(), std::any(std::u16string(u"x"))}) {
-        panel->Perform(2, stale);
+        panel->Perform(PanelAction::SelectTab, stale);
         EXPECT_EQ(panel->tabIndex, 0);
-        EXPECT_EQ(panel->type, 29);
+        EXPECT_EQ(panel->type, PanelType::PlayerInMap);
     }
     // An item action without an item sends nothing.
-    panel->Perform(6, std::any(3));
-    panel->Perform(9, std::any());
+    panel->Perform(PanelAction::UseItem, std::any(3));
+    panel->Perform(PanelAction::PutInBox, std::any());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -943,7 +943,7 @@ TEST_F(PanelTest, TheItemPopUpCarriesTheButtonsOfItsViewKind) {
         item->quantity = c.quantity;
         item->status = c.status;
         panel->itemsShop = {{u"a", {}}, {u"b", {}}};
-        panel->SetType(3);  // pages a, b, then the bag: "b" is the market's own-sales tab
+        panel->SetType(PanelType::Shop);  // pages a, b, then the bag: "b" is the market's own-sales tab
         panel->tabIndex = c.ownSalesTab ? 1 : 0;
         panel->typeShop = c.typeShop;
         panel->isShowBag = c.bagShown;
@@ -996,7 +996,7 @@ TEST_F(PanelTest, UnreadTabsBlinkByTheirTypeWithTheGameTick) {
         }
     }
     Panel quiet(ScreenManager::instance);
-    quiet.SetType(14);
+    quiet.SetType(PanelType::ChatGlobal);
     EXPECT_FALSE(quiet.IsNewMessage());
     backend.ClearRecord();
     quiet.Paint(g);

@@ -110,7 +110,7 @@ TEST_F(PanelTextInputTest, EachInputAnswersByItsName) {
         bool staysOpen;
     };
     const auto onSkillTab = [](PanelTextInputTest& t) {
-        t.panel->SetType(1);
+        t.panel->SetType(PanelType::Skill);
         t.panel->indexSelect = 2;
     };
     const auto noop = [](PanelTextInputTest&) {};
@@ -127,14 +127,14 @@ TEST_F(PanelTextInputTest, EachInputAnswersByItsName) {
          P, u"3",
          [](PanelTextInputTest& t) {
              Player::disciple = std::make_shared<Player>();
-             t.panel->SetType(26);
+             t.panel->SetType(PanelType::Disciple);
              t.panel->indexSelect = 1;
          },
          [] { Service::UpPotentialDisciple(1, 3); }, u"", false},
         {"potential 0", P, u"0", onSkillTab, nullptr, u"Điểm phải lớn hơn 0", false},
         {"potential negative", P, u"-4", onSkillTab, nullptr, u"Điểm phải lớn hơn 0", false},
         {"potential not a number", P, u"abc", onSkillTab, nullptr, u"Điểm không hợp lệ!", false},
-        {"potential with no stat chosen", P, u"5", [](PanelTextInputTest& t) { t.panel->SetType(1); }, nullptr, u"",
+        {"potential with no stat chosen", P, u"5", [](PanelTextInputTest& t) { t.panel->SetType(PanelType::Skill); }, nullptr, u"",
          false},
         {"trade quantity", Q, u"4", slot(9), [] { Service::TradeAction(3, -1, 9, 4); }, u"", false},
         {"trade quantity 0", Q, u"0", slot(9), nullptr, u"Số lượng phải lớn hơn 0", true},

@@ -111,7 +111,7 @@ TEST_F(PanelUpgradeTest, EachModeLaysOutItsGridAndItemCells) {
         const ItemPanel& last = *panel->itemsUpgrade.back();
         EXPECT_EQ(last.x, xScroll + 7 + 5 * (kCellW + 7));
         EXPECT_EQ(last.y, c.yScroll + 7 + static_cast<int>(c.cells / 6 - 1) * (kCellH + 7)) << c.mode;
-        EXPECT_EQ(last.actionId, 23);
+        EXPECT_EQ(last.actionId, PanelAction::UpgradeMaterialCell);
         EXPECT_EQ(std::any_cast<int>(last._object), static_cast<int>(c.cells) - 1);
         EXPECT_EQ(panel->itemUpgrade->x, c.itemX) << c.mode;
         EXPECT_EQ(panel->itemUpgrade->y, kFrameY + 50);
@@ -330,12 +330,12 @@ TEST_F(PanelUpgradeTest, ReturnOnTheUpgradeTabUpgradesTheChosenPiece) {
     EXPECT_TRUE(sent().empty()) << "under the pop-up";
     panel->tabInfo->Close();
 
-    panel->Perform(2, 1);
+    panel->Perform(PanelAction::SelectTab, 1);
     ASSERT_NE(panel->type, TabPanel::tabUpgrade->type);
     GameCanvas::KeyPress(MyKeyMap::RETURN);
     EXPECT_TRUE(sent().empty()) << "on the bag tab";
 
-    panel->Perform(2, 0);
+    panel->Perform(PanelAction::SelectTab, 0);
     ASSERT_EQ(panel->type, TabPanel::tabUpgrade->type);
     Paint();
     GameCanvas::KeyPress(MyKeyMap::RETURN);
