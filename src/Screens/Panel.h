@@ -4,10 +4,12 @@
 // three overlays over it: the detail pop-up, the one-line input and the multi-field input.
 //
 // The class is split by concern: Panel.cpp (state, opening, the table of types, update, paint),
-// PanelInput.cpp (input routing and scrolling), PanelActions.cpp (action ids),
-// PanelTextInput.cpp (answers of the inputs and the repeated jobs they start), PanelDetails.cpp
-// (the pop-up's texts and buttons), PanelLayout.cpp (the patterns the tabs share), then one file
-// per tab family (PanelSkill.cpp, ...), each filling its types' rows of the table in Panel.cpp.
+// PanelInput.cpp (input routing and scrolling), PanelActions.cpp (the frame's actions, what the
+// actions share, and the join of the families' action tables), PanelTextInput.cpp (answers of the
+// inputs and the repeated jobs they start), PanelDetails.cpp (the pop-up's texts and buttons),
+// PanelLayout.cpp (the patterns the tabs share), then one file per tab family (PanelSkill.cpp,
+// ...), each filling its types' rows of the table in Panel.cpp and holding its own actions' table.
+// The types and action ids are named in Models/PanelType.h and Screens/PanelAction.h.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -33,6 +35,7 @@ class CmdFlag;
 class CmdFriend;
 class CmdGift;
 class CmdMap;
+class CmdMenu;
 class CmdMessage;
 class CmdMini;
 class CmdPlayerInMap;
@@ -45,6 +48,7 @@ class CmdSkill;
 class CmdTeam;
 class CmdTop;
 class Command;
+class GameScreen;
 class Image;
 class Item;
 class ItemPanel;
@@ -629,9 +633,44 @@ private:
     void PaintSwitchRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, bool (Panel::*isOn)(int) const);
     bool IsSettingFocusOnRow(int index) const { return IsSettingFocusOn(index); }
 
-    // Actions (PanelActions.cpp): one row per action id.
+    // Actions: one row per action id. Each tab family keeps its rows in its own file, beside its
+    // painting and input; Actions() (PanelActions.cpp) joins them once.
     using Action = void (*)(Panel&, const std::any&);
+    using ActionRows = std::vector<std::pair<int, Action>>;
     static const std::map<int, Action>& Actions();
+    static ActionRows FrameActions();        // PanelActions.cpp
+    static ActionRows BagActions();          // PanelBag.cpp
+    static ActionRows SkillActions();        // PanelSkill.cpp
+    static ActionRows UpgradeActions();      // PanelUpgrade.cpp
+    static ActionRows ShopActions();         // PanelShop.cpp
+    static ActionRows AreaActions();         // PanelArea.cpp
+    static ActionRows FriendActions();       // PanelFriend.cpp
+    static ActionRows TeamActions();         // PanelTeam.cpp
+    static ActionRows ChatActions();         // PanelChat.cpp
+    static ActionRows TradeActions();        // PanelTrade.cpp
+    static ActionRows ClanActions();         // PanelClan.cpp
+    static ActionRows SettingActions();      // PanelSettings.cpp
+    static ActionRows NotifyActions();       // PanelNotify.cpp
+    static ActionRows DiscipleActions();     // PanelDisciple.cpp
+    static ActionRows PetActions();          // PanelPet.cpp
+    static ActionRows PlayerInMapActions();  // PanelPlayersInMap.cpp
+    // What the actions share: a notice line, a menu opened on the game's menu, a boxed int, the
+    // two entries of every menu about a character, the wait box once a request was queued, the
+    // two kinds of text input, a request about a character named by a boxed id, the game screen.
+    using Entries = std::vector<std::shared_ptr<CmdMenu>>;
+    static void Notice(const std::u16string& text);
+    static void OpenMenu(Entries entries);
+    static const int* BoxedInt(const std::any& p);
+    std::shared_ptr<CmdMenu> ViewEntry(int playerId);
+    std::shared_ptr<CmdMenu> MessageEntry(const std::shared_ptr<Player>& player);
+    static void WaitIf(bool queued);
+    void DigitsInput(const std::array<std::u16string, 2>& input, int length);
+    void TextInput(const std::array<std::u16string, 2>& input, int length);
+    template <class Send>
+    static void WithPlayerId(const std::any& p, Send send) {
+        if (const int* id = BoxedInt(p)) send(*id);
+    }
+    GameScreen* TheGameScreen() const;
     void SendItemAction(const std::any& p, int actionType);
     // The item, skill or player an action's object holds, or null.
     static std::shared_ptr<Item> ItemOf(const std::any& p);

@@ -1,8 +1,9 @@
-// The panel's actions: one row per action id, each naming the object it reads, the check it
-// makes and the request it sends. Every object an action reads is checked when it is used: an
-// item or a player is shared with the list it came from, and a boxed index must name an entry of
-// the list as it stands now (a message may have replaced it since the control was made).
-// The wait box is shown only for a request that was actually queued, since only an answer hides it.
+// The panel's actions: what the families share (the frame's own rows, the helpers every family's
+// rows use, the checks of an action's object) and Actions(), which joins the families' tables.
+// Each family's rows name the object they read, the check they make and the request they send.
+// Every object an action reads is checked when it is used: an item or a player is shared with the
+// list it came from, and a boxed index must name an entry of the list as it stands now (a message
+// may have replaced it since the control was made).
 #include <algorithm>
 #include <array>
 #include <map>
@@ -45,389 +46,64 @@
 #include "Skills/Skill.h"
 #include "Displays/Overlays.h"
 
-namespace {
-using Entries = std::vector<std::shared_ptr<CmdMenu>>;
+void Panel::Notice(const std::u16string& text) { InfoMe::addInfo(text, 0); }
 
-void Notice(const std::u16string& text) { InfoMe::addInfo(text, 0); }
-
-void OpenMenu(Entries entries) {
+void Panel::OpenMenu(Entries entries) {
     if (Overlays::menu) Overlays::menu->StartAt(std::move(entries));
 }
 
-const int* BoxedInt(const std::any& p) { return std::any_cast<int>(&p); }
+const int* Panel::BoxedInt(const std::any& p) { return std::any_cast<int>(&p); }
 
-// The shared entries of a menu about a character.
-std::shared_ptr<CmdMenu> ViewEntry(Panel& panel, int playerId) {
-    return std::make_shared<CmdMenu>(u"Xem thông tin", &panel, PanelAction::ViewPlayer, playerId);
+std::shared_ptr<CmdMenu> Panel::ViewEntry(int playerId) {
+    return std::make_shared<CmdMenu>(u"Xem thông tin", this, PanelAction::ViewPlayer, playerId);
 }
-std::shared_ptr<CmdMenu> MessageEntry(Panel& panel, const std::shared_ptr<Player>& player) {
-    return std::make_shared<CmdMenu>(u"Nhắn tin\n" + player->name, &panel, PanelAction::MessagePlayer, player);
+std::shared_ptr<CmdMenu> Panel::MessageEntry(const std::shared_ptr<Player>& player) {
+    return std::make_shared<CmdMenu>(u"Nhắn tin\n" + player->name, this, PanelAction::MessagePlayer, player);
 }
 
-// The wait box for a request, once it was queued.
-void WaitIf(bool queued) {
+// Only the server's answer hides the wait box, so it shows only for a request that was queued.
+void Panel::WaitIf(bool queued) {
     if (queued) InfoDlg::ShowWait();
 }
 
-void DigitsInput(Panel& panel, const std::array<std::u16string, 2>& input, int length) {
-    panel.chatTxtField->StartChatNumber(input[0], input[1], length);
+void Panel::DigitsInput(const std::array<std::u16string, 2>& input, int length) {
+    chatTxtField->StartChatNumber(input[0], input[1], length);
 }
-void TextInput(Panel& panel, const std::array<std::u16string, 2>& input, int length) {
-    panel.chatTxtField->StartChat(input[0], input[1], length);
-}
-
-// A request about a character named by a boxed id.
-template <class Send>
-void WithPlayerId(const std::any& p, Send send) {
-    if (const int* id = BoxedInt(p)) send(*id);
+void Panel::TextInput(const std::array<std::u16string, 2>& input, int length) {
+    chatTxtField->StartChat(input[0], input[1], length);
 }
 
-GameScreen* TheGameScreen(const Panel& panel) {
-    return panel.screenManager ? panel.screenManager->gameScreen.get() : nullptr;
-}
-}  // namespace
+GameScreen* Panel::TheGameScreen() const { return screenManager ? screenManager->gameScreen.get() : nullptr; }
 
-const std::map<int, Panel::Action>& Panel::Actions() {
+// The frame's actions: closing, the tabs, the pop-up's "Đóng" and the "Xem thông tin" entry every
+// menu about a character carries.
+Panel::ActionRows Panel::FrameActions() {
     using P = Panel;
     using A = const std::any&;
-    static const std::map<int, Action> actions = {
-        // Frame and tabs.
+    return {
         {PanelAction::Close, [](P& s, A) { s.Close(); }},
-        {PanelAction::SelectTab, [](P& s, A p) {
+        {PanelAction::SelectTab,
+         [](P& s, A p) {
              size_t i = 0;
              if (!IndexIn(p, s.tabs.size(), i) || !s.tabs[i]) return;
              s.tabIndex = static_cast<int>(i);
              s.SetTab(s.tabs[i]->type);
          }},
-        // Bag and equipment.
-        {PanelAction::BagCell, [](P& s, A p) { s.ActBagCell(p); }},
-        {PanelAction::BagSubTab, [](P& s, A p) {  // the four sub-tabs: bag, box, outfit, information
-             const int* which = BoxedInt(p);
-             if (!which) return;
-             bool& flag = *which < 2 ? s.isShowBag : s.isShowOutFit;
-             const bool wanted = *which == 0 || *which == 2;
-             if (*which < 0 || *which > 3 || flag == wanted) return;
-             flag = wanted;
-             s.SetTab(0);
-         }},
-        {PanelAction::BodyCell, [](P& s, A p) { s.ActBodyCell(p); }},
-        {PanelAction::UseItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_USE_ITEM); }},
-        {PanelAction::ThrowItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_THROW_ITEM); }},
-        {PanelAction::UndressItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_UNDRESS_ITEM); }},
-        {PanelAction::PutInBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_PUT_IN_ITEM); }},
-        {PanelAction::TakeOutOfBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
-        // Skills and potential.
-        {PanelAction::SkillRow, [](P& s, A p) {
-             size_t i = 0;
-             if (!IndexIn(p, s.skills.size(), i)) return;
-             s.indexSelect = static_cast<int>(i);
-             if (s.skills[i] && s.skills[i]->skill) s.ViewSkill(s.skills[i]->skill);
-         }},
-        {PanelAction::SkillUp, [](P&, A p) {
-             const auto skill = SkillOf(p);
-             if (!skill || !skill->template_ || !Player::me) return;
-             if (Player::me->pointSkill < 1) return Notice(u"Bạn còn thiếu 1 điểm");
-             Service::upSkill(skill->template_->id, 1);
-         }},
-        {PanelAction::SkillAssign, [](P& s, A) {
-             s.tabInfo->Close();
-             Entries entries;
-             if (const GameScreen* game = TheGameScreen(s))
-                 for (size_t slot = 1; slot <= game->keySkills.size(); ++slot)
-                     entries.push_back(std::make_shared<CmdMenu>(u"Ô đánh " + Utils::GetMoneys(static_cast<int64_t>(slot)),
-                                                                 &s, PanelAction::SkillKeySlot, static_cast<int>(slot)));
-             OpenMenu(std::move(entries));
-         }},
-        {PanelAction::SkillKeySlot, [](P& s, A p) {
-             const int* slot = BoxedInt(p);
-             const auto row = s.indexSelect >= 0 && s.indexSelect < static_cast<int>(s.skills.size())
-                                  ? s.skills[static_cast<size_t>(s.indexSelect)]
-                                  : nullptr;
-             const auto skill = row ? row->skill : nullptr;
-             if (slot && skill && skill->template_ && skill->template_->isProactive && skill->level > 0)
-                 Service::SaveKeySkill(skill->template_->id, *slot);
-             s.tabInfo->Close();
-         }},
-        {PanelAction::SkillOk, [](P& s, A) { s.tabInfo->Close(); }},
-        {PanelAction::PotentialButton, [](P& s, A p) {
-             const int* index = BoxedInt(p);
-             const auto owner = s.PotentialOwner();
-             if (!index || *index < 0 || *index > 3 || !owner) return;
-             s.indexSelect = *index;
-             s.ViewPotential(owner, *index);
-         }},
-        {PanelAction::PotentialUp, [](P& s, A p) { s.ActPotentialUp(p); }},
-        {PanelAction::PotentialUpMany, [](P& s, A) {
-             s.tabInfo->Close();
-             DigitsInput(s, PlayerText::input_point_potential, 4);
-         }},
-        // Upgrade.
-        {PanelAction::UpgradeCell, [](P& s, A) {
-             if (s.itemUpgrade->item) s.ViewItem(s.itemUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
-         }},
-        {PanelAction::NextUpgradeCell, [](P& s, A) {
-             if (s.itemNextUpgrade->item) s.ViewItem(s.itemNextUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
-         }},
-        {PanelAction::Upgrade, [](P& s, A) { s.ActUpgrade(); }},
-        {PanelAction::UpgradeTakeOut, [](P& s, A) {
-             s.tabInfo->Close();
-             s.indexUpgrade = -1;
-         }},
-        {PanelAction::UpgradeMaterialCell, [](P& s, A p) {
-             size_t i = 0;
-             if (!IndexIn(p, s.itemsUpgrade.size(), i)) return;
-             s.indexSelect = static_cast<int>(i);
-             if (s.itemsUpgrade[i] && s.itemsUpgrade[i]->item) s.ViewItem(s.itemsUpgrade[i]->item, VIEW_ITEM_UPGRADE_LIST);
-         }},
-        {PanelAction::UpgradeMaterialTakeOut, [](P& s, A p) {
-             s.tabInfo->Close();
-             const auto item = ItemOf(p);
-             if (!item) return;
-             auto& chosen = s.indexsUpgrade;
-             if (const auto at = std::find(chosen.begin(), chosen.end(), item->indexUI); at != chosen.end()) chosen.erase(at);
-         }},
-        {PanelAction::UpgradeChoose, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActChooseUpgrade(item);
-         }},
-        // Shop and market.
-        {PanelAction::ShopCell, [](P& s, A p) {
-             if (const int* row = BoxedInt(p))
-                 if (const auto item = s.ShopItemAt(*row)) s.ViewItem(item, VIEW_TIEM_SHOP);
-         }},
-        {PanelAction::MarketBuy, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::ConsignmentAction(1, -1, item->id, -1, -1);
-             }
-         }},
-        {PanelAction::MarketCollect, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::ConsignmentAction(2, -1, item->id, -1, -1);
-             }
-         }},
-        {PanelAction::ShopBuy, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::BuyItem(s.tabIndex, item->id);
-             }
-         }},
-        {PanelAction::ShopSell, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) WaitIf(Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI));
-         }},
-        {PanelAction::MarketSell, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActSellMarket(item);
-         }},
-        // Lists of places and people.
-        {PanelAction::AreaRow, [](P& s, A p) {
-             size_t i = 0;
-             if (IndexIn(p, s.areas.size(), i)) Service::RequestChangeArea(static_cast<int>(i));
-         }},
-        {PanelAction::FriendRow, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdFriend>(s.friends, p, i);
-             if (!row || !row->player) return;
-             s.indexSelect = static_cast<int>(i);
-             const auto& who = row->player;
-             OpenMenu({ViewEntry(s, who->id), MessageEntry(s, who),
-                       std::make_shared<CmdMenu>(u"Dịch chuyển đến\n" + who->name, &s, PanelAction::TeleportToFriend, who->id),
-                       std::make_shared<CmdMenu>(u"Xóa\n" + who->name, &s, PanelAction::FriendRemove, who)});
-         }},
-        {PanelAction::EnemyRow, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdFriend>(s.enemys, p, i);
-             if (!row || !row->player) return;
-             s.indexSelect = static_cast<int>(i);
-             const auto& who = row->player;
-             OpenMenu({ViewEntry(s, who->id), std::make_shared<CmdMenu>(u"Trả thù", &s, PanelAction::EnemyRevenge, who->id),
-                       std::make_shared<CmdMenu>(u"Xóa", &s, PanelAction::EnemyRemove, who)});
-         }},
-        {PanelAction::MessagePlayer, [](P& s, A p) {
-             if (const auto who = PlayerOf(p)) s.OpenChat(who);
-         }},
-        {PanelAction::FriendRemove, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::FriendActions(2, who->id, u"");
-             }
-         }},
-        {PanelAction::EnemyRemove, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::EnemyActions(2, who->id);
-             }
-         }},
-        {PanelAction::TopRow, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdTop>(s.tops, p, i);
-             if (!row || !row->player) return;
-             s.indexSelect = static_cast<int>(i);
-             OpenMenu({ViewEntry(s, row->player->id), MessageEntry(s, row->player)});
-         }},
-        {PanelAction::MapSpaceshipRow, [](P& s, A p) {
-             size_t i = 0;
-             if (!IndexIn(p, s.mapsSpaceship.size(), i)) return;
-             s.indexSelect = static_cast<int>(i);
-             WaitIf(Service::RequestMapSpaceship(static_cast<int>(i)));
-             s.Close();
-         }},
-        {PanelAction::AchievementRow, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdAchievement>(s.achievements, p, i);
-             if (!row) return;
-             s.indexSelect = static_cast<int>(i);
-             if (row->isReceive || row->param < row->maxParam) return;
-             InfoDlg::ShowWait();
-             Service::RequestAchievement(s.indexSelect);
-             s.Close();
-         }},
-        // Team.
-        {PanelAction::TeamRow, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdTeam>(s.teams, p, i);
-             if (!row || !row->player) return;
-             s.indexSelect = static_cast<int>(i);
-             OpenMenu({ViewEntry(s, row->player->id), MessageEntry(s, row->player),
-                       std::make_shared<CmdMenu>(u"Xin vào\n" + row->player->name, &s, PanelAction::TeamJoin, s.indexSelect)});
-         }},
-        {PanelAction::TeamFind, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(6, -1); }},
-        {PanelAction::TeamCreate, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(0, -1); }},
-        {PanelAction::TeamJoin, [](P& s, A p) {
-             size_t i = 0;
-             const auto row = RowAt<CmdTeam>(s.teams, p, i);
-             if (!row) return;
-             s.indexSelect = static_cast<int>(i);
-             Service::TeamAction(7, row->teamId);
-         }},
-        {PanelAction::TeamMemberRow, [](P& s, A p) { s.ActTeamMember(p); }},
-        {PanelAction::TeamLeave, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(2, -1); }},
-        {PanelAction::TeamChangeState, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(3, -1); }},
-        {PanelAction::TeamRefresh, [](P&, A) { InfoDlg::ShowWait(); Service::TeamAction(8, -1); }},
-        {PanelAction::TeamPromote, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::TeamAction(5, who->id);
-             }
-         }},
-        {PanelAction::TeamKick, [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::TeamAction(4, who->id);
-             }
-         }},
-        // Chat.
-        {PanelAction::SendChat, [](P& s, A) { s.SendChat(); }},
-        {PanelAction::ChatMessageRow, [](P& s, A p) {
-             const auto who = PlayerOf(p);
-             if (!who || (Player::me && who->id == Player::me->id) || who->name == u"Thông báo Server") return;
-             OpenMenu({ViewEntry(s, who->id), MessageEntry(s, who)});
-         }},
-        {PanelAction::ChatPartnerRow, [](P& s, A p) { s.SelectPartner(p); }},
-        // Trade.
-        {PanelAction::TradePlayerCell, [](P& s, A p) {
-             size_t i = 0;
-             if (IndexIn(p, s.itemsPlayerTrade.size(), i) && s.itemsPlayerTrade[i])
-                 s.ViewItem(s.itemsPlayerTrade[i], VIEW_ITEM_TRADE_PLAYER);
-         }},
-        {PanelAction::TradeOwnCell, [](P& s, A p) {
-             size_t i = 0;
-             if (IndexIn(p, s.itemsTrade.size(), i) && s.itemsTrade[i]) s.ViewItem(s.itemsTrade[i], VIEW_ITEM_TRADE);
-         }},
-        {PanelAction::TradeOffer, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActOfferTrade(item);
-         }},
-        {PanelAction::TradeTakeOut, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) Service::TradeAction(4, -1, item->indexUI, -1);
-         }},
         {PanelAction::DetailsClose, [](P& s, A) { s.tabInfo->Close(); }},
-        {PanelAction::TradeLock, [](P& s, A) {
-             Service::TradeAction(6, -1, -1, -1);
-             if (s.isLock && s.isPlayerLock) s.isAccept = true;
-         }},
-        {PanelAction::TradeAddCoin, [](P& s, A) { DigitsInput(s, PlayerText::input_coin_trade, 10); }},
-        // Clan.
-        {PanelAction::ClanLeave, [](P& s, A) {
-             // Both answers hide the question: it would otherwise block input for its whole time.
-             auto& display = DisplayManager::instance();
-             display.dialog->SetInfo(u"Bạn có chắc chắn muốn rời bang hội không?",
-                                     std::make_shared<Command>(u"Có", &s, PanelAction::ClanLeaveConfirm), nullptr,
-                                     std::make_shared<Command>(u"Không", &display, DisplayManager::ACTION_CLOSE));
-         }},
-        {PanelAction::ClanContribute, [](P& s, A) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, PanelAction::ClanContributeCoin)}); }},
-        {PanelAction::ClanSlogan, [](P& s, A) { TextInput(s, PlayerText::input_slogan, 50); }},
-        {PanelAction::ClanNotification, [](P& s, A) { TextInput(s, PlayerText::input_notification, 200); }},
-        {PanelAction::ClanLeaveConfirm, [](P&, A) {
-             DisplayManager::instance().dialog->Close();
-             Service::ClanAction(8, -1, nullptr);
-         }},
-        {PanelAction::ClanContributeCoin, [](P& s, A) { DigitsInput(s, PlayerText::input_xu_clan, 9); }},
-        {PanelAction::ClanContributeDiamond, [](P& s, A) { DigitsInput(s, PlayerText::input_diamond_clan, 9); }},
-        {PanelAction::ClanMemberRow, [](P& s, A p) { s.ActClanMember(p); }},
-        {PanelAction::ClanKick, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(7, id, nullptr); }); }},
-        {PanelAction::ClanPromoteDeputy, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(5, id, nullptr); }); }},
-        {PanelAction::ClanDemote, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(6, id, nullptr); }); }},
         {PanelAction::ViewPlayer, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
-        // Settings, flags and the rest.
-        {PanelAction::SettingRow, [](P& s, A p) { s.ToggleSetting(p); }},
-        {PanelAction::FlagRow, [](P& s, A p) {
-             size_t r = 0;
-             if (!IndexIn(p, s.cmdFlags.size(), r)) return;
-             s.indexSelect = static_cast<int>(r);
-             Service::changePk(r > 1 ? 1 : 0, static_cast<int>(r) - 1);
-             s.Close();
-         }},
-        {PanelAction::MiniGameRow, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
-        {PanelAction::ClanHandOver, [](P& s, A p) { WithPlayerId(p, [&](int id) { s.Close(); Service::ClanAction(9, id, nullptr); }); }},
-        {PanelAction::DiscipleSubTab, [](P& s, A p) {
-             const int* which = BoxedInt(p);
-             if (!which || *which < 0 || *which > 2) return;
-             if (*which == 2) {
-                 InfoDlg::ShowWait();
-                 Service::DiscipleStatus();
-                 return;
-             }
-             s.indexTabDisciple = *which;
-             s.SetTab(TabPanel::tabDisciple->type);
-         }},
-        {PanelAction::DiscipleUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
-        {PanelAction::DiscipleWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
-        {PanelAction::RewardReceive, [](P& s, A p) {
-             s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::Reward(item->indexUI);
-             }
-         }},
-        {PanelAction::RewardCell, [](P& s, A p) {
-             size_t i = 0;
-             if (IndexIn(p, s.itemsReward.size(), i) && s.itemsReward[i]) s.ViewItem(s.itemsReward[i], VIEW_TIEM_REWARD);
-         }},
-        {PanelAction::EnemyRevenge, [](P&, A p) { WithPlayerId(p, [](int id) { Service::EnemyActions(3, id); }); }},
-        {PanelAction::GiftRow, [](P& s, A p) {
-             size_t i = 0;
-             if (!IndexIn(p, s.gifts.size(), i)) return;
-             InfoDlg::ShowWait();
-             Service::MissionAction(s.giftType, static_cast<int>(i));
-         }},
-        {PanelAction::FriendAdd, [](P& s, A) { TextInput(s, PlayerText::input_add_friend, 10); }},
-        {PanelAction::PlayerInMapRow, [](P& s, A p) { s.ActWalkTo(p); }},
-        {PanelAction::SettingFocusRow, [](P&, A p) { ToggleSettingFocus(p); }},
-        {PanelAction::TeleportToFriend, [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
-        {PanelAction::PetWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
-        {PanelAction::PetUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
-        {PanelAction::UseMany, [](P& s, A) {
-             s.tabInfo->Close();
-             TextInput(s, PlayerText::input_quantity_use, 10);
-         }},
     };
+}
+
+const std::map<int, Panel::Action>& Panel::Actions() {
+    static const std::map<int, Action> actions = [] {
+        std::map<int, Action> all;
+        for (ActionRows (*family)() :
+             {&FrameActions, &BagActions, &SkillActions, &UpgradeActions, &ShopActions, &AreaActions, &FriendActions,
+              &TeamActions, &ChatActions, &TradeActions, &ClanActions, &SettingActions, &NotifyActions,
+              &DiscipleActions, &PetActions, &PlayerInMapActions})
+            for (const auto& [id, act] : family()) all.emplace(id, act);
+        return all;
+    }();
     return actions;
 }
 
@@ -470,167 +146,3 @@ void Panel::SendItemAction(const std::any& p, int actionType) {
     Service::ItemAction(actionType, item->indexUI);
     tabInfo->Close();
 }
-
-void Panel::ActBagCell(const std::any& p) {
-    size_t i = 0;
-    if (!IndexIn(p, items.size(), i)) return;
-    indexSelect = static_cast<int>(i);
-    const std::shared_ptr<Item> item = items[i] ? items[i]->item : nullptr;
-    if (!item) return;
-    bool shop = false;
-    for (const auto& tab : tabs)
-        if (tab && tab->type == PanelType::Shop) shop = true;
-    const int kind = shop                              ? VIEW_ITEM_SHOP_BAG
-                     : HasTab(TabPanel::tabUpgrade)    ? VIEW_ITEM_UPGRADE_BAG
-                     : HasTab(TabPanel::tabTrade)      ? VIEW_ITEM_TRADE_BAG
-                     : HasTab(TabPanel::tabViewPlayer) ? VIEW_ITEM_VIEW_PLAYER
-                     : isShowBag                       ? VIEW_ITEM_BAG
-                                                       : VIEW_ITEM_BOX;
-    ViewItem(item, kind);
-}
-
-void Panel::ActBodyCell(const std::any& p) {
-    size_t i = 0;
-    if (!IndexIn(p, itemsBody.size(), i) || !itemsBody[i] || !itemsBody[i]->item) return;
-    const int kind = HasTab(TabPanel::tabViewPlayer)      ? VIEW_ITEM_VIEW_PLAYER
-                     : type == TabPanel::tabDisciple->type ? VIEW_ITEM_DISCIPLE
-                     : type == TabPanel::tabPet->type      ? VIEW_ITEM_PET
-                                                           : VIEW_ITEM_BODY;
-    ViewItem(itemsBody[i]->item, kind);
-}
-
-void Panel::ActPotentialUp(const std::any& p) {
-    const int* index = std::any_cast<int>(&p);
-    const std::shared_ptr<Player> owner = PotentialOwner();
-    // The disciple may have left while its tab or pop-up was open.
-    if (!index || *index < 0 || *index > 3 || !owner) return;
-    const int64_t costs[] = {owner->potentialUpDamage, owner->potentialUpHp, owner->potentialUpMp,
-                             owner->potentialUpConstitution};
-    const int64_t cost = costs[*index];
-    if (owner->potential < cost) return Notice(u"Bạn còn thiếu " + Utils::GetMoneys(cost - owner->potential) + u" tiềm năng");
-    if (owner == Player::me)
-        Service::UpPotential(*index, 1);
-    else
-        Service::UpPotentialDisciple(*index, 1);
-}
-
-void Panel::ActUpgrade() {
-    switch (typeUpgrade) {
-        case 2:
-            WaitIf(Service::Upgrade(&indexsUpgrade));
-            break;
-        case 1:
-            if (indexsUpgrade.empty()) return Notice(u"Vui lòng chọn đá cường hóa");
-            WaitIf(Service::StoneUpgrade(&indexsUpgrade));
-            break;
-        case 0: {
-            const std::shared_ptr<Item> item = itemUpgrade->item;
-            if (!item) return Notice(u"Vui lòng chọn vật phẩm");
-            if (indexsUpgrade.empty()) return Notice(u"Vui lòng chọn đá nâng cấp");
-            if (!item->template_ || item->template_->type > Item::TYPE_RADAR) return Notice(u"Vui lòng chọn vật phẩm");
-            WaitIf(Service::Upgrade(item, &indexsUpgrade));
-            break;
-        }
-        default: break;
-    }
-}
-
-void Panel::ActChooseUpgrade(const std::shared_ptr<Item>& item) {
-    const int itemType = item->template_ ? item->template_->type : -1;
-    switch (typeUpgrade) {
-        case 2: break;
-        case 1:
-            if (itemType != 18) return Notice(u"Chỉ được chọn Đá cường hóa");
-            break;
-        case 0:
-            if (itemType >= 0 && itemType <= Item::TYPE_RADAR) {
-                indexUpgrade = item->indexUI;
-                return;
-            }
-            break;
-        default: return;
-    }
-    if (std::find(indexsUpgrade.begin(), indexsUpgrade.end(), item->indexUI) != indexsUpgrade.end())
-        return Notice(u"Vật phẩm đã được chọn");
-    // The choice is held to the cells the tab shows.
-    const int limit = UpgradeChoiceLimit();
-    if (indexsUpgrade.size() >= static_cast<size_t>(limit))
-        return Notice(u"Chỉ được chọn tối đa " + Utils::GetMoneys(limit) + u" vật phẩm");
-    indexsUpgrade.push_back(item->indexUI);
-}
-
-void Panel::ActOfferTrade(const std::shared_ptr<Item>& item) {
-    if (itemsTrade.size() >= 12) return Notice(u"Chỉ được giao dịch tối đa 12 vật phẩm");
-    for (const auto& offered : itemsTrade)
-        if (offered && offered->indexUI == item->indexUI) return Notice(u"Vật phẩm đã được chọn");
-    indexSelect = item->indexUI;
-    if (item->quantity < 2)
-        Service::TradeAction(3, -1, item->indexUI, 1);
-    else
-        DigitsInput(*this, PlayerText::input_quantity_trade, 9);
-}
-
-void Panel::ActSellMarket(const std::shared_ptr<Item>& item) {
-    std::vector<std::shared_ptr<TextField>> fields = {std::make_shared<TextField>(u"Giá bán (xu)", TextField::TYPE_NUMBER)};
-    if (item->quantity > 1) fields.push_back(std::make_shared<TextField>(u"Số lượng", TextField::TYPE_NUMBER));
-    clientInput->Show(PlayerText::name_sell_market, fields);
-}
-
-void Panel::ActTeamMember(const std::any& p) {
-    const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
-    size_t i = 0;
-    if (!team || !IndexIn(p, team->members.size(), i)) return;
-    indexSelect = static_cast<int>(i);
-    const auto& row = team->members[i];
-    const auto& leader = team->members.front();
-    if (!row || !row->player) return;
-    const auto& who = row->player;
-    const bool meLeads = leader && leader->player && leader->player->id == Player::me->id;
-    if (meLeads) {
-        if (i == 0) return;
-        OpenMenu({ViewEntry(*this, who->id), MessageEntry(*this, who),
-                  std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::TeamPromote, who),
-                  std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::TeamKick, who)});
-    } else if (who->id != Player::me->id) {
-        OpenMenu({ViewEntry(*this, who->id), MessageEntry(*this, who)});
-    }
-}
-
-void Panel::ActClanMember(const std::any& p) {
-    const std::shared_ptr<Clan> clan = Player::me ? Player::me->clan : nullptr;
-    size_t i = 0;
-    if (!clan || !IndexIn(p, clan->members.size(), i)) return;
-    indexSelect = static_cast<int>(i);
-    const auto& row = clan->members[i];
-    const auto& leader = clan->members.front();
-    if (!row) return;
-    auto who = std::make_shared<Player>();
-    who->id = row->playerId;
-    who->name = row->name;
-    who->gender = row->gender;
-    Entries entries = {ViewEntry(*this, row->playerId), MessageEntry(*this, who)};
-    const bool meLeads = leader && leader->playerId == Player::me->id;
-    if (meLeads) {
-        if (i == 0) return;
-        if (row->roleId == 1)
-            entries.push_back(std::make_shared<CmdMenu>(u"Bãi nhiệm", this, PanelAction::ClanDemote, row->playerId));
-        if (row->roleId == 2)
-            entries.push_back(
-                std::make_shared<CmdMenu>(u"Phong phó bang", this, PanelAction::ClanPromoteDeputy, row->playerId));
-        entries.push_back(std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::ClanHandOver, row->playerId));
-        entries.push_back(std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::ClanKick, row->playerId));
-    }
-    OpenMenu(std::move(entries));
-}
-
-void Panel::ActWalkTo(const std::any& p) {
-    const int* id = std::any_cast<int>(&p);
-    GameScreen* game = TheGameScreen(*this);
-    if (!id || !game || !Player::me) return;
-    const std::shared_ptr<Player> target = game->FindPlayerInMap(*id);
-    if (!target) return;
-    Close();
-    Player::me->FocusManualTo(target);
-    Player::me->currentMovePoint = std::make_shared<MovePoint>(target->x, target->y);
-}
-

@@ -11,6 +11,10 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Map.h"
 #include "Screens/Panel.h"
+#include "Commands/CmdMenu.h"
+#include "Dialogs/InfoDlg.h"
+#include "Entites/Player.h"
+#include "Services/Service.h"
 
 void Panel::SetTabArea() {
     SetListRect();
@@ -65,3 +69,43 @@ void Panel::PaintTop(MyGraphics& g) { PaintRowList(g, tops, u"Danh sách trống
 void Panel::PaintMapSpaceship(MyGraphics& g) { PaintRowList(g, mapsSpaceship, u"Danh sách trống"); }
 
 void Panel::PaintAchivement(MyGraphics& g) { PaintRowList(g, achievements, u"Danh sách trống"); }
+
+// The rows of the area, ranking, destination and achievement lists.
+Panel::ActionRows Panel::AreaActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::AreaRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (IndexIn(p, s.areas.size(), i)) Service::RequestChangeArea(static_cast<int>(i));
+         }},
+        {PanelAction::TopRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdTop>(s.tops, p, i);
+             if (!row || !row->player) return;
+             s.indexSelect = static_cast<int>(i);
+             OpenMenu({s.ViewEntry(row->player->id), s.MessageEntry(row->player)});
+         }},
+        {PanelAction::MapSpaceshipRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (!IndexIn(p, s.mapsSpaceship.size(), i)) return;
+             s.indexSelect = static_cast<int>(i);
+             WaitIf(Service::RequestMapSpaceship(static_cast<int>(i)));
+             s.Close();
+         }},
+        {PanelAction::AchievementRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdAchievement>(s.achievements, p, i);
+             if (!row) return;
+             s.indexSelect = static_cast<int>(i);
+             if (row->isReceive || row->param < row->maxParam) return;
+             InfoDlg::ShowWait();
+             Service::RequestAchievement(s.indexSelect);
+             s.Close();
+         }},
+    };
+}

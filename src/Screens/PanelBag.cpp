@@ -14,6 +14,9 @@
 #include "Items/Item.h"
 #include "Models/TabPanel.h"
 #include "Screens/Panel.h"
+#include "Commons/PlayerText.h"
+#include "Models/TabInfo.h"
+#include "Services/Service.h"
 
 namespace {
 const std::vector<std::shared_ptr<Item>> kNoItems;
@@ -135,4 +138,62 @@ bool Panel::RowsBag(Pointer op, int px, int py) {
     // Only a press that began inside the grid may take a cell.
     if ((op != Pointer::Press || isPointerDownInScroll) && Offer(items, op, px, py + cmy)) return true;
     return Offer(itemsBody, op, px, py);
+}
+
+// The bag's actions: its cells, sub-tabs and equipment cells, and the item pop-up's requests.
+Panel::ActionRows Panel::BagActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::BagCell, [](P& s, A p) { s.ActBagCell(p); }},
+        {PanelAction::BagSubTab,
+         [](P& s, A p) {  // the four sub-tabs: bag, box, outfit, information
+             const int* which = BoxedInt(p);
+             if (!which) return;
+             bool& flag = *which < 2 ? s.isShowBag : s.isShowOutFit;
+             const bool wanted = *which == 0 || *which == 2;
+             if (*which < 0 || *which > 3 || flag == wanted) return;
+             flag = wanted;
+             s.SetTab(PanelType::Inventory);
+         }},
+        {PanelAction::BodyCell, [](P& s, A p) { s.ActBodyCell(p); }},
+        {PanelAction::UseItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_USE_ITEM); }},
+        {PanelAction::ThrowItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_THROW_ITEM); }},
+        {PanelAction::UndressItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_UNDRESS_ITEM); }},
+        {PanelAction::PutInBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_PUT_IN_ITEM); }},
+        {PanelAction::TakeOutOfBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
+        {PanelAction::UseMany,
+         [](P& s, A) {
+             s.tabInfo->Close();
+             s.TextInput(PlayerText::input_quantity_use, 10);
+         }},
+    };
+}
+
+void Panel::ActBagCell(const std::any& p) {
+    size_t i = 0;
+    if (!IndexIn(p, items.size(), i)) return;
+    indexSelect = static_cast<int>(i);
+    const std::shared_ptr<Item> item = items[i] ? items[i]->item : nullptr;
+    if (!item) return;
+    bool shop = false;
+    for (const auto& tab : tabs)
+        if (tab && tab->type == PanelType::Shop) shop = true;
+    const int kind = shop                              ? VIEW_ITEM_SHOP_BAG
+                     : HasTab(TabPanel::tabUpgrade)    ? VIEW_ITEM_UPGRADE_BAG
+                     : HasTab(TabPanel::tabTrade)      ? VIEW_ITEM_TRADE_BAG
+                     : HasTab(TabPanel::tabViewPlayer) ? VIEW_ITEM_VIEW_PLAYER
+                     : isShowBag                       ? VIEW_ITEM_BAG
+                                                       : VIEW_ITEM_BOX;
+    ViewItem(item, kind);
+}
+
+void Panel::ActBodyCell(const std::any& p) {
+    size_t i = 0;
+    if (!IndexIn(p, itemsBody.size(), i) || !itemsBody[i] || !itemsBody[i]->item) return;
+    const int kind = HasTab(TabPanel::tabViewPlayer)       ? VIEW_ITEM_VIEW_PLAYER
+                     : type == TabPanel::tabDisciple->type ? VIEW_ITEM_DISCIPLE
+                     : type == TabPanel::tabPet->type      ? VIEW_ITEM_PET
+                                                           : VIEW_ITEM_BODY;
+    ViewItem(itemsBody[i]->item, kind);
 }

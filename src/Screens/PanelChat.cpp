@@ -305,3 +305,24 @@ void Panel::SendChat() {
     }
     textChat->ClearAllText();
 }
+
+// The chat tabs' actions: sending, a message's sender menu, the partner rows and opening a
+// conversation.
+Panel::ActionRows Panel::ChatActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::MessagePlayer,
+         [](P& s, A p) {
+             if (const auto who = PlayerOf(p)) s.OpenChat(who);
+         }},
+        {PanelAction::SendChat, [](P& s, A) { s.SendChat(); }},
+        {PanelAction::ChatMessageRow,
+         [](P& s, A p) {
+             const auto who = PlayerOf(p);
+             if (!who || (Player::me && who->id == Player::me->id) || who->name == u"Thông báo Server") return;
+             OpenMenu({s.ViewEntry(who->id), s.MessageEntry(who)});
+         }},
+        {PanelAction::ChatPartnerRow, [](P& s, A p) { s.SelectPartner(p); }},
+    };
+}

@@ -12,6 +12,11 @@
 #include "Models/Clan.h"
 #include "Models/TabPanel.h"
 #include "Screens/Panel.h"
+#include "Commands/CmdMenu.h"
+#include "Commons/PlayerText.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
+#include "Services/Service.h"
 
 namespace {
 std::shared_ptr<Clan> OwnClan() { return Player::me ? Player::me->clan : nullptr; }
@@ -111,4 +116,87 @@ bool Panel::RowsClanInfo(Pointer op, int px, int py) { return Offer(cmdClans, op
 bool Panel::RowsClanMember(Pointer op, int px, int py) {
     const auto clan = OwnClan();
     return clan && Offer(clan->members, op, px, py + cmy);
+}
+
+// The clan tabs' actions: the buttons, the leave dialog, the contributions and the member menu.
+Panel::ActionRows Panel::ClanActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::ClanLeave,
+         [](P& s, A) {
+             // Both answers hide the question: it would otherwise block input for its whole time.
+             auto& display = DisplayManager::instance();
+             display.dialog->SetInfo(u"Bạn có chắc chắn muốn rời bang hội không?",
+                                     std::make_shared<Command>(u"Có", &s, PanelAction::ClanLeaveConfirm), nullptr,
+                                     std::make_shared<Command>(u"Không", &display, DisplayManager::ACTION_CLOSE));
+         }},
+        {PanelAction::ClanContribute,
+         [](P& s, A) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, PanelAction::ClanContributeCoin)}); }},
+        {PanelAction::ClanSlogan, [](P& s, A) { s.TextInput(PlayerText::input_slogan, 50); }},
+        {PanelAction::ClanNotification, [](P& s, A) { s.TextInput(PlayerText::input_notification, 200); }},
+        {PanelAction::ClanLeaveConfirm,
+         [](P&, A) {
+             DisplayManager::instance().dialog->Close();
+             Service::ClanAction(8, -1, nullptr);
+         }},
+        {PanelAction::ClanContributeCoin, [](P& s, A) { s.DigitsInput(PlayerText::input_xu_clan, 9); }},
+        {PanelAction::ClanContributeDiamond, [](P& s, A) { s.DigitsInput(PlayerText::input_diamond_clan, 9); }},
+        {PanelAction::ClanMemberRow, [](P& s, A p) { s.ActClanMember(p); }},
+        {PanelAction::ClanKick,
+         [](P& s, A p) {
+             WithPlayerId(p, [&](int id) {
+                 s.Close();
+                 Service::ClanAction(7, id, nullptr);
+             });
+         }},
+        {PanelAction::ClanPromoteDeputy,
+         [](P& s, A p) {
+             WithPlayerId(p, [&](int id) {
+                 s.Close();
+                 Service::ClanAction(5, id, nullptr);
+             });
+         }},
+        {PanelAction::ClanDemote,
+         [](P& s, A p) {
+             WithPlayerId(p, [&](int id) {
+                 s.Close();
+                 Service::ClanAction(6, id, nullptr);
+             });
+         }},
+        {PanelAction::ClanHandOver,
+         [](P& s, A p) {
+             WithPlayerId(p, [&](int id) {
+                 s.Close();
+                 Service::ClanAction(9, id, nullptr);
+             });
+         }},
+    };
+}
+
+void Panel::ActClanMember(const std::any& p) {
+    const std::shared_ptr<Clan> clan = Player::me ? Player::me->clan : nullptr;
+    size_t i = 0;
+    if (!clan || !IndexIn(p, clan->members.size(), i)) return;
+    indexSelect = static_cast<int>(i);
+    const auto& row = clan->members[i];
+    const auto& leader = clan->members.front();
+    if (!row) return;
+    auto who = std::make_shared<Player>();
+    who->id = row->playerId;
+    who->name = row->name;
+    who->gender = row->gender;
+    Entries entries = {ViewEntry(row->playerId), MessageEntry(who)};
+    const bool meLeads = leader && leader->playerId == Player::me->id;
+    if (meLeads) {
+        if (i == 0) return;
+        if (row->roleId == 1)
+            entries.push_back(std::make_shared<CmdMenu>(u"Bãi nhiệm", this, PanelAction::ClanDemote, row->playerId));
+        if (row->roleId == 2)
+            entries.push_back(
+                std::make_shared<CmdMenu>(u"Phong phó bang", this, PanelAction::ClanPromoteDeputy, row->playerId));
+        entries.push_back(std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::ClanHandOver, row->playerId));
+        entries.push_back(std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::ClanKick, row->playerId));
+    }
+    OpenMenu(std::move(entries));
 }

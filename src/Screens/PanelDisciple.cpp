@@ -16,6 +16,10 @@
 #include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Commands/CmdSkill.h"
+#include "Commands/ItemPanel.h"
+#include "Dialogs/InfoDlg.h"
+#include "Services/Service.h"
 
 namespace {
 constexpr int kInfoSubTab = 0;
@@ -91,4 +95,26 @@ void Panel::PaintDisciple(MyGraphics& g) {
         PaintBody(g, disciple->itemsBody);
         PaintStanding(g, *disciple, Canvas::gameTick);
     }
+}
+
+// The disciple's actions: the sub-tab buttons and its outfit.
+Panel::ActionRows Panel::DiscipleActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::DiscipleSubTab,
+         [](P& s, A p) {
+             const int* which = BoxedInt(p);
+             if (!which || *which < 0 || *which > 2) return;
+             if (*which == 2) {
+                 InfoDlg::ShowWait();
+                 Service::DiscipleStatus();
+                 return;
+             }
+             s.indexTabDisciple = *which;
+             s.SetTab(TabPanel::tabDisciple->type);
+         }},
+        {PanelAction::DiscipleUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
+        {PanelAction::DiscipleWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
+    };
 }

@@ -5,6 +5,11 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/Panel.h"
+#include "Commands/CmdMenu.h"
+#include "Commons/PlayerText.h"
+#include "Dialogs/InfoDlg.h"
+#include "Entites/Player.h"
+#include "Services/Service.h"
 
 namespace {
 template <class Row>
@@ -45,4 +50,53 @@ void Panel::PaintEnemy(MyGraphics& g) {
     PaintRows(g, enemys);
     EndList(g);
     PaintListScroll(g);
+}
+
+// The friend and enemy tabs' actions: the rows, their menus and the add button.
+Panel::ActionRows Panel::FriendActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::FriendRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdFriend>(s.friends, p, i);
+             if (!row || !row->player) return;
+             s.indexSelect = static_cast<int>(i);
+             const auto& who = row->player;
+             OpenMenu({s.ViewEntry(who->id), s.MessageEntry(who),
+                       std::make_shared<CmdMenu>(u"Dịch chuyển đến\n" + who->name, &s, PanelAction::TeleportToFriend,
+                                                 who->id),
+                       std::make_shared<CmdMenu>(u"Xóa\n" + who->name, &s, PanelAction::FriendRemove, who)});
+         }},
+        {PanelAction::EnemyRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdFriend>(s.enemys, p, i);
+             if (!row || !row->player) return;
+             s.indexSelect = static_cast<int>(i);
+             const auto& who = row->player;
+             OpenMenu({s.ViewEntry(who->id),
+                       std::make_shared<CmdMenu>(u"Trả thù", &s, PanelAction::EnemyRevenge, who->id),
+                       std::make_shared<CmdMenu>(u"Xóa", &s, PanelAction::EnemyRemove, who)});
+         }},
+        {PanelAction::FriendRemove,
+         [](P&, A p) {
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::FriendActions(2, who->id, u"");
+             }
+         }},
+        {PanelAction::EnemyRemove,
+         [](P&, A p) {
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::EnemyActions(2, who->id);
+             }
+         }},
+        {PanelAction::EnemyRevenge, [](P&, A p) { WithPlayerId(p, [](int id) { Service::EnemyActions(3, id); }); }},
+        {PanelAction::FriendAdd, [](P& s, A) { s.TextInput(PlayerText::input_add_friend, 10); }},
+        {PanelAction::TeleportToFriend,
+         [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
+    };
 }

@@ -10,6 +10,9 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
 #include "Screens/Panel.h"
+#include "Dialogs/InfoDlg.h"
+#include "Models/TabInfo.h"
+#include "Services/Service.h"
 
 void Panel::SetTabNotification() { SetListRect(); }
 
@@ -68,3 +71,33 @@ void Panel::PaintReward(MyGraphics& g) {
 }
 
 void Panel::PaintGift(MyGraphics& g) { PaintRowList(g, gifts, u"Danh sách trống"); }
+
+// The rows of the mini-game, reward and mission lists.
+Panel::ActionRows Panel::NotifyActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::MiniGameRow, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
+        {PanelAction::RewardReceive,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::Reward(item->indexUI);
+             }
+         }},
+        {PanelAction::RewardCell,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (IndexIn(p, s.itemsReward.size(), i) && s.itemsReward[i])
+                 s.ViewItem(s.itemsReward[i], VIEW_TIEM_REWARD);
+         }},
+        {PanelAction::GiftRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (!IndexIn(p, s.gifts.size(), i)) return;
+             InfoDlg::ShowWait();
+             Service::MissionAction(s.giftType, static_cast<int>(i));
+         }},
+    };
+}

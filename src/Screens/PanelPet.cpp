@@ -16,6 +16,10 @@
 #include "Items/ItemOption.h"
 #include "Models/TabInfo.h"
 #include "Screens/Panel.h"
+#include "Commands/ItemPanel.h"
+#include "Entites/Player.h"
+#include "Items/Item.h"
+#include "Services/Service.h"
 
 namespace {
 // Options that carry the pet's level and its stars rather than a bonus.
@@ -109,4 +113,14 @@ void Panel::PaintPetPicture(MyGraphics& g, const std::shared_ptr<MonsterPet>& pe
     const int dx = pet->template_->dx;
     GraphicManager::instance().Draw(g, petPicture->iconPaint, xPlayerBag + dx, yPlayerBag + dx - 25, 0,
                                     StaticObj::BOTTOM_HCENTER);
+}
+
+// The pet's outfit.
+Panel::ActionRows Panel::PetActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::PetWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
+        {PanelAction::PetUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
+    };
 }

@@ -7,6 +7,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "Models/MovePoint.h"
 
 void Panel::SetTabPlayerInMap() {
     SetListRect();
@@ -29,4 +30,24 @@ void Panel::PaintPlayerInMap(MyGraphics& g) {
         if (row) row->Paint(g);
     EndList(g);
     PaintListScroll(g);
+}
+
+// The players-in-map rows: walking to a player.
+Panel::ActionRows Panel::PlayerInMapActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::PlayerInMapRow, [](P& s, A p) { s.ActWalkTo(p); }},
+    };
+}
+
+void Panel::ActWalkTo(const std::any& p) {
+    const int* id = std::any_cast<int>(&p);
+    GameScreen* game = TheGameScreen();
+    if (!id || !game || !Player::me) return;
+    const std::shared_ptr<Player> target = game->FindPlayerInMap(*id);
+    if (!target) return;
+    Close();
+    Player::me->FocusManualTo(target);
+    Player::me->currentMovePoint = std::make_shared<MovePoint>(target->x, target->y);
 }

@@ -160,3 +160,21 @@ void Panel::PaintFlag(MyGraphics& g) {
     EndList(g);
     PaintListScroll(g);
 }
+
+// The settings, PK-flag and target-filter rows.
+Panel::ActionRows Panel::SettingActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::SettingRow, [](P& s, A p) { s.ToggleSetting(p); }},
+        {PanelAction::FlagRow,
+         [](P& s, A p) {
+             size_t r = 0;
+             if (!IndexIn(p, s.cmdFlags.size(), r)) return;
+             s.indexSelect = static_cast<int>(r);
+             Service::changePk(r > 1 ? 1 : 0, static_cast<int>(r) - 1);
+             s.Close();
+         }},
+        {PanelAction::SettingFocusRow, [](P&, A p) { ToggleSettingFocus(p); }},
+    };
+}

@@ -8,6 +8,12 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
 #include "Screens/Panel.h"
+#include "Commons/PlayerText.h"
+#include "Dialogs/ClientInput.h"
+#include "Dialogs/InfoDlg.h"
+#include "InputCustoms/TextField.h"
+#include "Models/TabInfo.h"
+#include "Services/Service.h"
 
 std::vector<std::shared_ptr<Item>>* Panel::ShopPage() {
     if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= itemsShop.size()) return nullptr;
@@ -58,4 +64,59 @@ void Panel::PaintShop(MyGraphics& g) {
 bool Panel::RowsShop(Pointer op, int px, int py) {
     const auto* page = ShopPage();
     return page && Offer(*page, op, px, py + cmy);
+}
+
+// The shop's and the market's actions: the cells and the pop-up's buying and selling.
+Panel::ActionRows Panel::ShopActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::ShopCell,
+         [](P& s, A p) {
+             if (const int* row = BoxedInt(p))
+                 if (const auto item = s.ShopItemAt(*row)) s.ViewItem(item, VIEW_TIEM_SHOP);
+         }},
+        {PanelAction::MarketBuy,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::ConsignmentAction(1, -1, item->id, -1, -1);
+             }
+         }},
+        {PanelAction::MarketCollect,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::ConsignmentAction(2, -1, item->id, -1, -1);
+             }
+         }},
+        {PanelAction::ShopBuy,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::BuyItem(s.tabIndex, item->id);
+             }
+         }},
+        {PanelAction::ShopSell,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p))
+                 WaitIf(Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI));
+         }},
+        {PanelAction::MarketSell,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) s.ActSellMarket(item);
+         }},
+    };
+}
+
+void Panel::ActSellMarket(const std::shared_ptr<Item>& item) {
+    std::vector<std::shared_ptr<TextField>> fields = {
+        std::make_shared<TextField>(u"Giá bán (xu)", TextField::TYPE_NUMBER)};
+    if (item->quantity > 1) fields.push_back(std::make_shared<TextField>(u"Số lượng", TextField::TYPE_NUMBER));
+    clientInput->Show(PlayerText::name_sell_market, fields);
 }

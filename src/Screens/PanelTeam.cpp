@@ -10,6 +10,9 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Team.h"
 #include "Screens/Panel.h"
+#include "Commands/CmdMenu.h"
+#include "Dialogs/InfoDlg.h"
+#include "Services/Service.h"
 
 void Panel::PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
                          bool isOnline, const std::u16string& second) {
@@ -84,4 +87,90 @@ bool Panel::RowsTeam(Pointer op, int px, int py) {
     // Only the list that shows takes input.
     if (team) return Offer(team->members, op, px, py + cmy);
     return Offer(teams, op, px, py + cmy);
+}
+
+// The team tab's actions: the team rows, the buttons and the member menu.
+Panel::ActionRows Panel::TeamActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::TeamRow,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdTeam>(s.teams, p, i);
+             if (!row || !row->player) return;
+             s.indexSelect = static_cast<int>(i);
+             OpenMenu({s.ViewEntry(row->player->id), s.MessageEntry(row->player),
+                       std::make_shared<CmdMenu>(u"Xin vào\n" + row->player->name, &s, PanelAction::TeamJoin,
+                                                 s.indexSelect)});
+         }},
+        {PanelAction::TeamFind,
+         [](P&, A) {
+             InfoDlg::ShowWait();
+             Service::TeamAction(6, -1);
+         }},
+        {PanelAction::TeamCreate,
+         [](P&, A) {
+             InfoDlg::ShowWait();
+             Service::TeamAction(0, -1);
+         }},
+        {PanelAction::TeamJoin,
+         [](P& s, A p) {
+             size_t i = 0;
+             const auto row = RowAt<CmdTeam>(s.teams, p, i);
+             if (!row) return;
+             s.indexSelect = static_cast<int>(i);
+             Service::TeamAction(7, row->teamId);
+         }},
+        {PanelAction::TeamMemberRow, [](P& s, A p) { s.ActTeamMember(p); }},
+        {PanelAction::TeamLeave,
+         [](P&, A) {
+             InfoDlg::ShowWait();
+             Service::TeamAction(2, -1);
+         }},
+        {PanelAction::TeamChangeState,
+         [](P&, A) {
+             InfoDlg::ShowWait();
+             Service::TeamAction(3, -1);
+         }},
+        {PanelAction::TeamRefresh,
+         [](P&, A) {
+             InfoDlg::ShowWait();
+             Service::TeamAction(8, -1);
+         }},
+        {PanelAction::TeamPromote,
+         [](P&, A p) {
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::TeamAction(5, who->id);
+             }
+         }},
+        {PanelAction::TeamKick,
+         [](P&, A p) {
+             if (const auto who = PlayerOf(p)) {
+                 InfoDlg::ShowWait();
+                 Service::TeamAction(4, who->id);
+             }
+         }},
+    };
+}
+
+void Panel::ActTeamMember(const std::any& p) {
+    const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
+    size_t i = 0;
+    if (!team || !IndexIn(p, team->members.size(), i)) return;
+    indexSelect = static_cast<int>(i);
+    const auto& row = team->members[i];
+    const auto& leader = team->members.front();
+    if (!row || !row->player) return;
+    const auto& who = row->player;
+    const bool meLeads = leader && leader->player && leader->player->id == Player::me->id;
+    if (meLeads) {
+        if (i == 0) return;
+        OpenMenu({ViewEntry(who->id), MessageEntry(who),
+                  std::make_shared<CmdMenu>(u"Nhường chức", this, PanelAction::TeamPromote, who),
+                  std::make_shared<CmdMenu>(u"Khai trừ", this, PanelAction::TeamKick, who)});
+    } else if (who->id != Player::me->id) {
+        OpenMenu({ViewEntry(who->id), MessageEntry(who)});
+    }
 }

@@ -12,6 +12,9 @@
 #include "Items/Item.h"
 #include "Screens/Panel.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Commons/PlayerText.h"
+#include "Models/TabInfo.h"
+#include "Services/Service.h"
 
 namespace {
 constexpr int kMirror = 2;
@@ -134,4 +137,50 @@ bool Panel::RowsTrade(Pointer op, int px, int py) {
     // The partner's rows scroll with the second rectangle and show only once the partner locked.
     return Offer(itemsTrade, op, px, py + cmy) || (isPlayerLock && Offer(itemsPlayerTrade, op, px, py + cmyInfo)) ||
            OfferOne(cmdAddCoin.get(), op, px, py) || OfferOne(cmdTrade.get(), op, px, py);
+}
+
+// The trade tab's actions: the offers' cells, the pop-up's choices, the lock and the coin.
+Panel::ActionRows Panel::TradeActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::TradePlayerCell,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (IndexIn(p, s.itemsPlayerTrade.size(), i) && s.itemsPlayerTrade[i])
+                 s.ViewItem(s.itemsPlayerTrade[i], VIEW_ITEM_TRADE_PLAYER);
+         }},
+        {PanelAction::TradeOwnCell,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (IndexIn(p, s.itemsTrade.size(), i) && s.itemsTrade[i]) s.ViewItem(s.itemsTrade[i], VIEW_ITEM_TRADE);
+         }},
+        {PanelAction::TradeOffer,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) s.ActOfferTrade(item);
+         }},
+        {PanelAction::TradeTakeOut,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) Service::TradeAction(4, -1, item->indexUI, -1);
+         }},
+        {PanelAction::TradeLock,
+         [](P& s, A) {
+             Service::TradeAction(6, -1, -1, -1);
+             if (s.isLock && s.isPlayerLock) s.isAccept = true;
+         }},
+        {PanelAction::TradeAddCoin, [](P& s, A) { s.DigitsInput(PlayerText::input_coin_trade, 10); }},
+    };
+}
+
+void Panel::ActOfferTrade(const std::shared_ptr<Item>& item) {
+    if (itemsTrade.size() >= 12) return Notice(u"Chỉ được giao dịch tối đa 12 vật phẩm");
+    for (const auto& offered : itemsTrade)
+        if (offered && offered->indexUI == item->indexUI) return Notice(u"Vật phẩm đã được chọn");
+    indexSelect = item->indexUI;
+    if (item->quantity < 2)
+        Service::TradeAction(3, -1, item->indexUI, 1);
+    else
+        DigitsInput(PlayerText::input_quantity_trade, 9);
 }

@@ -16,6 +16,8 @@
 #include "Items/ItemManager.h"
 #include "Screens/Panel.h"
 #include "GraphicCustoms/Canvas.h"
+#include "Models/TabInfo.h"
+#include "Services/Service.h"
 
 namespace {
 constexpr int kEquipmentMaxType = 7;
@@ -219,4 +221,91 @@ bool Panel::RowsUpgrade(Pointer op, int px, int py) {
     return (itemShown && OfferOne(itemUpgrade.get(), op, px, py)) ||
            (typeUpgrade == 0 && OfferOne(itemNextUpgrade.get(), op, px, py)) ||
            OfferOne(cmdUpgrade.get(), op, px, py) || Offer(itemsUpgrade, op, px, py + cmy);
+}
+
+// The upgrade tab's actions: its cells, the button and the choice of materials.
+Panel::ActionRows Panel::UpgradeActions() {
+    using P = Panel;
+    using A = const std::any&;
+    return {
+        {PanelAction::UpgradeCell,
+         [](P& s, A) {
+             if (s.itemUpgrade->item) s.ViewItem(s.itemUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
+         }},
+        {PanelAction::NextUpgradeCell,
+         [](P& s, A) {
+             if (s.itemNextUpgrade->item) s.ViewItem(s.itemNextUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
+         }},
+        {PanelAction::Upgrade, [](P& s, A) { s.ActUpgrade(); }},
+        {PanelAction::UpgradeTakeOut,
+         [](P& s, A) {
+             s.tabInfo->Close();
+             s.indexUpgrade = -1;
+         }},
+        {PanelAction::UpgradeMaterialCell,
+         [](P& s, A p) {
+             size_t i = 0;
+             if (!IndexIn(p, s.itemsUpgrade.size(), i)) return;
+             s.indexSelect = static_cast<int>(i);
+             if (s.itemsUpgrade[i] && s.itemsUpgrade[i]->item)
+                 s.ViewItem(s.itemsUpgrade[i]->item, VIEW_ITEM_UPGRADE_LIST);
+         }},
+        {PanelAction::UpgradeMaterialTakeOut,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             const auto item = ItemOf(p);
+             if (!item) return;
+             auto& chosen = s.indexsUpgrade;
+             if (const auto at = std::find(chosen.begin(), chosen.end(), item->indexUI); at != chosen.end())
+                 chosen.erase(at);
+         }},
+        {PanelAction::UpgradeChoose,
+         [](P& s, A p) {
+             s.tabInfo->Close();
+             if (const auto item = ItemOf(p)) s.ActChooseUpgrade(item);
+         }},
+    };
+}
+
+void Panel::ActUpgrade() {
+    switch (typeUpgrade) {
+        case 2: WaitIf(Service::Upgrade(&indexsUpgrade)); break;
+        case 1:
+            if (indexsUpgrade.empty()) return Notice(u"Vui lòng chọn đá cường hóa");
+            WaitIf(Service::StoneUpgrade(&indexsUpgrade));
+            break;
+        case 0: {
+            const std::shared_ptr<Item> item = itemUpgrade->item;
+            if (!item) return Notice(u"Vui lòng chọn vật phẩm");
+            if (indexsUpgrade.empty()) return Notice(u"Vui lòng chọn đá nâng cấp");
+            if (!item->template_ || item->template_->type > Item::TYPE_RADAR) return Notice(u"Vui lòng chọn vật phẩm");
+            WaitIf(Service::Upgrade(item, &indexsUpgrade));
+            break;
+        }
+        default: break;
+    }
+}
+
+void Panel::ActChooseUpgrade(const std::shared_ptr<Item>& item) {
+    const int itemType = item->template_ ? item->template_->type : -1;
+    switch (typeUpgrade) {
+        case 2: break;
+        case 1:
+            if (itemType != 18) return Notice(u"Chỉ được chọn Đá cường hóa");
+            break;
+        case 0:
+            if (itemType >= 0 && itemType <= Item::TYPE_RADAR) {
+                indexUpgrade = item->indexUI;
+                return;
+            }
+            break;
+        default: return;
+    }
+    if (std::find(indexsUpgrade.begin(), indexsUpgrade.end(), item->indexUI) != indexsUpgrade.end())
+        return Notice(u"Vật phẩm đã được chọn");
+    // The choice is held to the cells the tab shows.
+    const int limit = UpgradeChoiceLimit();
+    if (indexsUpgrade.size() >= static_cast<size_t>(limit))
+        return Notice(u"Chỉ được chọn tối đa " + Utils::GetMoneys(limit) + u" vật phẩm");
+    indexsUpgrade.push_back(item->indexUI);
 }
