@@ -1,6 +1,7 @@
 #!/bin/sh
-# Instructions per painted frame of the busy game screen, counted by callgrind, so that a change
-# to the paint can be judged on a loaded machine where times wander.
+# Instructions per painted frame of the busy game screen, closed and with the panel open on the
+# bag, and that as a multiple of one opaque copy of a window-sized picture, counted by callgrind:
+# a change to the paint can be judged on a loaded machine where times wander.
 #   sh scripts/paint-instructions.sh [build folder] [window] [characters]
 # defaults: build-rel, 1336x768, 50. Needs valgrind and a build with the benchmarks.
 set -e
@@ -12,14 +13,22 @@ bench="$build/bench/Screens/bench_screens"
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for bag in 0 1; do
+
+# Instructions per counted frame of one benchmark, by its name.
+per_frame() {
     GAME_BENCH_WINDOW=$window GAME_BENCH_CHARACTERS=$characters SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-        valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/paint.$bag" \
-        "$bench" --benchmark_filter="BM_PaintInstructions/bag:$bag/" >"$out/log.$bag" 2>&1 ||
-        { cat "$out/log.$bag" >&2; exit 1; }
-    frames=$(sed -n 's/.*frames=\([0-9][0-9]*\).*/\1/p' "$out/log.$bag" | head -n 1)
-    total=$(sed -n 's/^totals: *\([0-9][0-9]*\).*/\1/p' "$out/paint.$bag" | head -n 1)
-    [ -n "$frames" ] && [ -n "$total" ] || { cat "$out/log.$bag" >&2; exit 1; }
-    echo "window $window, $characters characters, bag $([ $bag -eq 1 ] && echo open || echo closed):" \
-        "$((total / frames)) instructions per frame ($frames frames)"
+        valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/$2.out" \
+        "$bench" --benchmark_filter="$1" >"$out/$2.log" 2>&1 || { cat "$out/$2.log" >&2; exit 1; }
+    frames=$(sed -n 's/.*frames=\([0-9][0-9]*\).*/\1/p' "$out/$2.log" | head -n 1)
+    total=$(sed -n 's/^totals: *\([0-9][0-9]*\).*/\1/p' "$out/$2.out" | head -n 1)
+    [ -n "$frames" ] && [ -n "$total" ] || { cat "$out/$2.log" >&2; exit 1; }
+    echo $((total / frames))
+}
+
+copy=$(per_frame "BM_WindowCopyInstructions/" copy)
+echo "window $window, $characters characters: one window copy $copy instructions"
+for bag in 0 1; do
+    paint=$(per_frame "BM_PaintInstructions/bag:$bag/" "paint$bag")
+    echo "  bag $([ $bag -eq 1 ] && echo open || echo closed): $paint instructions per frame," \
+        "$(awk "BEGIN { printf \"%.1f\", $paint / $copy }") window copies"
 done

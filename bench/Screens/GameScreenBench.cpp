@@ -551,11 +551,37 @@ void BM_PaintInstructions(benchmark::State& state) {
 #endif
 }
 
+// Under callgrind: the same number of opaque window copies, collected alone, for the paint's
+// multiple of them in instructions.
+void BM_WindowCopyInstructions(benchmark::State& state) {
+#ifdef GAME_BENCH_CALLGRIND
+    if (!RUNNING_ON_VALGRIND) {
+        state.SkipWithError("runs under callgrind only (scripts/paint-instructions.sh)");
+        return;
+    }
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
+    WindowCopy copy;
+    copy.Draw(soft);  // the upload outside the count
+    for (auto _ : state) {
+        for (int i = 0; i < kCallgrindFrames; ++i) {
+            CALLGRIND_TOGGLE_COLLECT;
+            copy.Draw(soft);
+            soft.ReadPixel(0, 0);
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+    }
+    state.counters["frames"] = kCallgrindFrames;
+#else
+    state.SkipWithError("built without valgrind's headers");
+#endif
+}
+
 BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullWindowCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSoftware)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintRecording)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PaintInstructions)->ArgName("bag")->Arg(0)->Arg(1)->Iterations(1);
+BENCHMARK(BM_WindowCopyInstructions)->Iterations(1);
 
 }  // namespace
