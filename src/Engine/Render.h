@@ -49,6 +49,9 @@ public:
     std::vector<uint32_t>& MutablePixels() { return pixels_; }
     // Marks the CPU pixels as changed so the next draw uploads them.
     void Commit() { ++revision_; }
+    // Whether every pixel is fully opaque: worked out once for each revision, by the drawing
+    // thread only (a draw of an opaque picture needs no blending and hides what is under it).
+    bool Opaque() const;
     uint64_t Revision() const { return revision_; }
     // Backend-owned upload of this texture; released with the texture.
     std::shared_ptr<void> backendData;
@@ -61,6 +64,8 @@ private:
     int height_;
     std::vector<uint32_t> pixels_;
     uint64_t revision_ = 0;
+    mutable uint64_t opaqueRevision_ = ~0ull;
+    mutable bool opaque_ = false;
 };
 
 // A TrueType face at one pixel size. Text is UTF-8 here; the game speaks UTF-16 above.

@@ -107,13 +107,7 @@ void* SdlRenderer::Upload(Texture& texture) {
         Log::Warning(std::string("texture update failed: ") + SDL_GetError());
     }
     // A picture without transparent pixels is copied as it is rather than blended.
-    bool opaque = true;
-    for (uint32_t pixel : texture.Pixels())
-        if ((pixel & 0xFFu) != 0xFFu) {
-            opaque = false;
-            break;
-        }
-    upload->opaque = opaque;
+    upload->opaque = texture.Opaque();
     return upload->texture;
 }
 

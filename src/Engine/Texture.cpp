@@ -138,6 +138,19 @@ uint32_t Texture::GetPixel(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
+bool Texture::Opaque() const {
+    if (opaqueRevision_ != revision_) {
+        opaque_ = true;
+        for (uint32_t pixel : pixels_)
+            if ((pixel & 0xFFu) != 0xFFu) {
+                opaque_ = false;
+                break;
+            }
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
+}
+
 void Texture::SetPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = rgba;
