@@ -36,25 +36,18 @@ DeviceState& Device() {
     return state;
 }
 
-// A clip is converted to the device's format once: on the converter thread soon after it is
-// loaded, or by the first play that comes before that.
-class MixerClip : public AudioClip {
+// A clip's conversion to the device's format, done once: on the conversion thread soon after
+// the clip is loaded, or by the first play that comes before that. The conversion thread holds
+// only this, never the clip, so that a clip released on the main thread goes at once.
+class Conversion {
 public:
-    MixerClip(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
-    ~MixerClip() override {
+    Conversion(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+    ~Conversion() {
         std::lock_guard<std::mutex> guard(AudioLock());
-        if (!chunk_) return;
-        // Channels still playing the clip stop first; closed audio plays nothing.
-        if (Device() == DeviceState::Open) {
-            const int channels = Mix_AllocateChannels(-1);
-            for (int channel = 0; channel < channels; ++channel) {
-                if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
-            }
-        }
-        Mix_FreeChunk(chunk_);
+        if (chunk_) Mix_FreeChunk(chunk_);
     }
-    MixerClip(const MixerClip&) = delete;
-    MixerClip& operator=(const MixerClip&) = delete;
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
     // The converted clip, converting it now when that has not happened yet; null when it does
     // not convert. Without the audio lock (the conversion only reads the device's format).
     Mix_Chunk* Chunk() {
@@ -73,6 +66,27 @@ private:
     std::once_flag once_;
     std::atomic<bool> converted_{false};
     Mix_Chunk* chunk_ = nullptr;
+};
+
+class MixerClip : public AudioClip {
+public:
+    MixerClip(std::string file, std::string path)
+        : conversion(std::make_shared<Conversion>(std::move(file), std::move(path))) {}
+    ~MixerClip() override {
+        std::lock_guard<std::mutex> guard(AudioLock());
+        // Channels still playing the clip stop first; closed audio plays nothing.
+        if (!conversion->Converted() || Device() != DeviceState::Open) return;
+        Mix_Chunk* chunk = conversion->Chunk();
+        const int channels = Mix_AllocateChannels(-1);
+        for (int channel = 0; channel < channels; ++channel)
+            if (chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+    }
+    MixerClip(const MixerClip&) = delete;
+    MixerClip& operator=(const MixerClip&) = delete;
+    Mix_Chunk* Chunk() { return conversion->Chunk(); }
+    bool Converted() const { return conversion->Converted(); }
+
+    const std::shared_ptr<Conversion> conversion;
 };
 
 // The tune asked for before its clip was converted: it starts as soon as the conversion ends,
@@ -95,14 +109,15 @@ void StartTune(Mix_Chunk* chunk, int volume) {
 }
 
 // Converts a clip off the main thread, so that loading never waits for it; a tune waiting for
-// its conversion starts once that ends, unless a stop or another tune came first.
-void Convert(const std::weak_ptr<MixerClip>& weak) {
-    auto clip = weak.lock();
-    if (!clip) return;
-    Mix_Chunk* chunk = clip->Chunk();
+// its conversion starts once that ends, unless a stop, another tune or the clip's release came
+// first (the clip's release takes the audio lock to stop its channels, so it never misses one).
+void Convert(const std::shared_ptr<Conversion>& conversion, const std::weak_ptr<MixerClip>& clip) {
+    if (clip.expired()) return;
+    Mix_Chunk* chunk = conversion->Chunk();
     std::lock_guard<std::mutex> guard(AudioLock());
     PendingTune& pending = Pending();
-    if (pending.clip.lock() != clip) return;
+    const bool same = !pending.clip.owner_before(clip) && !clip.owner_before(pending.clip);
+    if (!same || pending.clip.expired()) return;
     const int volume = pending.volume;
     pending = PendingTune{};
     if (chunk && Device() == DeviceState::Open) StartTune(chunk, volume);
@@ -118,7 +133,8 @@ BackgroundJobs& Conversions() {
 }
 
 void QueueConversion(const std::shared_ptr<MixerClip>& clip, bool urgent) {
-    Conversions().Add([weak = std::weak_ptr<MixerClip>(clip)] { Convert(weak); }, urgent);
+    Conversions().Add([conversion = clip->conversion, weak = std::weak_ptr<MixerClip>(clip)] { Convert(conversion, weak); },
+                      urgent);
 }
 
 int MixerVolume(float volume) {

@@ -28,9 +28,11 @@ bool BackgroundJobs::Busy() {
 
 void BackgroundJobs::Stop() {
     std::thread ending;
+    // Forgotten outside the lock: what a job holds may take locks of its own when it goes.
+    std::deque<std::function<void()>> forgotten;
     {
         std::lock_guard<std::mutex> guard(lock_);
-        queue_.clear();
+        forgotten.swap(queue_);
         ending = std::move(thread_);
     }
     if (ending.joinable()) ending.join();
@@ -51,6 +53,7 @@ void BackgroundJobs::Run() {
         // A failing job costs only itself.
         try {
             job();
+            job = nullptr;
         } catch (const std::exception& e) {
             Log::Error(std::string("background job failed: ") + e.what());
         } catch (...) {
