@@ -269,6 +269,7 @@ int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
         Guarded("repaint", [&] { callbacks.OnGuiEvent(GuiEvent{GuiEventType::Repaint, 0}); });
         WriteSnapshotIfAsked(target);
         target->Present();
+        Guarded("presented", [&] { callbacks.OnPresented(); });
 
         ++frames;
         if (maxFrames > 0 && frames >= maxFrames) break;

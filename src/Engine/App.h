@@ -27,6 +27,8 @@ public:
     virtual void OnFixedTick() = 0;
     virtual void OnGuiEvent(const GuiEvent& event) = 0;
     virtual void OnQuit() = 0;
+    // After each frame has been presented.
+    virtual void OnPresented() {}
 };
 
 class App {

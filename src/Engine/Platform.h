@@ -1,5 +1,6 @@
 #pragma once
 // Platform services: screen, resolution, time scale, quitting, links, clipboard, threads.
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -35,6 +36,9 @@ public:
     static std::string CurrentThreadName();
     // The record store's folder (Settings::DataDir), made owner-only on first use.
     static std::string PersistentDataPath();
+    // Milliseconds since this process was started by the system (since the program was loaded
+    // where the system does not tell).
+    static int64_t MillisSinceProcessStart();
     // Marks the calling thread as the main one (the loop does so as it starts).
     static void MarkMainThread();
     // The main thread's name as last set on it.

@@ -19,6 +19,7 @@
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
@@ -132,7 +133,17 @@ void Main::OnGuiEvent(const engine::GuiEvent& event) {
     if (event.type == engine::GuiEventType::Repaint && myGraphic) {
         GameCanvas::Paint(*myGraphic);
         myGraphic->Reset();
+        const ScreenManager* screens = ScreenManager::instance;
+        if (screens && screens->loginScreen &&
+            screens->currentScreen == static_cast<const MyScreen*>(screens->loginScreen.get()))
+            loginPainted = true;
     }
+}
+
+void Main::OnPresented() {
+    if (!loginPainted || firstFrameLogged) return;
+    firstFrameLogged = true;
+    engine::Log::Info("first frame after " + std::to_string(engine::Platform::MillisSinceProcessStart()) + " ms");
 }
 
 void Main::CheckInput(const engine::GuiEvent& event) {

@@ -23,6 +23,9 @@ public:
     void OnFixedTick() override;
     void OnGuiEvent(const engine::GuiEvent& event) override;
     void OnQuit() override;
+    // Once, after the first frame that showed the login screen: "first frame after N ms" (N from
+    // the process's start) in the log.
+    void OnPresented() override;
 
     void Init();
     void CheckInput(const engine::GuiEvent& event);
@@ -49,4 +52,7 @@ private:
     void Quit();
     bool callbacksOn = true;
     bool quitDone = false;
+    // The login screen was painted, and its first frame's time was logged.
+    bool loginPainted = false;
+    bool firstFrameLogged = false;
 };

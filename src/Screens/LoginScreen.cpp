@@ -66,6 +66,11 @@ LoginScreen::LoginScreen(ScreenManager* screenManager) : MyScreen(screenManager)
 
 LoginScreen::~LoginScreen() = default;
 
+void LoginScreen::DecodeAhead() const {
+    Image::DecodeAhead({imgPopupLogin, tfUser->image, cmdLogin->image, cmdSelectServer->image, imgNameServer,
+                        cmdClearData->image});
+}
+
 void LoginScreen::Layout() {
     const int W = screenManager->w;
     const int H = screenManager->h;

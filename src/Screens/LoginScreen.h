@@ -33,6 +33,8 @@ public:
 
     void Update() override;
     void Paint(MyGraphics& g) override;
+    // Decodes the pictures its first frame draws off the main thread, ahead of that frame.
+    void DecodeAhead() const;
     // Unfocuses both fields, becomes current, then starts the background music.
     void SwitchToMe() override;
     void KeyPress(int keyCode) override;
