@@ -303,7 +303,7 @@ TEST_F(DataTablesTest, EveryFieldOfAWrittenOutEntryReadsIntoItsPlace) {
     ASSERT_EQ(tables.size(), static_cast<size_t>(DataTables::COUNT));
     for (const tablebytes::Table& table : tables) {
         SCOPED_TRACE(table.name);
-        Replace(table.index, table.body);
+        EXPECT_NO_THROW(Replace(table.index, table.body));
         table.expectHeld();
         tablefixtures::Load(table.index);
         table.expectHeld();
