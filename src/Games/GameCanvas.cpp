@@ -298,7 +298,11 @@ void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {
     StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 2));
 }
 
-void GameCanvas::startWaitDlg() { Player::isLoadingMap = true; }
+void GameCanvas::startWaitDlg() {
+    Player::isLoadingMap = true;
+    // Watched, so that a server that never answers does not leave the cover up for good.
+    if (ServerManager::instance) ServerManager::instance->AwaitAnswer();
+}
 
 void GameCanvas::Perform(int idAction, const std::any&) {
     switch (idAction) {
@@ -308,7 +312,7 @@ void GameCanvas::Perform(int idAction, const std::any&) {
         case 2:
             TheDialog().Close();
             engine::Platform::OpenUrl(ServerManager::LINKWEB());
-            if (Main::main) Main::main->Exit();
+            if (Main::main) Main::main->Exit("the update dialog: this version may not play");
             break;
         default:
             break;

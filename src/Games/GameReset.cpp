@@ -23,16 +23,32 @@
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
+#include "Models/TabPanel.h"
 #include "Models/TextGlobal.h"
 #include "Networks/ServerManager.h"
+#include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 
 namespace GameReset {
 
+void EndSession() {
+    if (Service::session) Service::session->Close();
+    if (ServerManager::instance) ServerManager::instance->ForgetReplies();
+    Controller::isStopReadMessage = false;
+    Player::isLoadingMap = false;
+    Player::isLogin = false;
+    Player::isChangingMap = false;
+    Player::isLockKey = false;
+    TabPanel::ResetNames();
+    if (ScreenManager::instance && ScreenManager::instance->gameScreen) ScreenManager::instance->gameScreen->lockTick = 0;
+}
+
 void ResetForTests() {
+    EndSession();
     // The session's threads end before anything they reach goes.
     ServerManager::ResetForTests();
     Service::Reset();

@@ -22,6 +22,7 @@
 #include "Entites/Spaceship.h"
 #include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
+#include "Games/GameReset.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
@@ -213,7 +214,7 @@ bool GameScreen::IsLostConnection() const {
 void GameScreen::Logout() {
     try {
         if (DisplayManager::instance().dialog) DisplayManager::instance().dialog->isShow = false;
-        if (Session* session = CurrentSession()) session->Close();
+        GameReset::EndSession();
         ScreenManager* manager = ScreenManager::instance;
         if (manager && manager->loginScreen) manager->loginScreen->SwitchToMe();
         if (GameCanvas::menu) GameCanvas::menu->isShow = false;

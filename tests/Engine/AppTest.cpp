@@ -244,7 +244,7 @@ TEST_F(AppTest, PointerIsReportedBottomUpForTheFrameItHappenedIn) {
 TEST_F(AppTest, QuitRequestedFromATickEndsTheLoop) {
     Recorder app;
     app.onTick = [](int count) {
-        if (count == 3) engine::Platform::Quit();
+        if (count == 3) engine::Platform::Quit("a test");
     };
     EXPECT_EQ(engine::App::Run(app), 0);
     EXPECT_EQ(app.ticks, 3);

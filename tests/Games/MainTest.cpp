@@ -236,7 +236,7 @@ TEST_F(MainTest, QuitAfterTheInitialisationClosesTheSessionOnce) {
     ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
     testing::internal::CaptureStderr();
     main.OnQuit();
-    main.Exit();  // a second quit does nothing more
+    main.Exit("a test");  // a second quit does nothing more
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ServerManager::instance->session->PendingSends().empty()) << "the session was closed";
     size_t quits = 0;
