@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,12 +8,14 @@
 #include "Engine/Input.h"
 #include "Engine/Platform.h"
 #include "FrameFixture.h"
+#include "RecordingBrowser.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
 #include "Networks/Message.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
@@ -243,6 +246,29 @@ TEST_F(MainTest, QuitAfterTheInitialisationClosesTheSessionOnce) {
     for (size_t at = logged.find("Application Quit"); at != std::string::npos; at = logged.find("Application Quit", at + 1))
         ++quits;
     EXPECT_EQ(quits, 1u);
+}
+
+// A quit the game itself asks for says which: the clear-data dialog's OK, the update dialog's.
+TEST_F(MainTest, AQuitFromADialogLogsItsCause) {
+    const RecordingBrowser browser;  // the update dialog opens the web site
+    struct Case {
+        const char* cause;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"clear-data", [] { ScreenManager::instance->loginScreen->Perform(LoginScreen::ACTION_QUIT, {}); }},
+        {"the update dialog", [] { GameCanvas::instance->Perform(2, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        GameReset::ResetForTests();
+        main = Main();
+        StartUp();
+        testing::internal::CaptureStderr();
+        c.press();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find(std::string("Application Quit: ") + c.cause), std::string::npos) << logged;
+    }
 }
 
 }  // namespace
