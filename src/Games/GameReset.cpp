@@ -29,7 +29,6 @@
 #include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
-#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 
@@ -44,7 +43,6 @@ void EndSession() {
     Player::isChangingMap = false;
     Player::isLockKey = false;
     TabPanel::ResetNames();
-    if (ScreenManager::instance && ScreenManager::instance->gameScreen) ScreenManager::instance->gameScreen->lockTick = 0;
 }
 
 void ResetForTests() {

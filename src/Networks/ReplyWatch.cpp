@@ -31,10 +31,10 @@ void ReplyWatch::Answered(int slot) {
 
 void ReplyWatch::Failed(int slot) {
     std::lock_guard guard(lock_);
-    // A reply that came unasked and did not read leaves its table stale all the same.
+    // A reply nobody waits for (one the server sends unasked, in the game) changes nothing here:
+    // its table stays stale, and the next connection's version list asks for it.
     Slot& s = At(slot);
-    s.waiting = true;
-    s.failed = true;
+    if (s.waiting) s.failed = true;
 }
 
 ReplyWatch::Due ReplyWatch::Take(int64_t now, int64_t timeoutMs) const {

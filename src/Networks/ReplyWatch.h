@@ -23,7 +23,7 @@ public:
     void Asked(int slot, int64_t now);
     // Its reply read whole.
     void Answered(int slot);
-    // Its reply did not read.
+    // Its reply did not read (counts only while the reply is awaited).
     void Failed(int slot);
 
     struct Due {
