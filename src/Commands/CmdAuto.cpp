@@ -1,8 +1,8 @@
 #include "Commands/CmdAuto.h"
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdAuto::imgOn, CmdAuto::imgOnClick, CmdAuto::imgOnFocus, CmdAuto::imgOff,
     CmdAuto::imgOffClick, CmdAuto::imgOffFocus;
@@ -15,12 +15,12 @@ void CmdAuto::LoadImages() {
     if (autoImagesLoaded) return;
     autoImagesLoaded = true;
     const std::string dir = "MainImages/GameScrs/";
-    imgOn = GameCanvas::LoadImage(dir + "img_auto_on");
-    imgOnClick = GameCanvas::LoadImage(dir + "img_auto_on_click");
-    imgOnFocus = GameCanvas::LoadImage(dir + "img_auto_on_focus");
-    imgOff = GameCanvas::LoadImage(dir + "img_auto_off");
-    imgOffClick = GameCanvas::LoadImage(dir + "img_auto_off_click");
-    imgOffFocus = GameCanvas::LoadImage(dir + "img_auto_off_focus");
+    imgOn = PictureCache::Load(dir + "img_auto_on");
+    imgOnClick = PictureCache::Load(dir + "img_auto_on_click");
+    imgOnFocus = PictureCache::Load(dir + "img_auto_on_focus");
+    imgOff = PictureCache::Load(dir + "img_auto_off");
+    imgOffClick = PictureCache::Load(dir + "img_auto_off_click");
+    imgOffFocus = PictureCache::Load(dir + "img_auto_off_focus");
 }
 
 void CmdAuto::ResetForTests() {

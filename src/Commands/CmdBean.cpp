@@ -4,11 +4,11 @@
 
 #include "Commands/CmdSkill.h"
 #include "Commons/Utils.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/GameScreen.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdBean::imgCooldown;
 
@@ -23,7 +23,7 @@ void CmdBean::ResetForTests() { imgCooldown = nullptr; }
 CmdBean::CmdBean(IActionListener* listener, int action, std::any p)
     : Command("MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean_click",
               listener, action, std::move(p)) {
-    if (!imgCooldown) imgCooldown = GameCanvas::LoadImage("MainImages/GameScrs/img_pean_cool_down");
+    if (!imgCooldown) imgCooldown = PictureCache::Load("MainImages/GameScrs/img_pean_cool_down");
 }
 
 void CmdBean::Paint(MyGraphics& g) {

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdMenu::imgMenu;
 std::shared_ptr<Image> CmdMenu::imgMenuClick;
@@ -17,9 +17,9 @@ bool CmdMenu::imagesLoaded = false;
 void CmdMenu::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgMenu = GameCanvas::LoadImage("MainImages/GameCanvas/Menus/img_menu");
-    imgMenuClick = GameCanvas::LoadImage("MainImages/GameCanvas/Menus/img_menu_click");
-    imgMenuFocus = GameCanvas::LoadImage("MainImages/GameCanvas/Menus/img_menu_focus");
+    imgMenu = PictureCache::Load("MainImages/GameCanvas/Menus/img_menu");
+    imgMenuClick = PictureCache::Load("MainImages/GameCanvas/Menus/img_menu_click");
+    imgMenuFocus = PictureCache::Load("MainImages/GameCanvas/Menus/img_menu_focus");
 }
 
 void CmdMenu::ResetForTests() {

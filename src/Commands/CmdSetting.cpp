@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/Panel.h"
+#include "GraphicCustoms/PictureCache.h"
 
 CmdSetting::CmdSetting(IActionListener* listener, int action, std::any p, std::u16string text) {
     LoadImages();
@@ -19,12 +19,12 @@ void CmdSetting::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
     const std::string dir = "MainImages/Panels/";
-    imgOn = GameCanvas::LoadImage(dir + "btn_on");
-    imgOnFocus = GameCanvas::LoadImage(dir + "btn_on_focus");
-    imgOnClick = GameCanvas::LoadImage(dir + "btn_on_click");
-    imgOff = GameCanvas::LoadImage(dir + "btn_off");
-    imgOffFocus = GameCanvas::LoadImage(dir + "btn_off_focus");
-    imgOffClick = GameCanvas::LoadImage(dir + "btn_off_click");
+    imgOn = PictureCache::Load(dir + "btn_on");
+    imgOnFocus = PictureCache::Load(dir + "btn_on_focus");
+    imgOnClick = PictureCache::Load(dir + "btn_on_click");
+    imgOff = PictureCache::Load(dir + "btn_off");
+    imgOffFocus = PictureCache::Load(dir + "btn_off_focus");
+    imgOffClick = PictureCache::Load(dir + "btn_off_click");
 }
 
 void CmdSetting::ResetForTests() {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Commons/Utils.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Skills/Skill.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdSkill::imgBgr, CmdSkill::imgBgrClick, CmdSkill::imgCooldown;
 
@@ -21,9 +21,9 @@ std::u16string Ascii(const std::string& text) { return std::u16string(text.begin
 void CmdSkill::LoadImages() {
     if (slotImagesLoaded) return;
     slotImagesLoaded = true;
-    imgBgr = GameCanvas::LoadImage("MainImages/GameScrs/Skills/img_skill_bgr");
-    imgBgrClick = GameCanvas::LoadImage("MainImages/GameScrs/Skills/img_skill_bgr_click");
-    imgCooldown = GameCanvas::LoadImage("MainImages/GameScrs/Skills/img_skill_cooldown");
+    imgBgr = PictureCache::Load("MainImages/GameScrs/Skills/img_skill_bgr");
+    imgBgrClick = PictureCache::Load("MainImages/GameScrs/Skills/img_skill_bgr_click");
+    imgCooldown = PictureCache::Load("MainImages/GameScrs/Skills/img_skill_cooldown");
 }
 
 void CmdSkill::ResetForTests() {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Commands/IActionListener.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -12,6 +11,8 @@
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> Command::imgButtonMini;
 std::shared_ptr<Image> Command::imgButtonMiniClicked;
@@ -24,12 +25,12 @@ bool Command::imagesLoaded = false;
 void Command::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgButtonMini = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd_mini");
-    imgButtonMiniClicked = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd_mini_click");
-    imgButtonMiniFocus = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd_mini_focus");
-    imgButton = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd");
-    imgButtonClicked = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd_click");
-    imgButtonFocus = GameCanvas::LoadImage("MainImages/GameCanvas/btn_cmd_focus");
+    imgButtonMini = PictureCache::Load("MainImages/GameCanvas/btn_cmd_mini");
+    imgButtonMiniClicked = PictureCache::Load("MainImages/GameCanvas/btn_cmd_mini_click");
+    imgButtonMiniFocus = PictureCache::Load("MainImages/GameCanvas/btn_cmd_mini_focus");
+    imgButton = PictureCache::Load("MainImages/GameCanvas/btn_cmd");
+    imgButtonClicked = PictureCache::Load("MainImages/GameCanvas/btn_cmd_click");
+    imgButtonFocus = PictureCache::Load("MainImages/GameCanvas/btn_cmd_focus");
 }
 
 void Command::ResetForTests() {
@@ -60,14 +61,14 @@ Command::Command(std::shared_ptr<Image> image, std::shared_ptr<Image> imageFocus
 
 Command::Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
                  const std::u16string& caption, IActionListener* listener, int action, std::any p)
-    : Command(GameCanvas::LoadImage(image), GameCanvas::LoadImage(imageFocus), GameCanvas::LoadImage(imageClick),
+    : Command(PictureCache::Load(image), PictureCache::Load(imageFocus), PictureCache::Load(imageClick),
               listener, action, std::move(p)) {
     this->caption = caption;
 }
 
 Command::Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
                  IActionListener* listener, int action, std::any p)
-    : Command(GameCanvas::LoadImage(image), GameCanvas::LoadImage(imageFocus), GameCanvas::LoadImage(imageClick),
+    : Command(PictureCache::Load(image), PictureCache::Load(imageFocus), PictureCache::Load(imageClick),
               listener, action, std::move(p)) {}
 
 void Command::SizeFromImage() {
@@ -125,8 +126,8 @@ bool Command::PointerReleased(int px, int py) {
     if (!wasPressed || !IsInside(px, py)) return false;
     // The canvas's raw press and release points tell a tap from a drag, whatever offset the
     // owner added to the coordinates this command received.
-    if (std::abs(GameCanvas::PointerReleaseX - GameCanvas::PointerClickX) < kTapTravel &&
-        std::abs(GameCanvas::PointerReleaseY - GameCanvas::PointerClickY) < kTapTravel)
+    if (std::abs(Canvas::PointerReleaseX - Canvas::PointerClickX) < kTapTravel &&
+        std::abs(Canvas::PointerReleaseY - Canvas::PointerClickY) < kTapTravel)
         PerformAction();
     return true;
 }

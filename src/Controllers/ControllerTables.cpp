@@ -12,7 +12,6 @@
 #include "Engine/Log.h"
 #include "Games/DataTables.h"
 #include "Games/GameCanvas.h"
-#include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "IOs/Utf8.h"
@@ -22,6 +21,7 @@
 #include "Networks/Session.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void Controller::VersionSource(Message& msg) {
     if (!order) throw std::runtime_error("the server's version is not a version number");
     if (*order < 0) {
         // An older client may not play: the dialog's button opens the web site and quits.
-        GameCanvas::StartOKDlgOpenUrl(Main::isPC ? PlayerText::HAVE_NEW_VERSION
+        GameCanvas::StartOKDlgOpenUrl(Canvas::isPC ? PlayerText::HAVE_NEW_VERSION
                                                  : u"Vui lòng cập nhật phiên bản mới tại cửa hàng ứng dụng hoặc tải "
                                                    u"phiên bản mới tại " +
                                                        Utf8::Decode(ServerManager::LINKWEB()));

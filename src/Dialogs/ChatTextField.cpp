@@ -2,18 +2,19 @@
 
 #include "Commands/Command.h"
 #include "Commands/IChatable.h"
-#include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 ChatTextField::ChatTextField()
-    : imgBgr(GameCanvas::LoadImage("MainImages/GameScrs/img_bgr_popup_chat")) {
+    : imgBgr(PictureCache::Load("MainImages/GameScrs/img_bgr_popup_chat")) {
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);
-    x = GameCanvas::w / 2 - w / 2;
-    y = GameCanvas::h - 240;
+    x = Canvas::w / 2 - w / 2;
+    y = Canvas::h - 240;
     textField = std::make_shared<TextField>(std::string("MainImages/GameScrs/input_chat_popup"));
     textField->name = u"";
     cmdOk = std::make_shared<Command>(u"Ok", this, ACTION_OK);
@@ -45,7 +46,7 @@ void ChatTextField::StartChatNumber(const std::u16string& newName, const std::u1
 }
 
 void ChatTextField::Init() {
-    const int W = GameCanvas::w;
+    const int W = Canvas::w;
     textField->x = x + 30;
     textField->y = y + 28;
     h = textField->h + 60;

@@ -2,11 +2,11 @@
 
 #include "Commands/Command.h"
 #include "Commands/IChatable.h"
-#include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Services/Service.h"
+#include "GraphicCustoms/Canvas.h"
 
 ClientInput::ClientInput()
     : cmdOk(std::make_shared<Command>(u"Ok", this, ACTION_OK)),
@@ -27,8 +27,8 @@ void ClientInput::Show(const std::u16string& newName, const std::vector<std::sha
 
 void ClientInput::Init() {
     if (textFields.empty()) return;
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     const int n = static_cast<int>(textFields.size());
     const int h0 = textFields.front()->h;
     w = WIDTH;
@@ -49,7 +49,7 @@ void ClientInput::Init() {
 
 void ClientInput::Paint(MyGraphics& g) {
     g.Reset();
-    GameCanvas::PaintPopup(g, x, y, w, h);
+    Canvas::PaintPopup(g, x, y, w, h);
     for (auto& field : textFields) field->Paint(g);
     cmdClose->Paint(g);
     cmdOk->Paint(g);

@@ -4,25 +4,26 @@
 
 #include "Commands/Command.h"
 #include "Commons/Utils.h"
-#include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 namespace {
 int LineHeight() { return MyFont::text_white ? MyFont::text_white->GetHeight() : 0; }
 }  // namespace
 
-Dialog::Dialog() : imgBgr(GameCanvas::LoadImage("MainImages/Displays/Dialogs/img_bgr_dialog")) {}
+Dialog::Dialog() : imgBgr(PictureCache::Load("MainImages/Displays/Dialogs/img_bgr_dialog")) {}
 
 void Dialog::SetInfo(const std::u16string& text, std::shared_ptr<Command> left, std::shared_ptr<Command> center,
                      std::shared_ptr<Command> right) {
     SoundMn::OpenDialog();
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     const int fh = LineHeight();
     w = kWidth;
     info = MyFont::text_white ? MyFont::text_white->SplitFontArray(text, kTextWidth)
@@ -56,7 +57,7 @@ void Dialog::Paint(MyGraphics& g) {
     if (MyFont::text_white && !info.empty()) {
         const int fh = LineHeight();
         const int n = static_cast<int>(info.size());
-        const int centre = ScreenManager::instance ? ScreenManager::instance->w / 2 : GameCanvas::w / 2;
+        const int centre = ScreenManager::instance ? ScreenManager::instance->w / 2 : Canvas::w / 2;
         int top = y + (h - n * fh) / 2 - 10;
         for (int i = 0; i < n; ++i) {
             std::u16string line = info[static_cast<size_t>(i)];

@@ -5,7 +5,6 @@
 #include "Commands/Command.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -14,6 +13,8 @@
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 namespace {
 const std::string kDir = "MainImages/GameScrs/Menus/";
@@ -41,19 +42,19 @@ void OpenPanel(int type) {
 }  // namespace
 
 MenuBar::MenuBar() {
-    imgBar = GameCanvas::LoadImage(kDir + "img_menu_bar");
+    imgBar = PictureCache::Load(kDir + "img_menu_bar");
     w = Image::getImageWidth(imgBar);
     h = Image::getImageHeight(imgBar);
-    x = (GameCanvas::w - w) / 2;
-    yMax = GameCanvas::h;
-    yMin = GameCanvas::h - h - 50;
+    x = (Canvas::w - w) / 2;
+    yMax = Canvas::h;
+    yMin = Canvas::h - h - 50;
     y = yMin;
     for (int i = 0; i < kButtonCount; ++i) {
         auto c = std::make_shared<Command>();
         const std::string name = kDir + kImages[i];
-        c->image = GameCanvas::LoadImage(name);
-        c->imageFocus = GameCanvas::LoadImage(name + "_focus");
-        c->imageClick = GameCanvas::LoadImage(name + "_click");
+        c->image = PictureCache::Load(name);
+        c->imageFocus = PictureCache::Load(name + "_focus");
+        c->imageClick = PictureCache::Load(name + "_click");
         c->w = Image::getImageWidth(c->image);
         c->h = Image::getImageHeight(c->image);
         c->actionListener = this;
@@ -91,7 +92,7 @@ void MenuBar::Paint(MyGraphics& g) {
         Command& c = *commands[i];
         c.Paint(g);
         const Panel* panel = ScreenManager::instance ? ScreenManager::instance->panel.get() : nullptr;
-        if (i == kChatButton && panel && panel->IsNewMessage() && GameCanvas::gameTick % 30 <= 14)
+        if (i == kChatButton && panel && panel->IsNewMessage() && Canvas::gameTick % 30 <= 14)
             g.DrawImage(GameScreen::imgLight, c.x + c.w / 2, c.y + c.h / 2, StaticObj::VCENTER_HCENTER);
         if (i == indexSelect) {
             g.SetColor(0xFFFFFF);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> ChatInfo::imgGoc;
 bool ChatInfo::imagesLoaded = false;
@@ -13,7 +13,7 @@ bool ChatInfo::imagesLoaded = false;
 void ChatInfo::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgGoc = GameCanvas::LoadImage("imgGoc.png");
+    imgGoc = PictureCache::Load("imgGoc.png");
 }
 
 void ChatInfo::ResetForTests() {

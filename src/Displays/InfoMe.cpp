@@ -2,10 +2,10 @@
 
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/InfoItem.h"
+#include "GraphicCustoms/Canvas.h"
 
 std::deque<std::shared_ptr<InfoItem>> InfoMe::infoWait;
 std::shared_ptr<InfoItem> InfoMe::info;
@@ -81,7 +81,7 @@ void InfoMe::addInfo(const std::u16string& s, int type) {
 bool InfoMe::isEmpty() { return p1 == STATE_IDLE && infoWait.empty(); }
 
 void InfoMe::update() {
-    const int W = GameCanvas::w;
+    const int W = Canvas::w;
     switch (p1) {
         case STATE_IDLE: {
             if (infoWait.empty()) {
@@ -127,8 +127,8 @@ void InfoMe::Paint(MyGraphics& g) {
         const Dialog& dialog = *DisplayManager::instance().dialog;
         if (dialog.isShow && dialog.cmdCenter) return;
     }
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     g.SetClip(0, 0, W, H);
     g.SetColor(0, 0.4f);
     g.FillRect(258, H - 180, W - 518, hI, 8);

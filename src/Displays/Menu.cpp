@@ -5,9 +5,7 @@
 
 #include "Commands/CmdMenu.h"
 #include "Dialogs/InfoDlg.h"
-#include "Games/GameCanvas.h"
-#include "Games/Main.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -16,6 +14,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 
@@ -55,9 +54,9 @@ void Menu::StartAt(std::vector<std::shared_ptr<CmdMenu>> entries, const std::u16
     commands = std::move(entries);
     title = newTitle;
     iconId = newIconId;
-    indexSelect = Main::isPC ? 0 : -1;
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    indexSelect = Canvas::isPC ? 0 : -1;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     // A missing menu picture falls back to the size its entries already take.
     const int mw = EntrySize(CmdMenu::imgMenu, true);
     const int mh = EntrySize(CmdMenu::imgMenu, false);
@@ -83,7 +82,7 @@ void Menu::StartAt(std::vector<std::shared_ptr<CmdMenu>> entries, const std::u16
     const int fh = font ? font->GetHeight() : 0;
     const int k = static_cast<int>(subTitle.size());
     hPopup = k * fh + 10 * k + 40;
-    const int tile = GameCanvas::imgPopups[0] ? GameCanvas::imgPopups[0]->GetWidth() : 0;
+    const int tile = Canvas::imgPopups[0] ? Canvas::imgPopups[0]->GetWidth() : 0;
     if (tile > 0 && hPopup % tile != 0) hPopup += tile - hPopup % tile;
     isPointerDownInScroll = false;
     isShow = true;
@@ -112,11 +111,11 @@ void Menu::Paint(MyGraphics& g) {
     g.Reset();
     if (!title.empty()) {
         GraphicManager::instance().Draw(g, iconId, xPopup + 20, yPopup, 0, StaticObj::BOTTOM_LEFT);
-        GameCanvas::PaintPopup(g, xPopup, yPopup, wPopup, hPopup);
+        Canvas::PaintPopup(g, xPopup, yPopup, wPopup, hPopup);
         if (const std::shared_ptr<MyFont>& font = MyFont::text_white) {
             const int fh = font->GetHeight();
             for (size_t i = 0; i < subTitle.size(); ++i)
-                font->DrawString(g, subTitle[i], GameCanvas::w / 2, yPopup + static_cast<int>(i) * (fh + 10) + 25, 2);
+                font->DrawString(g, subTitle[i], Canvas::w / 2, yPopup + static_cast<int>(i) * (fh + 10) + 25, 2);
         }
     }
     g.Translate(-cmx, 0);
@@ -154,7 +153,7 @@ void Menu::KeyPress(int keyCode) {
         default:
             break;
     }
-    if (moved && n > 0) cmxTo = (indexSelect + 1) * (commands[0]->w + 10) - GameCanvas::w / 2;
+    if (moved && n > 0) cmxTo = (indexSelect + 1) * (commands[0]->w + 10) - Canvas::w / 2;
 }
 
 void Menu::PointerClicked(int px, int py) {

@@ -5,11 +5,11 @@
 #include "Entites/Entity.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> EffectTime::imgBgr;
 bool EffectTime::isBgrLoaded = false;
@@ -25,7 +25,7 @@ EffectTime::EffectTime(Entity* owner, int templateId, int64_t duration)
     endTime = Utils::CurrentTimeMillis() + duration;
     if (!isBgrLoaded) {
         isBgrLoaded = true;
-        imgBgr = GameCanvas::LoadImage("MainImages/GameScrs/img_effect_bgr");
+        imgBgr = PictureCache::Load("MainImages/GameScrs/img_effect_bgr");
     }
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);

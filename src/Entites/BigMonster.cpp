@@ -8,9 +8,10 @@
 #include "Entites/MonsterStatus.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> BigMonster::shadowBig;
 bool BigMonster::shadowTried = false;
@@ -20,7 +21,7 @@ BigMonster::BigMonster(int templateId) : Monster(templateId) {}
 void BigMonster::LoadStaticImages() {
     if (shadowTried) return;
     shadowTried = true;
-    shadowBig = GameCanvas::LoadImage("shadowBig.png");
+    shadowBig = PictureCache::Load("shadowBig.png");
 }
 
 void BigMonster::ResetForTests() {
@@ -48,7 +49,7 @@ void BigMonster::PaintHp(MyGraphics& g, int px, int py) {
 
 void BigMonster::UpdateDead() {
     iconPaint = template_->iconInjure;
-    if (GameCanvas::gameTick % 10 != 0) return;
+    if (Canvas::gameTick % 10 != 0) return;
     const int a = Utils::random(0, w / 2);
     const int sign = Utils::random(0, 1);
     const int offsetY = Utils::random(h / 4, h);

@@ -5,7 +5,6 @@
 #include "Effects/Effect.h"
 #include "Entites/ItemMapStatus.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -13,6 +12,8 @@
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> ItemMap::imgLight;
 bool ItemMap::imagesLoaded = false;
@@ -31,7 +32,7 @@ int FloorToGrid(int value) {
 void ItemMap::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgLight = GameCanvas::LoadImage("imgLight.png");
+    imgLight = PictureCache::Load("imgLight.png");
 }
 
 void ItemMap::ResetForTests() {
@@ -99,7 +100,7 @@ void ItemMap::Update() {
 }
 
 void ItemMap::Paint(MyGraphics& g) {
-    if (GameCanvas::gameTick % 20 <= 9) g.DrawImage(imgLight, x, y - h / 2 - 20, StaticObj::VCENTER_HCENTER);
+    if (Canvas::gameTick % 20 <= 9) g.DrawImage(imgLight, x, y - h / 2 - 20, StaticObj::VCENTER_HCENTER);
     if (template_) GraphicManager::instance().Draw(g, template_->iconId, x, y - 20, 0, StaticObj::BOTTOM_HCENTER);
     if (Player::me && Player::me->itemFocus.get() == this)
         g.DrawImage(GameScreen::imgSelect, x, y - h - 35, StaticObj::VCENTER_HCENTER);

@@ -6,13 +6,13 @@
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/GameScreen.h"
 #include "Tasks/Task.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> Npc::imgQuesion;
 bool Npc::imagesLoaded = false;
@@ -20,7 +20,7 @@ bool Npc::imagesLoaded = false;
 void Npc::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgQuesion = GameCanvas::LoadImage("imgQuesion.png");
+    imgQuesion = PictureCache::Load("imgQuesion.png");
 }
 
 void Npc::ResetForTests() {

@@ -18,7 +18,6 @@
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/Frame.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
@@ -29,6 +28,7 @@
 #include "Skills/SkillManager.h"
 #include "Skills/SkillName.h"
 #include "Skills/SkillPaint.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 GameScreen* Screen() { return ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr; }
@@ -133,12 +133,12 @@ void Player::SearchFocus() {
         --timeFocusToMob;
         return;
     }
-    if (GameCanvas::gameTick % 2 == 0) return;
+    if (Canvas::gameTick % 2 == 0) return;
     if (playerFocus && IsCanAttack(playerFocus)) return;
     if (screen->isAutoPlay && (screen->isCanAutoPlay || screen->isAutoFindMob)) return;
 
     if (isManualFocus) {
-        const Area view{screen->cmx - 10, screen->cmx + GameCanvas::w + 10, screen->cmy, screen->cmy + GameCanvas::h + 10};
+        const Area view{screen->cmx - 10, screen->cmx + Canvas::w + 10, screen->cmy, screen->cmy + Canvas::h + 10};
         const bool kept = (monsterFocus && !monsterFocus->IsDead() && view.Holds(*monsterFocus)) ||
                           (npcFocus && view.Holds(*npcFocus)) || (playerFocus && view.Holds(*playerFocus)) ||
                           (itemFocus && view.Holds(*itemFocus));
@@ -240,8 +240,8 @@ void Player::FindNextFocusByKey() {
     if (!screen) return;
     if (screen->cmdQues) screen->cmdQues->isShow = false;
     focus.clear();
-    const Area view{screen->cmx + 10, screen->cmx + GameCanvas::w - 10, screen->cmy + 10,
-                    screen->cmy + GameCanvas::h - 10};
+    const Area view{screen->cmx + 10, screen->cmx + Canvas::w - 10, screen->cmy + 10,
+                    screen->cmy + Canvas::h - 10};
     size_t next = std::numeric_limits<size_t>::max();
     auto collect = [&](const std::shared_ptr<Entity>& entity, const Entity* current) {
         if (!entity || !view.Holds(*entity)) return;

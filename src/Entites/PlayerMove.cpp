@@ -9,12 +9,12 @@
 #include "Effects/EffectLoop.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
 #include "Models/MovePoint.h"
 #include "Models/Waypoint.h"
 #include "Services/Service.h"
+#include "GraphicCustoms/Canvas.h"
 
 // Movement and physics of a character: the wall probes, walking, jumping, falling, flying and
 // the moves toward a point.
@@ -323,7 +323,7 @@ void Player::UpdateFly() {
         return;
     }
     ShowPose(&FrameTemplate::fly);
-    if (GameCanvas::gameTick % 15 == 0) {
+    if (Canvas::gameTick % 15 == 0) {
         auto trail = std::make_shared<EffectImage>(-1, 0, 0, 30, std::vector<int>{2908, 2909});
         effects.push_back(std::make_shared<EffectLoop>(this, trail, 1, -w, 2 * h / 3, StaticObj::VCENTER_HCENTER,
                                                        dir == -1 ? 2 : 0));

@@ -7,7 +7,6 @@
 #include "Controllers/Controller.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -17,6 +16,8 @@
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::array<std::shared_ptr<Image>, 2> Spaceship::imagesSpaceship;
 std::array<std::shared_ptr<Image>, 2> Spaceship::imagesSpaceshipVip;
@@ -43,10 +44,10 @@ void LoadCamera(int x, int y) {
 void Spaceship::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imagesSpaceship = {GameCanvas::LoadImage("imgSpaceship.png"), GameCanvas::LoadImage("imgSpaceshipOpen.png")};
-    imagesSpaceshipVip = {GameCanvas::LoadImage("imgSpaceshipVip.png"),
-                          GameCanvas::LoadImage("imgSpaceshipVipOpen.png")};
-    imageHole = GameCanvas::LoadImage("imgHole.png");
+    imagesSpaceship = {PictureCache::Load("imgSpaceship.png"), PictureCache::Load("imgSpaceshipOpen.png")};
+    imagesSpaceshipVip = {PictureCache::Load("imgSpaceshipVip.png"),
+                          PictureCache::Load("imgSpaceshipVipOpen.png")};
+    imageHole = PictureCache::Load("imgHole.png");
 }
 
 void Spaceship::ResetForTests() {
@@ -88,7 +89,7 @@ int Spaceship::FireIcon() const {
 }
 
 void Spaceship::Update() {
-    if (isPaintFire && y != kAboveMapY && GameCanvas::gameTick % 3 == 0) ticks = ticks >= 3 ? 0 : ticks + 1;
+    if (isPaintFire && y != kAboveMapY && Canvas::gameTick % 3 == 0) ticks = ticks >= 3 ? 0 : ticks + 1;
     if (isDown)
         UpdateDescent();
     else if (isUp)
@@ -210,7 +211,7 @@ bool Spaceship::IsPaint() const {
         cmx = screen->cmx;
         cmy = screen->cmy;
     }
-    return cmy - 100 <= y && y <= cmy + GameCanvas::h + 100 && cmx - 100 <= x && x <= cmx + GameCanvas::w + 100;
+    return cmy - 100 <= y && y <= cmy + Canvas::h + 100 && cmx - 100 <= x && x <= cmx + Canvas::w + 100;
 }
 
 void Spaceship::Paint(MyGraphics& g) {

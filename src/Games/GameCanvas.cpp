@@ -42,19 +42,11 @@
 #include "Screens/ScreenManager.h"
 #include "Skills/SkillManager.h"
 
-int GameCanvas::gameTick = 0;
-int GameCanvas::w = 0;
-int GameCanvas::h = 0;
 std::shared_ptr<Menu> GameCanvas::menu;
 std::shared_ptr<MenuBar> GameCanvas::menuBar;
 std::shared_ptr<ClientInput> GameCanvas::clientInput;
-std::array<std::shared_ptr<Image>, 9> GameCanvas::imgPopups;
 int64_t GameCanvas::lastPointerClicked = 0;
 int64_t GameCanvas::lastPointerReleased = 0;
-int GameCanvas::PointerClickX = 0;
-int GameCanvas::PointerClickY = 0;
-int GameCanvas::PointerReleaseX = 0;
-int GameCanvas::PointerReleaseY = 0;
 
 namespace {
 // The current screen and the panel, when the screen manager exists.
@@ -322,27 +314,6 @@ void GameCanvas::Perform(int idAction, const std::any&) {
 std::string GameCanvas::cutPng(std::string path) { return PictureCache::CutPng(std::move(path)); }
 
 std::shared_ptr<Image> GameCanvas::LoadImage(const std::string& path) { return PictureCache::Load(path); }
-
-void GameCanvas::PaintPopup(MyGraphics& g, int x, int y, int width, int height) {
-    if (!imgPopups[0]) return;
-    const int s = imgPopups[0]->GetWidth();
-    if (s <= 0) return;
-    const int rows = height / s;
-    const int columns = width / s;
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < columns; ++j) {
-            int index;
-            if (i == 0) {
-                index = j == 0 ? 1 : (j == columns - 1 ? 3 : 2);
-            } else if (i == rows - 1) {
-                index = j == 0 ? 6 : (j == columns - 1 ? 8 : 7);
-            } else {
-                index = j == 0 ? 5 : (j == columns - 1 ? 4 : 0);
-            }
-            g.DrawImage(imgPopups[index], x + s * j, y + s * i, MyGraphics::LEFT | MyGraphics::TOP);
-        }
-    }
-}
 
 void GameCanvas::PaintChangeMap(MyGraphics& g) {
     g.Reset();

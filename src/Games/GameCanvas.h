@@ -13,6 +13,7 @@
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
 #include "Commons/SingleInstance.h"
+#include "GraphicCustoms/Canvas.h"
 #include "Models/Level.h"
 
 class ClientInput;
@@ -23,21 +24,16 @@ class MenuBar;
 class MyGraphics;
 class MyReader;
 
-class GameCanvas : public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
+// Its size, tick, pointer points and pop-up frame are `Canvas`'s, which every floor below reads.
+class GameCanvas : public Canvas, public SingleInstance<GameCanvas>, public IActionListener, public IChatable {
 public:
-    static int gameTick;
-    static int w;
-    static int h;
     // The canvas object, made by Initialize; null before.
     static inline GameCanvas* instance = nullptr;
     static std::shared_ptr<Menu> menu;
     static std::shared_ptr<MenuBar> menuBar;
     static std::shared_ptr<ClientInput> clientInput;
-    static std::array<std::shared_ptr<Image>, 9> imgPopups;
     static int64_t lastPointerClicked;
     static int64_t lastPointerReleased;
-    static int PointerClickX, PointerClickY;
-    static int PointerReleaseX, PointerReleaseY;
 
     // Class initialisation: screen size, the canvas object, the overlays, the pop-up pieces.
     static void Initialize();
@@ -72,7 +68,6 @@ public:
     // The packaged image at path, every ".png" removed; null (and a log line) on any failure.
     static std::shared_ptr<Image> LoadImage(const std::string& path);
     static std::string cutPng(std::string path);
-    static void PaintPopup(MyGraphics& g, int x, int y, int w, int h);
     static void PaintChangeMap(MyGraphics& g);
     static void PaintBGGameScr(MyGraphics& g);
     static bool IsPaint(int x, int y);

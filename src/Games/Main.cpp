@@ -12,7 +12,7 @@
 #include "Engine/Platform.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -23,7 +23,6 @@
 #include "Models/SoundManager.h"
 #include "Sounds/SoundMn.h"
 
-bool Main::isPC = true;
 std::string Main::mainThreadName;
 std::shared_ptr<MyGraphics> Main::myGraphic;
 Main* Main::main = nullptr;

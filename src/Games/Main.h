@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "Engine/App.h"
+#include "GraphicCustoms/Canvas.h"
 
 class MyGraphics;
 
 class Main : public engine::AppCallbacks {
 public:
-    static bool isPC;
+    // The layout: true for the PC window, false for the phone layout (the canvas's flag).
+    static inline bool& isPC = Canvas::isPC;
     static std::string mainThreadName;
     static std::shared_ptr<MyGraphics> myGraphic;
     static Main* main;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::array<std::shared_ptr<Image>, 4> CheckBox::images;
 bool CheckBox::imagesLoaded = false;
@@ -12,7 +12,7 @@ bool CheckBox::imagesLoaded = false;
 void CheckBox::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    for (size_t i = 0; i < images.size(); ++i) images[i] = GameCanvas::LoadImage("imgCheck" + std::to_string(i));
+    for (size_t i = 0; i < images.size(); ++i) images[i] = PictureCache::Load("imgCheck" + std::to_string(i));
 }
 
 void CheckBox::ResetForTests() {

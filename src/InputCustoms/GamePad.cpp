@@ -5,11 +5,12 @@
 
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> GamePad::imgBgr;
 std::shared_ptr<Image> GamePad::imgMove;
@@ -18,8 +19,8 @@ void GamePad::LoadImages() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    imgBgr = GameCanvas::LoadImage("MainImages/GamePads/img_move");
-    imgMove = GameCanvas::LoadImage("MainImages/GamePads/img_move_1");
+    imgBgr = PictureCache::Load("MainImages/GamePads/img_move");
+    imgMove = PictureCache::Load("MainImages/GamePads/img_move_1");
 }
 
 GamePad::GamePad() {
@@ -31,7 +32,7 @@ GamePad::GamePad() {
     GoHome();
 }
 
-int GamePad::HomeY() const { return GameCanvas::h - height / 2 - 100; }
+int GamePad::HomeY() const { return Canvas::h - height / 2 - 100; }
 
 void GamePad::GoHome() {
     x = HomeX();

@@ -6,14 +6,14 @@
 #include "Commands/Command.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
-#include "Games/GameCanvas.h"
-#include "Games/Main.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "IOs/Utf8.h"
 #include "InputCustoms/Vietnamese.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 const std::u16string TextField::numbers = u"0123456789";
 const std::u16string TextField::passwords = u"abcdefghijklmnopqrstuvwxyz0123456789";
@@ -30,8 +30,8 @@ constexpr const char* kDefaultImage = "MainImages/GameScrs/input_chat_popup";
 void TextField::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgClear = GameCanvas::LoadImage("MainImages/GameCanvas/img_clear_input.png");
-    imgDefault = GameCanvas::LoadImage(kDefaultImage);
+    imgClear = PictureCache::Load("MainImages/GameCanvas/img_clear_input.png");
+    imgDefault = PictureCache::Load(kDefaultImage);
 }
 
 void TextField::ResetForTests() {
@@ -48,13 +48,13 @@ TextField::TextField() {
 
 TextField::TextField(const std::u16string& name, int tpye) : type(tpye), name(name) {
     LoadImages();
-    image = GameCanvas::LoadImage(kDefaultImage);
+    image = PictureCache::Load(kDefaultImage);
     SizeFromImage();
 }
 
 TextField::TextField(const std::string& imagePath) {
     LoadImages();
-    image = GameCanvas::LoadImage(imagePath);
+    image = PictureCache::Load(imagePath);
     SizeFromImage();
 }
 
@@ -137,7 +137,7 @@ void TextField::Paint(MyGraphics& g) {
         MyFont::text_input->DrawString(g, textPaint, x + 20, y + (h - MyFont::text_input->GetHeight()) / 2 + lift, 0);
         if (isFocus) g.DrawImage(imgClear, x + w - 45, y + 16);
     }
-    if (isFocus && GameCanvas::gameTick % 20 > 9 && input) {
+    if (isFocus && Canvas::gameTick % 20 > 9 && input) {
         const int cx = text.empty() ? x + 20 : x + 20 + input->GetWidth(textPaint);
         g.SetColor(input->color);
         g.FillRect(cx, y + 12, 2, h - 20);
@@ -160,7 +160,7 @@ void TextField::PointerClicked(int px, int py) {
     }
     if (inHeight && x <= px && px <= right - CLEAR_WIDTH) {
         isFocus = true;
-        if (!Main::isPC) {
+        if (!Canvas::isPC) {
             engine::TextEditor::Options options;
             options.numberPad = type == TYPE_NUMBER;
             options.secure = type == TYPE_PASSWORD;
@@ -191,7 +191,7 @@ void TextField::KeyPress(int keyCode) {
     if (keyCode == MyKeyMap::RETURN || keyCode == MyKeyMap::KEYPAD_ENTER) {
         // On a phone with the on-screen keyboard open, the same Return also ends the keyboard as
         // done, which performs the command with the keyboard's text: the key leaves it to that.
-        if (command && (Main::isPC || !keyboard)) {
+        if (command && (Canvas::isPC || !keyboard)) {
             // The command may replace this field's command while it acts.
             const std::shared_ptr<Command> held = command;
             held->PerformAction();
@@ -200,7 +200,7 @@ void TextField::KeyPress(int keyCode) {
         Clear();
         return;
     }
-    if (Main::isPC && engine::Input::Current().ctrlHeld && (keyCode == 'v' || keyCode == 'V')) {
+    if (Canvas::isPC && engine::Input::Current().ctrlHeld && (keyCode == 'v' || keyCode == 'V')) {
         Paste();
         return;
     }
@@ -212,13 +212,13 @@ void TextField::KeyPress(int keyCode) {
     const std::u16string* allowed = Allowed();
     if (!allowed || allowed->find(c) != std::u16string::npos) text += c;
     // Telex would turn ordinary addresses into other ones ("x@yahoo.com"), so e-mail fields skip it.
-    if (Main::isPC && type != TYPE_PASSWORD && type != TYPE_USERNAME && type != TYPE_EMAIL)
+    if (Canvas::isPC && type != TYPE_PASSWORD && type != TYPE_USERNAME && type != TYPE_EMAIL)
         text = Vietnamese::GetText(text);
     SetTextPaint();
 }
 
 void TextField::Update() {
-    if (Main::isPC || !isFocus || !keyboard) return;
+    if (Canvas::isPC || !isFocus || !keyboard) return;
     SetText(Utf8::Decode(keyboard->Text()));
     const engine::TextEditor::Status status = keyboard->GetStatus();
     if (status == engine::TextEditor::Status::Done) {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "Commons/Utils.h"
-#include "Games/GameCanvas.h"
-#include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::vector<std::shared_ptr<BackgroudEffect>> BackgroudEffect::effects;
 std::shared_ptr<Image> BackgroudEffect::imgLacay;
@@ -51,7 +51,7 @@ int BackgroudEffect::FrameCount(int kind) {
 }
 
 void BackgroudEffect::CreateBgrEffect(int) {
-    if (!IsLowGraphic() && Main::isPC) addEffect(kSnowSheet);
+    if (!IsLowGraphic() && Canvas::isPC) addEffect(kSnowSheet);
 }
 
 void BackgroudEffect::addEffect(int id) { effects.push_back(std::make_shared<BackgroudEffect>(id)); }
@@ -79,7 +79,7 @@ void BackgroudEffect::ResetForTests() {
 BackgroudEffect::BackgroudEffect(int typeS) : typeEff(typeS) {
     const char* sheet = SheetOf(typeEff);
     if (!sheet) return;
-    imgLacay = GameCanvas::LoadImage(std::string("Maps/BackgroundEffects/") + sheet);
+    imgLacay = PictureCache::Load(std::string("Maps/BackgroundEffects/") + sheet);
     sum = (typeEff == kSnow || typeEff == kSnowSheet) ? 100 : Utils::random(15, 25);
     const size_t n = static_cast<size_t>(sum);
     x.assign(n, 0);
@@ -159,7 +159,7 @@ void BackgroudEffect::PaintLayer(MyGraphics& g, const std::shared_ptr<Image>& im
     Camera(cmx, cmy);
     for (size_t i = 0; i < static_cast<size_t>(sum); ++i) {
         if ((i % 3 == 0) != front) continue;
-        if (x[i] < cmx || x[i] > cmx + GameCanvas::w || y[i] < cmy || y[i] > cmy + GameCanvas::h) continue;
+        if (x[i] < cmx || x[i] > cmx + Canvas::w || y[i] < cmy || y[i] > cmy + Canvas::h) continue;
         g.drawRegion(img, 0, frame[i] * strip, img->GetWidth(), strip, 0, x[i], y[i], 0);
     }
 }

@@ -4,7 +4,8 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Games/GameCanvas.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> FlyText::levelUp1;
 std::shared_ptr<Image> FlyText::levelUp2;
@@ -15,10 +16,10 @@ bool FlyText::imagesLoaded = false;
 void FlyText::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    levelUp1 = GameCanvas::LoadImage("imgLevelUp1.png");
-    levelUp2 = GameCanvas::LoadImage("imgLevelUp2.png");
-    completeTask1 = GameCanvas::LoadImage("imgCompleteTask1.png");
-    completeTask2 = GameCanvas::LoadImage("imgCompleteTask2.png");
+    levelUp1 = PictureCache::Load("imgLevelUp1.png");
+    levelUp2 = PictureCache::Load("imgLevelUp2.png");
+    completeTask1 = PictureCache::Load("imgCompleteTask1.png");
+    completeTask2 = PictureCache::Load("imgCompleteTask2.png");
 }
 
 void FlyText::ResetForTests() {
@@ -29,7 +30,7 @@ void FlyText::ResetForTests() {
 FlyText::FlyText() { LoadImages(); }
 
 void FlyText::updateFirework() {
-    if (type != 0 && GameCanvas::gameTick % 2 == 0) ++indexFirework;
+    if (type != 0 && Canvas::gameTick % 2 == 0) ++indexFirework;
 }
 
 void FlyText::Paint(MyGraphics& g) {
@@ -37,7 +38,7 @@ void FlyText::Paint(MyGraphics& g) {
         if (indexFirework >= 0 && indexFirework < static_cast<int>(imgFireworks.size()))
             GraphicManager::instance().Draw(g, imgFireworks[static_cast<size_t>(indexFirework)], x, y - 30, 0,
                                             MyGraphics::HCENTER | MyGraphics::BOTTOM);
-        const bool second = GameCanvas::gameTick % 10 > 4;
+        const bool second = Canvas::gameTick % 10 > 4;
         const auto& banner = type == TYPE_LEVEL_UP ? (second ? levelUp2 : levelUp1)
                                                    : (second ? completeTask2 : completeTask1);
         g.DrawImage(banner, x, y, StaticObj::BOTTOM_HCENTER);

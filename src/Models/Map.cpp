@@ -8,7 +8,6 @@
 #include "Effects/EffectMap.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -18,6 +17,8 @@
 #include "Models/Waypoint.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 int Map::mapId = 0;
 int Map::type = 0;
@@ -42,7 +43,7 @@ std::vector<std::shared_ptr<EffectMap>> Map::backGrounds;
 int64_t Map::updateTime = 0;
 
 void Map::Init() {
-    bong = GameCanvas::LoadImage("imgBong.png");
+    bong = PictureCache::Load("imgBong.png");
     waypoints.clear();
 }
 
@@ -84,9 +85,9 @@ void Map::LoadMap(MyReader& reader) {
         for (int layer : layers) {
             current->imgsBgr.push_back(layer);
             if (!imgBgrs.contains(layer))
-                imgBgrs[layer] = GameCanvas::LoadImage("Maps/Backgrounds/" + std::to_string(layer) + ".png");
+                imgBgrs[layer] = PictureCache::Load("Maps/Backgrounds/" + std::to_string(layer) + ".png");
         }
-        current->imgBgr = GameCanvas::LoadImage("Maps/" + std::to_string(current->bgrId));
+        current->imgBgr = PictureCache::Load("Maps/" + std::to_string(current->bgrId));
         data = current->data;
         mapTemplates[id] = current;
     }
@@ -165,8 +166,8 @@ void Map::PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy) {
 
 void Map::paint(MyGraphics& g) {
     if (Player::isLoadingMap || !template_) return;
-    const int w = GameCanvas::w;
-    const int h = GameCanvas::h;
+    const int w = Canvas::w;
+    const int h = Canvas::h;
     GameScreen* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
     const int cmx = screen ? screen->cmx : 0;
     const int cmy = screen ? screen->cmy : 0;

@@ -4,14 +4,15 @@
 #include <array>
 
 #include "Commands/Command.h"
-#include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/Panel.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> TabInfo::imgStarUse;
 
@@ -36,13 +37,13 @@ std::vector<std::u16string> SplitLines(const std::u16string& info) {
 TabInfo::TabInfo() {
     cmdClose = std::make_shared<Command>(kDir + "btn_close", kDir + "btn_close_focus", kDir + "btn_close_click",
                                          this, ACTION_CLOSE);
-    imgBgr = GameCanvas::LoadImage(kDir + "img_tab_info_item");
-    imgStar = GameCanvas::LoadImage(kDir + "img_star");
-    imgStarUse = GameCanvas::LoadImage(kDir + "img_star_use");
+    imgBgr = PictureCache::Load(kDir + "img_tab_info_item");
+    imgStar = PictureCache::Load(kDir + "img_star");
+    imgStarUse = PictureCache::Load(kDir + "img_star_use");
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);
-    x = (GameCanvas::w - w) / 2;
-    y = (GameCanvas::h - h) / 2 - 30;
+    x = (Canvas::w - w) / 2;
+    y = (Canvas::h - h) / 2 - 30;
     cmdClose->x = x + w - cmdClose->w - 15;
     cmdClose->y = y + 15;
 }

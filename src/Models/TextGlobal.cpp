@@ -8,13 +8,14 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> TextGlobal::imgBgr;
 bool TextGlobal::imagesLoaded = false;
@@ -22,7 +23,7 @@ bool TextGlobal::imagesLoaded = false;
 void TextGlobal::LoadImages() {
     if (imagesLoaded) return;
     imagesLoaded = true;
-    imgBgr = GameCanvas::LoadImage("MainImages/GameScrs/img_bgr_chat_global.png");
+    imgBgr = PictureCache::Load("MainImages/GameScrs/img_bgr_chat_global.png");
 }
 
 void TextGlobal::ResetForTests() {
@@ -34,7 +35,7 @@ TextGlobal::TextGlobal() {
     LoadImages();
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);
-    const int screenWidth = ScreenManager::instance ? ScreenManager::instance->w : GameCanvas::w;
+    const int screenWidth = ScreenManager::instance ? ScreenManager::instance->w : Canvas::w;
     x = (screenWidth - w) / 2;
     xText = x + 80;
     y = 125;

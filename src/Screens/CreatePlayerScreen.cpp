@@ -22,6 +22,7 @@
 #include "Skills/SkillDart.h"
 #include "Skills/SkillPaint.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/PictureCache.h"
 
 const std::array<std::u16string, CreatePlayerScreen::HEROES> CreatePlayerScreen::names = {u"Tarovan", u"Morvash",
                                                                                            u"Keldrin"};
@@ -43,7 +44,7 @@ std::shared_ptr<Command> Button(const std::string& name, const std::u16string& c
 void CreatePlayerScreen::ResetForTests() { imgSoil.reset(); }
 
 CreatePlayerScreen::CreatePlayerScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
-    if (!imgSoil) imgSoil = GameCanvas::LoadImage(kDir + "img_soil");
+    if (!imgSoil) imgSoil = PictureCache::Load(kDir + "img_soil");
     const int W = screenManager->w;
     const int H = screenManager->h;
     indexSelect = Utils::random(0, HEROES - 1);

@@ -11,7 +11,6 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/GamePad.h"
 #include "InputCustoms/TextField.h"
@@ -21,6 +20,8 @@
 #include "Models/TextGlobal.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> GameScreen::imgSelect;
 std::array<std::shared_ptr<Image>, 4> GameScreen::imgGender;
@@ -69,8 +70,8 @@ void GameScreen::LoadStaticImages() {
     if (staticImagesLoaded) return;
     staticImagesLoaded = true;
     for (size_t i = 0; i < imgGender.size(); ++i)
-        imgGender[i] = GameCanvas::LoadImage(kHud + "img_gender_" + std::to_string(i));
-    imgSelect = GameCanvas::LoadImage(kHud + "imgFocus");
+        imgGender[i] = PictureCache::Load(kHud + "img_gender_" + std::to_string(i));
+    imgSelect = PictureCache::Load(kHud + "imgFocus");
 }
 
 void GameScreen::ResetStatics() {
@@ -92,8 +93,8 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     LoadStaticImages();
     cmdDie = std::make_shared<Command>(PlayerText::DIES[0], this, ACTION_DIE);
     cmdDie->isShow = false;
-    cmdDie->x = GameCanvas::w / 2 - cmdDie->w / 2;
-    cmdDie->y = GameCanvas::h - cmdDie->h - 10;
+    cmdDie->x = Canvas::w / 2 - cmdDie->w / 2;
+    cmdDie->y = Canvas::h - cmdDie->h - 10;
 
     cmdChat = HudButton<Command>("img_chat", this, ACTION_CHAT);
     cmdArea = HudButton<Command>("img_area", this, ACTION_AREA);
@@ -114,21 +115,21 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     cmdQues->anchor = StaticObj::VCENTER_HCENTER;
     cmdQues->isFollowWithCamera = true;
 
-    imgBgrTask = GameCanvas::LoadImage(kHud + "img_bgr_task");
-    imgDoubleArrow = GameCanvas::LoadImage(kHud + "img_double_arrow");
-    imgHeadMonster = GameCanvas::LoadImage(kHud + "img_head_monster");
-    imgLight = GameCanvas::LoadImage(kHud + "img_light");
-    imgBarFocus = GameCanvas::LoadImage(kHud + "img_bar_focus");
-    imgBarFocusName = GameCanvas::LoadImage(kHud + "img_bar_name_focus");
+    imgBgrTask = PictureCache::Load(kHud + "img_bgr_task");
+    imgDoubleArrow = PictureCache::Load(kHud + "img_double_arrow");
+    imgHeadMonster = PictureCache::Load(kHud + "img_head_monster");
+    imgLight = PictureCache::Load(kHud + "img_light");
+    imgBarFocus = PictureCache::Load(kHud + "img_bar_focus");
+    imgBarFocusName = PictureCache::Load(kHud + "img_bar_name_focus");
 
     gamePad = std::make_shared<GamePad>();
     textGlobal = std::make_shared<TextGlobal>();
     for (size_t i = 0; i < keySkills.size(); ++i)
         keySkills[i] = std::make_shared<CmdSkill>(this, ACTION_SKILL, static_cast<int>(i));
 
-    imgBar = GameCanvas::LoadImage(kHud + "img_bar");
-    imgBarHp = GameCanvas::LoadImage(kHud + "img_bar_hp");
-    imgBarMp = GameCanvas::LoadImage(kHud + "img_bar_mp");
+    imgBar = PictureCache::Load(kHud + "img_bar");
+    imgBarHp = PictureCache::Load(kHud + "img_bar_hp");
+    imgBarMp = PictureCache::Load(kHud + "img_bar_mp");
     ClearFlyTextSlots();
     InitButton();
     xTeamPaint = xMaxTeamPaint;
@@ -138,15 +139,15 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     chatTxtField->name = u"Chat";
     chatTxtField->parentScreen = this;
     chatTxtField->textField->name = u"nhập nội dung chat";
-    imgLineSkill = GameCanvas::LoadImage(kHud + "img_line_skill");
+    imgLineSkill = PictureCache::Load(kHud + "img_line_skill");
     isPaintSkill = true;
 }
 
 GameScreen::~GameScreen() = default;
 
 void GameScreen::InitButton() {
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     cmdAttack->x = W - cmdAttack->w - 20;
     cmdAttack->y = H - cmdAttack->h - 20;
 

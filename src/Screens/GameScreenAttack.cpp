@@ -30,6 +30,7 @@
 #include "Skills/Skill.h"
 #include "Skills/SkillName.h"
 #include "Skills/SkillTemplate.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 // Melee distance kept from a monster (and from a player with a short skill), and from a player
@@ -255,7 +256,7 @@ void GameScreen::AutoPlay() {
     Walk(monsters, [&](const std::shared_ptr<Monster>& m) { anyAlive = anyAlive || !m->IsDead(); });
     if (!anyAlive) return;
     const bool low = me->hp <= me->maxHp / 5 || me->mp <= me->maxMp / 5;
-    if (low && hpPoint >= 1 && GameCanvas::gameTick % 20 == 0) DoUseBean();
+    if (low && hpPoint >= 1 && Canvas::gameTick % 20 == 0) DoUseBean();
     me->playerFocus = nullptr;
     me->npcFocus = nullptr;
     ForgetRemovedFocus(*this, *me);

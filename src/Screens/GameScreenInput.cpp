@@ -23,7 +23,7 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/TextField.h"
 #include "Frames/Bag.h"

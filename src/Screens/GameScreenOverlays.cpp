@@ -9,7 +9,6 @@
 #include "Commons/Utils.h"
 #include "Displays/InfoMe.h"
 #include "Effects/EffectLoop.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -19,6 +18,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ void GameScreen::StartItemSpin() {
     if (screenManager && screenManager->panel) screenManager->panel->Close();
     wPaintItemSpin = kSpinW;
     hPaintItemSpin = kSpinH;
-    xPaintItemSpin = (GameCanvas::w - kSpinW) / 2;
-    yPaintItemSpin = GameCanvas::h / 2 - 150;
+    xPaintItemSpin = (Canvas::w - kSpinW) / 2;
+    yPaintItemSpin = Canvas::h / 2 - 150;
     // Two copies behind the originals: the strip runs through two rounds before it stops.
     for (int copy = 0; copy < 2; ++copy)
         for (int i = 0; i < n; ++i) {
@@ -182,11 +182,11 @@ void GameScreen::UpdateCallDragon() {
     if (resting >= 2) return;
     if (!isCompleteEffCombine) {
         if (time < 1) {
-            if (GameCanvas::gameTick % 20 == 0) isCompleteEffCombine = true;
+            if (Canvas::gameTick % 20 == 0) isCompleteEffCombine = true;
             return;
         }
         if (combineSuccess == -1) return;
-        if (GameCanvas::gameTick % 2 == 0 && speed < 40) speed += 2;
+        if (Canvas::gameTick % 2 == 0 && speed < 40) speed += 2;
         if (countR == 0) {
             if (isSpeedCombine && rS >= 1) {
                 if (rS == kCallRadius) {
@@ -194,7 +194,7 @@ void GameScreen::UpdateCallDragon() {
                         effects.push_back(std::move(call));
                 }
                 rS -= 5;
-            } else if (isSpeedCombine && GameCanvas::gameTick % 10 == 0) {
+            } else if (isSpeedCombine && Canvas::gameTick % 10 == 0) {
                 isSpeedCombine = false;
                 countR = 5;
                 countWait = 10;
@@ -247,14 +247,14 @@ void GameScreen::ChatVip(const std::u16string& chatVip) {
     if (!startChat) {
         currChatWidth = BannerWidth(chatVip);
         startChat = true;
-        xChatVip = GameCanvas::w;
+        xChatVip = Canvas::w;
     }
     chatvips.push_back(chatVip);
 }
 
 void GameScreen::updateChatVip() {
     if (!startChat || xChatVip >= -currChatWidth) return;
-    xChatVip = GameCanvas::w;
+    xChatVip = Canvas::w;
     if (!chatvips.empty()) chatvips.erase(chatvips.begin());
     if (chatvips.empty()) {
         ResetChatVip();
@@ -266,8 +266,8 @@ void GameScreen::updateChatVip() {
 void GameScreen::PaintChatVip(MyGraphics& g) {
     if (chatvips.empty()) return;
     xChatVip -= kBannerStep;
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     g.SetClip(0, H - kBannerH, W, kBannerH);
     g.SetColor(0x000000, 0.4f);
     g.FillRect(0, H - kBannerH, W, kBannerH);
@@ -277,7 +277,7 @@ void GameScreen::PaintChatVip(MyGraphics& g) {
 
 void GameScreen::ResetChatVip() {
     chatvips.clear();
-    xChatVip = GameCanvas::w;
+    xChatVip = Canvas::w;
     currChatWidth = 0;
     startChat = false;
 }

@@ -47,6 +47,7 @@
 #include "Skills/SkillDart.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 constexpr int kWhite = 0xFFFFFF;
@@ -57,7 +58,7 @@ std::u16string Ascii(const std::string& text) { return std::u16string(text.begin
 
 void WhiteFill(MyGraphics& g) {
     g.SetColor(kWhite);
-    g.FillRect(0, 0, GameCanvas::w, GameCanvas::h);
+    g.FillRect(0, 0, Canvas::w, Canvas::h);
 }
 
 void Translate(MyGraphics& g, const GameScreen& screen) { g.Translate(-screen.cmx, -screen.cmy); }
@@ -105,7 +106,7 @@ void GameScreen::Paint(MyGraphics& g) {
     const std::shared_ptr<Player> me = Player::me;
     if ((me && me->isBlind) || isUseFreez) {
         ++dem;
-        const int tick = GameCanvas::gameTick;
+        const int tick = Canvas::gameTick;
         const bool white = dem > 50 || (dem >= 30 && tick % 3 == 0) || (dem >= 0 && dem <= 29 && tick % 4 == 0);
         if (white) {
             WhiteFill(g);
@@ -209,7 +210,7 @@ void GameScreen::PaintDragon(MyGraphics& g) {
 void GameScreen::PaintFusionFlash(MyGraphics& g) {
     const auto flash = [&](const std::shared_ptr<Player>& player) {
         player->tFusion += 1;
-        if (GameCanvas::gameTick % 3 == 0) WhiteFill(g);
+        if (Canvas::gameTick % 3 == 0) WhiteFill(g);
         if (player->tFusion >= 50) player->FusionComplete();
     };
     if (Player::me && Player::me->isFusion) flash(Player::me);
@@ -290,8 +291,8 @@ void GameScreen::PaintBarFocus(MyGraphics& g, const std::shared_ptr<Entity>& ent
 
 void GameScreen::PaintExpBar(MyGraphics& g) {
     if (startChat || !Player::me) return;
-    const int W = GameCanvas::w;
-    const int H = GameCanvas::h;
+    const int W = Canvas::w;
+    const int H = Canvas::h;
     const auto level = GameCanvas::FindLevel(Player::me->level);
     const auto next = GameCanvas::FindLevel(Player::me->level + 1);
     // At the last level (no next row, or no power between the two) the bar is full.
@@ -383,11 +384,11 @@ void GameScreen::paintHintWay(MyGraphics& g) {
         if (!step || step->npcId == -1) return;
         const std::shared_ptr<Npc> npc = FindNpcInMap(step->npcId);
         if (!npc || npc->IsPaint() || npc->x == me->x) return;
-        const int offset = GameCanvas::gameTick % 30 < 15 ? 5 : 8;
+        const int offset = Canvas::gameTick % 30 < 15 ? 5 : 8;
         if (npc->x < me->x)
-            GraphicManager::instance().Draw(g, 283, offset, GameCanvas::h / 2, 2, StaticObj::BOTTOM_LEFT);
+            GraphicManager::instance().Draw(g, 283, offset, Canvas::h / 2, 2, StaticObj::BOTTOM_LEFT);
         else
-            GraphicManager::instance().Draw(g, 283, GameCanvas::w - offset, GameCanvas::h / 2, 0,
+            GraphicManager::instance().Draw(g, 283, Canvas::w - offset, Canvas::h / 2, 0,
                                             StaticObj::BOTTOM_RIGHT);
     } catch (const std::exception&) {
         // No arrow this frame.

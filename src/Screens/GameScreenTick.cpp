@@ -36,6 +36,7 @@
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Skills/Skill.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 // One step of a shown bar value toward the real one: half the gap while it is wider than 1.
@@ -84,7 +85,7 @@ void GameScreen::Update() {
         cmdQues->y = focus->y - focus->h - cmdQues->h - 50;
     }
     if (tMenuDelay > 0) --tMenuDelay;
-    if (isAutoPlay && GameCanvas::gameTick % 10 == 0) AutoPlay();
+    if (isAutoPlay && Canvas::gameTick % 10 == 0) AutoPlay();
     bool overlays = true;
     try {
         overlays = UpdateWorld();
@@ -148,7 +149,7 @@ void GameScreen::UpdateEffects() {
 }
 
 bool GameScreen::UpdateAutoFire() {
-    if (GameCanvas::gameTick % 5 != 0) {
+    if (Canvas::gameTick % 5 != 0) {
         if (auto_ >= 2) --auto_;
         return true;
     }
@@ -191,8 +192,8 @@ void GameScreen::UpdateCamera() {
 }
 
 void GameScreen::LoadCamera(int x, int y) {
-    const int w = ScreenManager::instance ? ScreenManager::instance->w : GameCanvas::w;
-    const int h = ScreenManager::instance ? ScreenManager::instance->h : GameCanvas::h;
+    const int w = ScreenManager::instance ? ScreenManager::instance->w : Canvas::w;
+    const int h = ScreenManager::instance ? ScreenManager::instance->h : Canvas::h;
     int tx = x - w / 2;
     if (tx <= 30) tx = 30;
     cmxTo = tx;

@@ -14,7 +14,7 @@
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -27,6 +27,8 @@
 #include "Screens/ServerListScreen.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 namespace {
 
@@ -56,11 +58,11 @@ LoginScreen::LoginScreen(ScreenManager* screenManager) : MyScreen(screenManager)
         "MainImages/Logins/btn_select_server", "MainImages/Logins/btn_select_server_focus",
         "MainImages/Logins/btn_select_server_click", this, ACTION_SELECT_SERVER);
     cmdSelectServer->w = 120;
-    imgPopupLogin = GameCanvas::LoadImage("MainImages/Logins/popup_login");
+    imgPopupLogin = PictureCache::Load("MainImages/Logins/popup_login");
     cmdClearData = std::make_shared<Command>(
         "MainImages/Logins/btn_clear_data", "MainImages/Logins/btn_clear_data_focus",
         "MainImages/Logins/btn_clear_data_click", u"Xóa dữ liệu", this, ACTION_CLEAR_DATA);
-    imgNameServer = GameCanvas::LoadImage("MainImages/Logins/img_name_server");
+    imgNameServer = PictureCache::Load("MainImages/Logins/img_name_server");
     Layout();
     LoadRememberedLogin();
 }
@@ -108,7 +110,7 @@ void LoginScreen::Update() {
     // second login and replace the own player in the middle of the first.
     const GameScreen* game = screenManager->gameScreen.get();
     if (game && game->isAutoLogin && !IsDialogOrMenuShown() && TablesCurrent() && !Player::isLoadingMap &&
-        GameCanvas::gameTick % AUTO_LOGIN_TICKS == 0)
+        Canvas::gameTick % AUTO_LOGIN_TICKS == 0)
         DoLogin();
 }
 

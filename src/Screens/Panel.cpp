@@ -19,7 +19,6 @@
 #include "Dialogs/ClientInput.h"
 #include "Entites/MonsterPet.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -28,6 +27,8 @@
 #include "Models/TabPanel.h"
 #include "Screens/GameScreen.h"
 #include "Services/Service.h"
+#include "GraphicCustoms/Canvas.h"
+#include "GraphicCustoms/PictureCache.h"
 
 const std::array<int64_t, 16> Panel::STONE_UPGRADE = {10,     30,     120,    480,     768,     1152,
                                                       2304,   9216,   16384,  40960,   163840,  327680,
@@ -39,7 +40,7 @@ const std::array<int64_t, 12> Panel::STONE = {1, 4, 16, 64, 256, 1024, 4096, 163
 namespace {
 const std::string kDir = "MainImages/Panels/";
 
-std::shared_ptr<Image> Load(const std::string& name) { return GameCanvas::LoadImage(kDir + name); }
+std::shared_ptr<Image> Load(const std::string& name) { return PictureCache::Load(kDir + name); }
 
 template <size_t N>
 void LoadNumbered(std::array<std::shared_ptr<Image>, N>& images, const std::string& prefix) {
@@ -264,8 +265,8 @@ void Panel::SetType(int newType) {
     }
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);
-    x = (GameCanvas::w - w) / 2;
-    y = (GameCanvas::h - h) / 2;
+    x = (Canvas::w - w) / 2;
+    y = (Canvas::h - h) / 2;
     cmdClose->x = x + w + 10;
     cmdClose->y = y + 10;
     SetTab(newType);
@@ -378,7 +379,7 @@ void Panel::Paint(MyGraphics& g) {
         tab.Paint(g, static_cast<int>(i) == tabIndex);
         const bool unread = (tab.type == 16 && isNewMessageTeam) || (tab.type == 15 && isNewMessageClan) ||
                             (tab.type == 17 && IsNewPlayerMessage());
-        if (unread && GameCanvas::gameTick % 30 <= 14)
+        if (unread && Canvas::gameTick % 30 <= 14)
             g.DrawImage(GameScreen::imgLight, tab.x + tab.w / 2, tab.y + tab.h / 2, StaticObj::VCENTER_HCENTER);
     }
     g.DrawImage(imgBgr, x, y);

@@ -11,11 +11,11 @@
 #include "Commands/CmdPotential.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/TabPanel.h"
 #include "Screens/Panel.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 constexpr int kInfoSubTab = 0;
@@ -87,6 +87,6 @@ void Panel::PaintDisciple(MyGraphics& g) {
         PaintSheet(g, DiscipleSheet(*disciple));
         PaintStaminaBar(g, u"Thể lực:", disciple->stamina, disciple->maxStamina);
         PaintBody(g, disciple->itemsBody);
-        PaintStanding(g, *disciple, GameCanvas::gameTick);
+        PaintStanding(g, *disciple, Canvas::gameTick);
     }
 }

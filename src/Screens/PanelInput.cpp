@@ -27,7 +27,7 @@
 #include "Dialogs/ClientInput.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Items/Item.h"

@@ -6,16 +6,16 @@
 
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Screens/Panel.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 // The current step sways sideways for half of every 30 ticks.
-int Nudge() { return GameCanvas::gameTick % 30 < 16 ? 3 : 0; }
+int Nudge() { return Canvas::gameTick % 30 < 16 ? 3 : 0; }
 }  // namespace
 
 void Panel::SetTabTask() { SetListRect(); }

@@ -5,13 +5,13 @@
 
 #include "Commands/CmdMini.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
 #include "Screens/Panel.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 constexpr int kMirror = 2;
@@ -86,7 +86,7 @@ void Panel::PaintTrade(MyGraphics& g) {
     if (mini) mini->DrawString(g, MoneyText(coinPlayerTrade), right - kGap, textY, 1);
 
     // The arrows stand 4 pixels nearer the middle for half of every 30 ticks.
-    const int spread = GameCanvas::gameTick % 30 < 15 ? 13 : 17;
+    const int spread = Canvas::gameTick % 30 < 15 ? 13 : 17;
     g.DrawImage(x + w / 2 + spread, y + h / 2, imgHintWay, 0, StaticObj::VCENTER_HCENTER);
     g.DrawImage(x + w / 2 - spread, y + h / 2, imgHintWay, kMirror, StaticObj::VCENTER_HCENTER);
 

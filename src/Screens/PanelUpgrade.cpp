@@ -8,7 +8,6 @@
 #include "Commands/ItemPanel.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -16,6 +15,7 @@
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Screens/Panel.h"
+#include "GraphicCustoms/Canvas.h"
 
 namespace {
 constexpr int kEquipmentMaxType = 7;
@@ -193,7 +193,7 @@ void Panel::PaintUpgrade(MyGraphics& g) {
     itemUpgrade->Paint(g);
     itemNextUpgrade->Paint(g);
 
-    const int d = GameCanvas::gameTick % 30 < 15 ? -3 : 3;
+    const int d = Canvas::gameTick % 30 < 15 ? -3 : 3;
     g.DrawImage(imgHintWay, itemUpgrade->x + itemUpgrade->w * 3 / 2 + d, itemUpgrade->y + itemUpgrade->h / 2,
                 StaticObj::VCENTER_HCENTER);
 

@@ -3,13 +3,14 @@
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
 #include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
+#include "GraphicCustoms/PictureCache.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ RegisterScreen::RegisterScreen(ScreenManager* screenManager) : MyScreen(screenMa
     h = 370;
     x = W / 2 - 260;
     y = (H / 2 - 185) + 40;
-    imgPopupRegister = GameCanvas::LoadImage("MainImages/RegisterScreens/img_bgr_reg");
+    imgPopupRegister = PictureCache::Load("MainImages/RegisterScreens/img_bgr_reg");
     cmdRegister = std::make_shared<Command>(PlayerText::register_, this, ACTION_REGISTER);
-    cmdRegister->image = GameCanvas::LoadImage("MainImages/Logins/btn_login");
-    cmdRegister->imageClick = GameCanvas::LoadImage("MainImages/Logins/btn_login_click");
-    cmdRegister->imageFocus = GameCanvas::LoadImage("MainImages/Logins/btn_login_focus");
+    cmdRegister->image = PictureCache::Load("MainImages/Logins/btn_login");
+    cmdRegister->imageClick = PictureCache::Load("MainImages/Logins/btn_login_click");
+    cmdRegister->imageFocus = PictureCache::Load("MainImages/Logins/btn_login_focus");
     cmdCancel = std::make_shared<Command>("MainImages/Logins/btn_register", "MainImages/Logins/btn_register_focus",
                                           "MainImages/Logins/btn_register_click", u"Hủy", this, ACTION_CANCEL);
 

@@ -6,7 +6,6 @@
 #include "Commons/Utils.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -16,17 +15,18 @@
 #include "Screens/Panel.h"
 #include "Screens/ServerListScreen.h"
 #include "Screens/SplashScreen.h"
+#include "GraphicCustoms/PictureCache.h"
 
 ScreenManager::ScreenManager() {
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
     for (size_t i = 0; i < imgLoading.size(); ++i)
-        imgLoading[i] = GameCanvas::LoadImage("MainImages/ScreenManagers/img_loading_" + std::to_string(i));
-    imgWait = GameCanvas::LoadImage("MainImages/ScreenManagers/img_wait");
-    imgMay = GameCanvas::LoadImage("MainImages/ScreenManagers/img_may");
-    imgMay1 = GameCanvas::LoadImage("MainImages/ScreenManagers/img_may1");
-    imgBgr = GameCanvas::LoadImage("MainImages/ScreenManagers/img_bgr");
-    imgLogo = GameCanvas::LoadImage("MainImages/ScreenManagers/img_logo");
+        imgLoading[i] = PictureCache::Load("MainImages/ScreenManagers/img_loading_" + std::to_string(i));
+    imgWait = PictureCache::Load("MainImages/ScreenManagers/img_wait");
+    imgMay = PictureCache::Load("MainImages/ScreenManagers/img_may");
+    imgMay1 = PictureCache::Load("MainImages/ScreenManagers/img_may1");
+    imgBgr = PictureCache::Load("MainImages/ScreenManagers/img_bgr");
+    imgLogo = PictureCache::Load("MainImages/ScreenManagers/img_logo");
 }
 
 ScreenManager::~ScreenManager() = default;

@@ -6,7 +6,7 @@
 
 #include "Commands/IChatable.h"
 #include "Dialogs/ChatTextField.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "WidgetFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/TextCache.h"
 #include "WidgetFixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Displays/Menu.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "WidgetFixture.h"

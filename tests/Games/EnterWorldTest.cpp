@@ -18,7 +18,7 @@
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Games/GameCanvas.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "Models/Map.h"

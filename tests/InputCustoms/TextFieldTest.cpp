@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Input.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "IOs/Utf8.h"
 #include "WidgetFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Clock.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/TextCache.h"
 #include "IOs/Utf8.h"
 #include "Models/TabInfo.h"

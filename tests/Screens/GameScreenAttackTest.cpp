@@ -16,7 +16,7 @@
 #include "Entites/MonsterTemplate.h"
 #include "Entites/Npc.h"
 #include "GameScreenFixture.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Map.h"

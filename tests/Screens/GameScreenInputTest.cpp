@@ -12,7 +12,7 @@
 #include "Entites/Monster.h"
 #include "Entites/Npc.h"
 #include "GameScreenFixture.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/TextField.h"
 #include "Models/MovePoint.h"

@@ -37,7 +37,7 @@
 #include "Entites/MonsterPet.h"
 #include "Entites/MonsterTemplate.h"
 #include "Entites/Player.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"

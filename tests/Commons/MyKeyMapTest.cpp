@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Input.h"
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Games/MyKeyMap.h"
+#include "Commons/MyKeyMap.h"
 
 #include <algorithm>
 #include <utility>
