@@ -774,6 +774,10 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {59, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return std::any(); },
          [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
+        {59, "only the own side locked: no acceptance yet", [](T& t) { t.panel->isLock = true; return std::any(); },
+         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
+        {59, "only the partner locked: no acceptance yet", [](T& t) { t.panel->isPlayerLock = true; return std::any(); },
+         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {60, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
         // ---- Clan. ----
         {61, "leave question", None, nullptr, false, u"",

@@ -7,7 +7,10 @@
 
 #include "Commands/CmdPotential.h"
 #include "Commands/CmdSkill.h"
+#include "Engine/Clock.h"
 #include "Entites/Player.h"
+#include "GraphicCustoms/PictureCache.h"
+#include "GraphicCustoms/TextCache.h"
 #include "PanelFixture.h"
 #include "Skills/Skill.h"
 
@@ -22,6 +25,8 @@ class PanelSkillTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
+        // Texts reach the recorder as texts, so that their places can be read.
+        TextCache::SetEnabled(false);
         CmdSkill::ResetForTests();
         WritePicture("MainImages/GameScrs/Skills/img_skill_bgr", kSlotW, kSlotW);
         WritePicture("MainImages/Panels/img_bgr_potential", 300, 96);
@@ -31,6 +36,7 @@ protected:
     }
     void TearDown() override {
         CmdSkill::ResetForTests();
+        TextCache::SetEnabled(true);
         PanelFixture::TearDown();
     }
     void GiveSkills(int n) {
@@ -110,6 +116,52 @@ TEST_F(PanelSkillTest, EachPaintRefreshesThePotentialTexts) {
     me.baseHp = 13;
     panel->Paint(g);
     EXPECT_EQ(panel->cmdPotentials[1]->caption, u"Thể lực: 13");
+}
+
+// Where the tab paints: the skill points above the row; on a cooling slot, where the row's
+// scroll puts it, the cool-down picture on the slot and the countdown above its centre; the
+// potential points above the buttons; and each button's two lines beside its picture.
+TEST_F(PanelSkillTest, TheTabPaintsItsTextsAndTheCoolDownWhereTheyBelong) {
+    constexpr int kCoolW = 70, kCoolH = 60;
+    WritePicture("MainImages/GameScrs/Skills/img_skill_cooldown", kCoolW, kCoolH, 0x202020C0u);
+    PictureCache::ResetForTests();
+    CmdSkill::ResetForTests();
+    GiveSkills(9);
+    Skill& cooling = *Player::me->skills[1];
+    cooling.isPaintCanNotUse = true;
+    cooling.timeCanUse = engine::Clock::NowMillis() + 5432;
+    Player& me = *Player::me;
+    me.pointSkill = 12345;
+    me.potential = 7;
+    me.potentialUpDamage = 1;
+    me.potentialUpHp = 2;
+    me.potentialUpMp = 3;
+    me.potentialUpConstitution = 4;
+    panel->SetType(1);
+    ASSERT_GT(panel->cmxLim, 37);
+    panel->cmx = panel->cmxTo = 37;
+    backend.ClearRecord();
+    panel->Paint(g);
+
+    EXPECT_TRUE(DrewTextAt(u"Điểm kĩ năng: 12.345", kListX + 20, kListY - 40, MyFont::text_blue));
+    const CmdSkill& slot = *panel->skills[1];
+    const int shownX = slot.x - 37;
+    const auto cool = DrawsOfWidth(kCoolW);
+    ASSERT_EQ(cool.size(), 1u) << "only the cooling slot";
+    EXPECT_EQ(cool[0].dst.x, shownX - kCoolW / 2);
+    EXPECT_EQ(cool[0].dst.y, slot.y + 1 - kCoolH / 2);
+    EXPECT_TRUE(DrewTextAt(u"5.4", shownX, slot.y - 12, MyFont::text_yellow, 2));
+
+    const auto& buttons = panel->cmdPotentials;
+    EXPECT_TRUE(DrewTextAt(u"Điểm tiềm năng: 7", kListX + 20, buttons[0]->y - 40, MyFont::text_blue));
+    const int hl = MyFont::text_white->GetHeight();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CmdPotential& b = *buttons[i];
+        const int top = b.y + (b.h - 2 * hl - 5) / 2;
+        EXPECT_TRUE(DrewTextAt(b.caption, b.x + 80, top));
+        EXPECT_TRUE(DrewTextAt(b.description, b.x + 80, top + hl + 5));
+    }
 }
 
 TEST_F(PanelSkillTest, APotentialButtonShowsThePictureOfItsState) {

@@ -3,10 +3,12 @@
 // person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Commands/CmdArea.h"
 #include "Commands/CmdMini.h"
@@ -14,6 +16,7 @@
 #include "Engine/PictureEncoder.h"
 #include "Engine/SoftwareRenderer.h"
 #include "Entites/Player.h"
+#include "Games/GameCanvas.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Map.h"
@@ -120,7 +123,30 @@ TEST_F(PanelTabsSnapshotTest, TheTradeTab) {
           });
 }
 
+// The box around what was painted over the frame's colour inside (x0, y0) … (x1, y1), the
+// right and bottom edges excluded; empty when nothing was.
+struct Ink {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+};
+Ink InkIn(engine::SoftwareRenderer& screen, int x0, int y0, int x1, int y1) {
+    constexpr uint32_t kFrame = 0x2B3A55FFu;
+    Ink ink;
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            if (screen.ReadPixel(px, py) == kFrame) continue;
+            if (ink.empty) ink = {px, py, px + 1, py + 1, false};
+            ink.left = std::min(ink.left, px);
+            ink.top = std::min(ink.top, py);
+            ink.right = std::max(ink.right, px + 1);
+            ink.bottom = std::max(ink.bottom, py + 1);
+        }
+    return ink;
+}
+
 TEST_F(PanelTabsSnapshotTest, TheTaskTab) {
+    const int savedTick = GameCanvas::gameTick;
+    GameCanvas::gameTick = 20;  // the current step stands still
     Shoot("panel_task.png",
           [](Panel& p) {
               auto task = std::make_shared<Task>();
@@ -134,9 +160,28 @@ TEST_F(PanelTabsSnapshotTest, TheTaskTab) {
               p.SetType(TabPanel::tabTask->type);
           },
           [](engine::SoftwareRenderer& screen, Panel& p) {
-              // The frame shows inside the list where no text is.
-              EXPECT_EQ(screen.ReadPixel(p.xScroll + 5, p.yScroll + p.hScroll - 5), 0x2B3A55FFu);
+              // Line by line inside the list: the name centred, the done step and the current one,
+              // then the current step's note, each in its own line's box and starting 20 pixels in.
+              const int lineH = MyFont::text_white->GetHeight();
+              const int lead = static_cast<int>(TextOffset(MyFont::text_white).second);
+              const int left = p.xScroll, right = p.xScroll + p.wScroll;
+              const auto line = [&](int y) { return InkIn(screen, left, y + lead, right, y + lead + lineH); };
+              const Ink name = line(p.yScroll + 10);
+              ASSERT_FALSE(name.empty) << "the task's name";
+              EXPECT_NEAR((name.left + name.right) / 2, p.xScroll + p.wScroll / 2, 3) << "centred";
+              const std::vector<int> rows = {p.yScroll + 15 + lineH, p.yScroll + 15 + 2 * lineH,
+                                             p.yScroll + 20 + 3 * lineH};
+              for (size_t i = 0; i < rows.size(); ++i) {
+                  const Ink ink = line(rows[i]);
+                  ASSERT_FALSE(ink.empty) << "line " << i;
+                  EXPECT_NEAR(ink.left, p.xScroll + 20, 3) << "line " << i;
+              }
+              // Nothing left of the lines, and nothing under the note: the later step is not shown.
+              EXPECT_TRUE(InkIn(screen, left, p.yScroll, p.xScroll + 17, p.yScroll + p.hScroll).empty);
+              const int below = p.yScroll + 20 + 4 * lineH + lead;
+              EXPECT_TRUE(InkIn(screen, left, below, right, p.yScroll + p.hScroll).empty);
           });
+    GameCanvas::gameTick = savedTick;
 }
 
 TEST_F(PanelTabsSnapshotTest, TheAreaTab) {

@@ -33,6 +33,7 @@
 #include "Dialogs/ClientInput.h"
 #include "Engine/Clock.h"
 #include "Engine/SoftwareRenderer.h"
+#include "GraphicCustoms/PictureCache.h"
 #include "Entites/MonsterManager.h"
 #include "Entites/MonsterPet.h"
 #include "Entites/MonsterTemplate.h"
@@ -44,6 +45,7 @@
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
+#include "Skills/Skill.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"
 #include "TableFill.h"
@@ -421,6 +423,140 @@ TEST_F(PanelInputTest, ADragScrollsUnclampedUntilReleasedThenEasesBackInsideTheL
     GameCanvas::PointerMove(RowX(), RowY(2) - 100);
     panel->Update();
     EXPECT_EQ(panel->cmyTo, 0);
+}
+
+// Every scrolling rectangle of the tabs, each with more content than it shows: a drag inside it
+// moves its own target the way the finger goes and no other, past either end while the press
+// lasts, and once the pointer is up the target comes back inside its limit and the offset the
+// tab paints with follows it there.
+TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit) {
+    using Field = int Panel::*;
+    struct Case {
+        const char* what;
+        std::function<void(Panel&)> open;
+        bool info;        // the second rectangle
+        bool horizontal;
+        Field target, offset, limit;
+    };
+    const auto someone = [](int id) {
+        auto p = std::make_shared<Player>();
+        p->id = id;
+        p->name = u"Bạn";
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"an enemy list",
+         [&](Panel& p) {
+             p.SetType(8);
+             for (int i = 0; i < 10; ++i) p.enemys.push_back(RowAs<CmdFriend>(32, i));
+             p.LayoutColumn(p.enemys, 300, 80);
+         },
+         false, false, &Panel::cmyTo, &Panel::cmy, &Panel::cmyLim},
+        {"the skill row",
+         [](Panel& p) {
+             Player::me->skills.clear();
+             for (int i = 0; i < 12; ++i) Player::me->skills.push_back(std::make_shared<Skill>());
+             p.SetType(1);
+         },
+         false, true, &Panel::cmxTo, &Panel::cmx, &Panel::cmxLim},
+        {"the private-chat partner strip",
+         [&](Panel& p) {
+             for (int i = 0; i < 8; ++i)
+                 p.cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(&p, 53, someone(i + 1)));
+             p.SetType(17);
+         },
+         true, true, &Panel::cmxInfoTo, &Panel::cmxInfo, &Panel::cmxInfoLim},
+        {"the character sheet",
+         [&](Panel& p) {
+             p.viewers = {someone(9)};
+             p.SetType(21);
+         },
+         true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
+        {"the trade partner's list",
+         [](Panel& p) {
+             p.SetType(18);
+             for (int i = 0; i < 8; ++i) {
+                 auto item = std::make_shared<Item>();
+                 item->template_ = std::make_shared<ItemTemplate>();
+                 item->quantity = 1;
+                 p.itemsPlayerTrade.push_back(item);
+             }
+             p.isPlayerLock = true;
+         },
+         true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
+        {"the upgrade guide",
+         [](Panel& p) {
+             p.typeUpgrade = 0;
+             p.SetType(2);
+             p.infosUpgrade.assign(20, u"- Một dòng hướng dẫn");
+         },
+         true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
+    };
+    const std::vector<Field> targets = {&Panel::cmyTo, &Panel::cmxTo, &Panel::cmyInfoTo, &Panel::cmxInfoTo};
+    // The partner strip's buttons.
+    WriteButton("MainImages/Panels/btn_cmd_mini", kMiniW, kMiniH, 0x3A5A8AFFu);
+    PictureCache::ResetForTests();
+    engine::Resources::Reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel = InstallPanel();
+        Player::me = std::make_shared<Player>();
+        Player::me->itemsBag.assign(20, nullptr);
+        c.open(*panel);
+        panel->Show();
+        panel->Paint(g);  // the tabs that measure their content as they paint set the limit here
+        Panel& p = *panel;
+        const int limit = p.*c.limit;
+        ASSERT_GT(limit, 0) << "the content must be longer than its rectangle";
+        for (Field t : targets) ASSERT_EQ(p.*t, 0);
+        const int left = c.info ? p.xScrollInfo : p.xScroll, top = c.info ? p.yScrollInfo : p.yScroll;
+        const int width = c.info ? p.wScrollInfo : p.wScroll, height = c.info ? p.hScrollInfo : p.hScroll;
+        const int x0 = left + width / 2, y0 = top + height / 2;
+        // The pointer d pixels along the drag's axis from the press point.
+        const auto moveTo = [&](int d) {
+            GameCanvas::PointerMove(c.horizontal ? x0 + d : x0, c.horizontal ? y0 : y0 + d);
+            p.Update();
+        };
+        const auto release = [&](int d) {
+            GameCanvas::PointerReleased(c.horizontal ? x0 + d : x0, c.horizontal ? y0 : y0 + d);
+            engine::Clock::Advance(60);
+            for (int i = 0; i < 30; ++i) p.Update();
+        };
+        const auto others = [&] {
+            std::vector<int> values;
+            for (Field t : targets)
+                if (t != c.target) values.push_back(p.*t);
+            return values;
+        };
+        const std::vector<int> still = others();
+
+        GameCanvas::PointerClicked(x0, y0);
+        ASSERT_EQ(p.isPointerDownInScroll, !c.info);
+        ASSERT_EQ(p.isPointerDownInScrollInfo, c.info);
+        // Back (up or left) by 60: the content goes the finger's way.
+        moveTo(-60);
+        EXPECT_EQ(p.*c.target, 60);
+        // Then forward past the start: left there while the press lasts.
+        moveTo(50);
+        EXPECT_EQ(p.*c.target, -50);
+        p.Update();
+        EXPECT_EQ(p.*c.target, -50);
+        EXPECT_EQ(others(), still);
+        // Released 50 pixels from the press: a drag, which taps no row.
+        release(50);
+        EXPECT_EQ(p.*c.target, 0);
+        EXPECT_EQ(p.*c.offset, 0);
+
+        // Past the end: brought back to the limit once released.
+        GameCanvas::PointerClicked(x0, y0);
+        moveTo(-(limit + 40));
+        EXPECT_EQ(p.*c.target, limit + 40);
+        EXPECT_EQ(others(), still);
+        release(-(limit + 40));
+        EXPECT_EQ(p.*c.target, limit);
+        EXPECT_EQ(p.*c.offset, limit);
+        EXPECT_EQ(others(), still);
+    }
 }
 
 TEST(PanelEasing, HalfTheRemainingDistanceEitherWayAtLeastOnePixel) {

@@ -290,6 +290,41 @@ TEST_F(PanelTextInputTest, ANewUseManyAnswerReplacesTheRunningJob) {
     EXPECT_FALSE(panel->autoItem);
 }
 
+// A new answer that is a positive number stops the running job before the bag is looked at, so
+// one refused there leaves no job running; one refused before that (not a number, or not above
+// 0) leaves the running job going.
+TEST_F(PanelTextInputTest, ARefusedUseManyAnswerStopsTheRunningJobOnceItIsANumber) {
+    struct Case {
+        const char* what;
+        int slot;
+        std::u16string typed;
+        bool keepsRunning;
+    };
+    const std::vector<Case> cases = {
+        {"an empty slot", 0, u"2", false},
+        {"past the bag", 9, u"2", false},
+        {"more than the stack", 1, u"12", false},
+        {"not a number", 1, u"x", true},
+        {"0", 1, u"0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        panel->indexSelect = 1;
+        Answer(PlayerText::input_quantity_use, u"9");
+        const auto running = panel->autoItem;
+        ASSERT_TRUE(running);
+        Tick();
+        ASSERT_EQ(session->PendingSends().size(), 1u);
+        panel->indexSelect = c.slot;
+        Answer(PlayerText::input_quantity_use, c.typed);
+        EXPECT_FALSE(DialogText().empty()) << "refused with a message";
+        EXPECT_EQ(panel->autoItem, c.keepsRunning ? running : nullptr);
+        for (int i = 0; i < 10; ++i) Tick(50);
+        EXPECT_EQ(session->PendingSends().size() > 1u, c.keepsRunning);
+    }
+}
+
 TEST_F(PanelTextInputTest, OneWorldChatPerDelayNeverFasterThanFiveSecondsAndANewFormReplacesIt) {
     const auto form = [&](const std::u16string& text, const std::u16string& delay) {
         panel->OnChatFromMe(u"Nhập nội dung chat", {Field(text), Field(delay)});

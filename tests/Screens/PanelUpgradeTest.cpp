@@ -8,6 +8,7 @@
 
 #include "Commands/CmdMini.h"
 #include "Commands/ItemPanel.h"
+#include "Commons/MyKeyMap.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/TextCache.h"
 #include "IOs/Utf8.h"
@@ -15,8 +16,10 @@
 #include "Items/ItemManager.h"
 #include "Items/ItemOptionTemplate.h"
 #include "Items/ItemTemplate.h"
+#include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
+#include "SentRequests.h"
 #include "TableFill.h"
 
 namespace {
@@ -277,6 +280,40 @@ TEST_F(PanelUpgradeTest, ThePreviewIsBuiltOncePerSource) {
     Player::me->itemsBag[1] = MakeItem(51, 18);
     Paint();
     EXPECT_EQ(panel->itemUpgrade->item, nullptr);
+}
+
+// Return on the upgrade tab presses the upgrade button: the chosen piece and stones go to the
+// server as one upgrade request. Under the item pop-up, or on the bag tab of the same panel,
+// Return sends nothing.
+TEST_F(PanelUpgradeTest, ReturnOnTheUpgradeTabUpgradesTheChosenPiece) {
+    auto piece = Equipment(3);
+    piece->indexUI = 2;
+    auto stones = MakeItem(53, 18, 2);
+    stones->indexUI = 4;
+    Player::me->itemsBag = {nullptr, nullptr, piece, nullptr, stones};
+    Open(0);
+    panel->indexUpgrade = 2;
+    panel->indexsUpgrade = {4};
+    Paint();
+    const auto sent = [&] { return testsupport::Capture(*session); };
+
+    panel->tabInfo->ShowInfo(u"t", u"n0x", -1, 0, 0, {});
+    GameCanvas::KeyPress(MyKeyMap::RETURN);
+    EXPECT_TRUE(sent().empty()) << "under the pop-up";
+    panel->tabInfo->Close();
+
+    panel->Perform(2, 1);
+    ASSERT_NE(panel->type, TabPanel::tabUpgrade->type);
+    GameCanvas::KeyPress(MyKeyMap::RETURN);
+    EXPECT_TRUE(sent().empty()) << "on the bag tab";
+
+    panel->Perform(2, 0);
+    ASSERT_EQ(panel->type, TabPanel::tabUpgrade->type);
+    Paint();
+    GameCanvas::KeyPress(MyKeyMap::RETURN);
+    // The upgrade request: the number of slots that follow, the piece's slot, the stones' slot.
+    EXPECT_EQ(sent(), (testsupport::Requests{{-37, 2, 2, 4}}));
+    EXPECT_TRUE(InfoDlg::isShow) << "the wait box until the server answers";
 }
 
 TEST_F(PanelUpgradeTest, TheGuideWrapsInsideItsBoxAndScrollsWhenLonger) {
