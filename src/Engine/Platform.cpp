@@ -97,7 +97,7 @@ bool Platform::IsScreenKeptAwake() { return keepAwake; }
 void Platform::SetLandscape() {}
 // The loop never pauses in the background; the flag is only kept.
 void Platform::SetRunInBackground(bool run) { runInBackground = run; }
-void Platform::Quit() { App::RequestQuit(); }
+void Platform::Quit(std::string_view cause) { App::RequestQuit(cause); }
 
 bool Platform::OpenUrl(const std::string& url) {
     const bool web = StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");

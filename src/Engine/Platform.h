@@ -2,6 +2,7 @@
 // Platform services: screen, resolution, time scale, quitting, links, clipboard, threads.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,7 +28,8 @@ public:
     static bool IsScreenKeptAwake();
     static void SetLandscape();
     static void SetRunInBackground(bool run);
-    static void Quit();
+    // Ends the loop; the cause goes to the log with the quit.
+    static void Quit(std::string_view cause);
     // Opens an http or https link in the user's browser; anything else is refused (false).
     static bool OpenUrl(const std::string& url);
     static std::string ClipboardText();

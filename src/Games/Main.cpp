@@ -168,20 +168,20 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     GameCanvas::PointerScroll(static_cast<int>(std::trunc(engine::Input::TakeWheel() * 10)));
 }
 
-void Main::Quit() {
+void Main::Quit(const std::string& cause) {
     if (quitDone) return;
     quitDone = true;
-    engine::Log::Info("Application Quit");
+    engine::Log::Info("Application Quit: " + (cause.empty() ? std::string("no cause given") : cause));
     if (count > 9) {
         // Closed, and its threads waited for: nothing may run on them once the process ends.
         if (Session* session = TheSession()) session->Finish();
     }
-    engine::Platform::Quit();
+    engine::Platform::Quit(cause);
 }
 
-void Main::OnQuit() { Quit(); }
+void Main::OnQuit() { Quit(engine::App::QuitCause()); }
 
-void Main::Exit() { Quit(); }
+void Main::Exit(const std::string& cause) { Quit(cause); }
 
 void Main::OnShow(bool shown) { engine::Platform::SetTimeScale(shown ? 1.0f : 0.0f); }
 

@@ -29,7 +29,8 @@ public:
 
     void Init();
     void CheckInput(const engine::GuiEvent& event);
-    void Exit();
+    // Quits from the game itself (a dialog's button); the cause goes to the log.
+    void Exit(const std::string& cause);
     void SetInit() { callbacksOn = true; }
     // Shown sets the engine's time scale to 1, hidden to 0 (fixed ticks stop, GUI events go on).
     void OnShow(bool shown);
@@ -49,7 +50,7 @@ public:
     bool isRun = false;
 
 private:
-    void Quit();
+    void Quit(const std::string& cause);
     bool callbacksOn = true;
     bool quitDone = false;
     // The login screen was painted, and its first frame's time was logged.

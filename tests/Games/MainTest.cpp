@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Engine/Input.h"
 #include "Engine/Platform.h"
 #include "FrameFixture.h"
+#include "RecordingBrowser.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
@@ -239,7 +241,7 @@ TEST_F(MainTest, QuitAfterTheInitialisationClosesTheSessionOnce) {
     ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
     testing::internal::CaptureStderr();
     main.OnQuit();
-    main.Exit();  // a second quit does nothing more
+    main.Exit("a test");  // a second quit does nothing more
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ServerManager::instance->session->PendingSends().empty()) << "the session was closed";
     size_t quits = 0;
@@ -283,6 +285,29 @@ TEST_F(MainTest, TheFirstPresentedLoginFrameIsLoggedOnceWithTheTimeSinceTheStart
     ScreenManager::instance->loginScreen->SwitchToMe();
     frame();
     EXPECT_EQ(logged(testing::internal::GetCapturedStderr()), 0u) << "logged once a run";
+}
+
+// A quit the game itself asks for says which: the clear-data dialog's OK, the update dialog's.
+TEST_F(MainTest, AQuitFromADialogLogsItsCause) {
+    const RecordingBrowser browser;  // the update dialog opens the web site
+    struct Case {
+        const char* cause;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"clear-data", [] { ScreenManager::instance->loginScreen->Perform(LoginScreen::ACTION_QUIT, {}); }},
+        {"the update dialog", [] { GameCanvas::instance->Perform(2, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        GameReset::ResetForTests();
+        main = Main();
+        StartUp();
+        testing::internal::CaptureStderr();
+        c.press();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find(std::string("Application Quit: ") + c.cause), std::string::npos) << logged;
+    }
 }
 
 }  // namespace
