@@ -133,9 +133,8 @@ TEST_F(CreatePlayerRoadTest, ANewAccountCreatesItsCharacterByTypedNameAndEntersT
     EXPECT_EQ(Player::me->gender, 2);
     EXPECT_EQ(Map::mapId, 21);
     EXPECT_EQ(screens->gameScreen->monsters.size(), 2u);
-    // The wait box is gone; the map's name may still be shown for its 30 ticks, which a loaded
-    // machine need not have run by now.
-    EXPECT_FALSE(InfoDlg::IsLock());
+    // The map's name box goes after its 30 ticks, however slowly they come.
+    EXPECT_TRUE(RunUntil([] { return !InfoDlg::isShow; }));
     EXPECT_TRUE(game.Errors().empty());
 }
 
