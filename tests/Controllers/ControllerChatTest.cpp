@@ -337,7 +337,7 @@ TEST_F(ControllerChatTest, AShownChatTabTakesTheNewRowAtOnce) {
     Panel& panel = ThePanel();
     panel.SetType(PanelType::ChatClan);
     panel.Show();
-    panel.cmdChatClans.assign(101, std::make_shared<CmdMessage>(&panel, 52, other, u"cũ"));
+    panel.cmdChatClans.assign(101, std::make_shared<CmdMessage>(&panel, PanelAction::ChatMessageRow, other, u"cũ"));
     Unread(-63, wire::Builder().i(kOther).u(u"mới").u(u"Gió").s(-1));
     // Laying the clan tab out cleared its mark; the list is held to its cap, the new row last.
     EXPECT_FALSE(panel.isNewMessageClan);

@@ -196,16 +196,16 @@ std::vector<Case> Cases() {
     constexpr int kNumber = TextField::TYPE_NUMBER, kText = TextField::TYPE_NORMAL;
     return {
         // ---- Frame and tabs. ----
-        {1, "close", [](T& t) { t.panel->Show(); return std::any(); }, nullptr, false, u"",
+        {PanelAction::Close, "close", [](T& t) { t.panel->Show(); return std::any(); }, nullptr, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {2, "tab", [](T& t) { t.panel->SetType(29); return std::any(1); }, nullptr, false, u"",
-         [](T& t) { EXPECT_EQ(t.panel->tabIndex, 1); EXPECT_EQ(t.panel->type, 30); }},
-        {2, "tab past the strip", [](T& t) { t.panel->SetType(29); return std::any(2); }, nullptr, false, u"",
-         [](T& t) { EXPECT_EQ(t.panel->type, 29); }},
+        {PanelAction::SelectTab, "tab", [](T& t) { t.panel->SetType(PanelType::PlayerInMap); return std::any(1); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabIndex, 1); EXPECT_EQ(t.panel->type, PanelType::SettingFocus); }},
+        {PanelAction::SelectTab, "tab past the strip", [](T& t) { t.panel->SetType(PanelType::PlayerInMap); return std::any(2); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->type, PanelType::PlayerInMap); }},
         // ---- Bag and equipment. ----
-        {3, "bag cell of the bag",
+        {PanelAction::BagCell, "bag cell of the bag",
          [](T& t) {
-             t.panel->SetType(0);
+             t.panel->SetType(PanelType::Inventory);
              t.panel->items = {Cell(nullptr), Cell(MakeItem(1))};
              return std::any(1);
          },
@@ -215,100 +215,100 @@ std::vector<Case> Cases() {
              ASSERT_TRUE(t.panel->tabInfo->isShow);
              EXPECT_EQ(t.panel->tabInfo->commands.front()->caption, u"Cất rương");
          }},
-        {3, "bag cell of the box",
+        {PanelAction::BagCell, "bag cell of the box",
          [](T& t) {
-             t.panel->SetType(0);
+             t.panel->SetType(PanelType::Inventory);
              t.panel->isShowBag = false;
              t.panel->items = {Cell(MakeItem(0))};
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 10); }},
-        {3, "bag cell while upgrading",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::TakeOutOfBox); }},
+        {PanelAction::BagCell, "bag cell while upgrading",
          [](T& t) {
-             t.panel->SetType(2);
+             t.panel->SetType(PanelType::Upgrade);
              t.panel->items = {Cell(MakeItem(0))};
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 25); }},
-        {3, "bag cell while shopping",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeChoose); }},
+        {PanelAction::BagCell, "bag cell while shopping",
          [](T& t) {
              t.panel->itemsShop = {{u"a", {}}};
-             t.panel->SetType(3);
+             t.panel->SetType(PanelType::Shop);
              t.panel->items = {Cell(MakeItem(0))};
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 30); }},
-        {3, "bag cell while trading",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::ShopSell); }},
+        {PanelAction::BagCell, "bag cell while trading",
          [](T& t) {
-             t.panel->SetType(18);
+             t.panel->SetType(PanelType::Trade);
              t.panel->items = {Cell(MakeItem(0))};
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 56); }},
-        {3, "empty bag cell only selects",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::TradeOffer); }},
+        {PanelAction::BagCell, "empty bag cell only selects",
          [](T& t) {
-             t.panel->SetType(0);
+             t.panel->SetType(PanelType::Inventory);
              t.panel->items = {Cell(nullptr)};
              return std::any(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); NothingOpens(t); }},
-        {3, "bag cell past the grid", [](T& t) { t.panel->SetType(0); return std::any(4); }, nullptr, false, u"",
+        {PanelAction::BagCell, "bag cell past the grid", [](T& t) { t.panel->SetType(PanelType::Inventory); return std::any(4); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexSelect, -1); NothingOpens(t); }},
-        {4, "box sub-tab", [](T& t) { t.panel->SetType(0); return std::any(1); }, nullptr, false, u"",
+        {PanelAction::BagSubTab, "box sub-tab", [](T& t) { t.panel->SetType(PanelType::Inventory); return std::any(1); }, nullptr, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isShowBag); }},
-        {4, "bag sub-tab while the bag shows keeps the tab",
+        {PanelAction::BagSubTab, "bag sub-tab while the bag shows keeps the tab",
          [](T& t) {
-             t.panel->SetType(0);
+             t.panel->SetType(PanelType::Inventory);
              t.panel->indexSelect = 3;
              return std::any(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isShowBag); EXPECT_EQ(t.panel->indexSelect, 3); }},
-        {4, "information sub-tab", [](T& t) { t.panel->SetType(0); return std::any(3); }, nullptr, false, u"",
+        {PanelAction::BagSubTab, "information sub-tab", [](T& t) { t.panel->SetType(PanelType::Inventory); return std::any(3); }, nullptr, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isShowOutFit); }},
-        {5, "own equipment",
+        {PanelAction::BodyCell, "own equipment",
          [](T& t) {
-             t.panel->SetType(0);
+             t.panel->SetType(PanelType::Inventory);
              t.panel->itemsBody[2] = Cell(MakeItem(2));
              return std::any(2);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 8); }},
-        {5, "viewed player's equipment",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UndressItem); }},
+        {PanelAction::BodyCell, "viewed player's equipment",
          [](T& t) {
-             t.panel->SetType(21);
+             t.panel->SetType(PanelType::ViewPlayer);
              t.panel->itemsBody[0] = Cell(MakeItem(0));
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 58); }},
-        {5, "pet's equipment",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::DetailsClose); }},
+        {PanelAction::BodyCell, "pet's equipment",
          [](T& t) {
-             t.panel->SetType(31);
+             t.panel->SetType(PanelType::Pet);
              t.panel->itemsBody[0] = Cell(MakeItem(0));
              return std::any(0);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 89); }},
-        {5, "empty equipment slot", Boxed(4), nullptr, false, u"", NothingOpens},
-        {5, "equipment slot past the frame", Boxed(20), nullptr, false, u"", NothingOpens},
-        {6, "use", WithPopUp(AnItem(7)), {[] { Service::ItemAction(0, 7); }, {{-88, 0, 7}}}, false, u"", PopUpClosed},
-        {6, "use without an item", Boxed(7), nullptr},
-        {7, "throw away", WithPopUp(AnItem(7)), {[] { Service::ItemAction(3, 7); }, {{-88, 3, 7}}}, false, u"", PopUpClosed},
-        {8, "take off", WithPopUp(AnItem(2)), {[] { Service::ItemAction(1, 2); }, {{-88, 1, 2}}}, false, u"", PopUpClosed},
-        {9, "into the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(4, 3); }, {{-88, 4, 3}}}, false, u"", PopUpClosed},
-        {10, "out of the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(5, 3); }, {{-88, 5, 3}}}, false, u"", PopUpClosed},
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::PetUndress); }},
+        {PanelAction::BodyCell, "empty equipment slot", Boxed(4), nullptr, false, u"", NothingOpens},
+        {PanelAction::BodyCell, "equipment slot past the frame", Boxed(20), nullptr, false, u"", NothingOpens},
+        {PanelAction::UseItem, "use", WithPopUp(AnItem(7)), {[] { Service::ItemAction(0, 7); }, {{-88, 0, 7}}}, false, u"", PopUpClosed},
+        {PanelAction::UseItem, "use without an item", Boxed(7), nullptr},
+        {PanelAction::ThrowItem, "throw away", WithPopUp(AnItem(7)), {[] { Service::ItemAction(3, 7); }, {{-88, 3, 7}}}, false, u"", PopUpClosed},
+        {PanelAction::UndressItem, "take off", WithPopUp(AnItem(2)), {[] { Service::ItemAction(1, 2); }, {{-88, 1, 2}}}, false, u"", PopUpClosed},
+        {PanelAction::PutInBox, "into the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(4, 3); }, {{-88, 4, 3}}}, false, u"", PopUpClosed},
+        {PanelAction::TakeOutOfBox, "out of the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(5, 3); }, {{-88, 5, 3}}}, false, u"", PopUpClosed},
         // ---- Skills and potential. ----
-        {11, "skill row",
+        {PanelAction::SkillRow, "skill row",
          [](T& t) {
-             t.panel->SetType(1);
-             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 1, true))};
+             t.panel->SetType(PanelType::Skill);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), PanelAction::SkillRow, 0, MakeSkill(4, 1, true))};
              return std::any(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); EXPECT_TRUE(t.panel->tabInfo->isShow); }},
-        {11, "skill row past the list", [](T& t) { t.panel->SetType(1); return std::any(0); }, nullptr, false, u"",
+        {PanelAction::SkillRow, "skill row past the list", [](T& t) { t.panel->SetType(PanelType::Skill); return std::any(0); }, nullptr, false, u"",
          NothingOpens},
-        {12, "add a point", [](T&) { Player::me->pointSkill = 1; return std::any(MakeSkill(4, 1, true)); },
+        {PanelAction::SkillUp, "add a point", [](T&) { Player::me->pointSkill = 1; return std::any(MakeSkill(4, 1, true)); },
          {[] { Service::upSkill(4, 1); }, {{-89, 4}}}},
-        {12, "add a point without one", [](T&) { return std::any(MakeSkill(4, 1, true)); }, nullptr, false,
+        {PanelAction::SkillUp, "add a point without one", [](T&) { return std::any(MakeSkill(4, 1, true)); }, nullptr, false,
          u"Bạn còn thiếu 1 điểm"},
-        {13, "assign opens the six key slots", WithPopUp([](T&) { return std::any(MakeSkill(4, 1, true)); }), nullptr,
+        {PanelAction::SkillAssign, "assign opens the six key slots", WithPopUp([](T&) { return std::any(MakeSkill(4, 1, true)); }), nullptr,
          false, u"",
          [](T& t) {
              PopUpClosed(t);
@@ -316,98 +316,98 @@ std::vector<Case> Cases() {
                                                  {u"Ô đánh 4", 14}, {u"Ô đánh 5", 14}, {u"Ô đánh 6", 14}}));
              EXPECT_EQ(std::any_cast<int>(t.MenuEntry(2)->_object), 3);
          }},
-        {14, "key slot for an active learnt skill",
+        {PanelAction::SkillKeySlot, "key slot for an active learnt skill",
          WithPopUp([](T& t) {
-             t.panel->SetType(1);
-             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 2, true))};
+             t.panel->SetType(PanelType::Skill);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), PanelAction::SkillRow, 0, MakeSkill(4, 2, true))};
              t.panel->indexSelect = 0;
              return std::any(3);
          }),
          {[] { Service::SaveKeySkill(4, 3); }, {{-86, 4, 3}}}, false, u"", PopUpClosed},
-        {14, "key slot for a passive skill",
+        {PanelAction::SkillKeySlot, "key slot for a passive skill",
          WithPopUp([](T& t) {
-             t.panel->SetType(1);
-             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 2, false))};
+             t.panel->SetType(PanelType::Skill);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), PanelAction::SkillRow, 0, MakeSkill(4, 2, false))};
              t.panel->indexSelect = 0;
              return std::any(3);
          }),
          nullptr, false, u"", PopUpClosed},
-        {14, "key slot for a skill not learnt",
+        {PanelAction::SkillKeySlot, "key slot for a skill not learnt",
          WithPopUp([](T& t) {
-             t.panel->SetType(1);
-             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), 11, 0, MakeSkill(4, 0, true))};
+             t.panel->SetType(PanelType::Skill);
+             t.panel->skills = {std::make_shared<CmdSkill>(t.panel.get(), PanelAction::SkillRow, 0, MakeSkill(4, 0, true))};
              t.panel->indexSelect = 0;
              return std::any(3);
          }),
          nullptr, false, u"", PopUpClosed},
-        {14, "key slot with no row selected", WithPopUp([](T& t) { t.panel->SetType(1); return std::any(3); }),
+        {PanelAction::SkillKeySlot, "key slot with no row selected", WithPopUp([](T& t) { t.panel->SetType(PanelType::Skill); return std::any(3); }),
          nullptr, false, u"", PopUpClosed},
-        {15, "skill OK", WithPopUp(None), nullptr, false, u"", PopUpClosed},
-        {16, "own potential",
+        {PanelAction::SkillOk, "skill OK", WithPopUp(None), nullptr, false, u"", PopUpClosed},
+        {PanelAction::PotentialButton, "own potential",
          [](T& t) {
-             t.panel->SetType(1);
+             t.panel->SetType(PanelType::Skill);
              return std::any(2);
          },
          nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexSelect, 2); EXPECT_EQ(t.panel->tabInfo->title, u"Trí lực"); }},
-        {16, "potential past the four", [](T& t) { t.panel->SetType(1); return std::any(4); }, nullptr, false, u"",
+        {PanelAction::PotentialButton, "potential past the four", [](T& t) { t.panel->SetType(PanelType::Skill); return std::any(4); }, nullptr, false, u"",
          NothingOpens},
-        {16, "disciple's potential with no disciple", [](T& t) { t.panel->SetType(26); return std::any(0); }, nullptr,
+        {PanelAction::PotentialButton, "disciple's potential with no disciple", [](T& t) { t.panel->SetType(PanelType::Disciple); return std::any(0); }, nullptr,
          false, u"", NothingOpens},
-        {17, "own potential +1",
+        {PanelAction::PotentialUp, "own potential +1",
          [](T& t) {
-             t.panel->SetType(1);
+             t.panel->SetType(PanelType::Skill);
              Player::me->potential = 500;
              Player::me->potentialUpHp = 500;
              return std::any(1);
          },
          {[] { Service::UpPotential(1, 1); }, {{-90, 1, 0, 1}}}},
-        {17, "own potential +1 short of points",
+        {PanelAction::PotentialUp, "own potential +1 short of points",
          [](T& t) {
-             t.panel->SetType(1);
+             t.panel->SetType(PanelType::Skill);
              Player::me->potential = 100;
              Player::me->potentialUpConstitution = 1500;
              return std::any(3);
          },
          nullptr, false, u"Bạn còn thiếu 1.400 tiềm năng"},
-        {17, "disciple's potential +1",
+        {PanelAction::PotentialUp, "disciple's potential +1",
          [](T& t) {
              Player::disciple = MakePlayer(-1, u"Đệ tử");
              Player::disciple->potential = 10;
              Player::disciple->potentialUpDamage = 10;
-             t.panel->SetType(26);
+             t.panel->SetType(PanelType::Disciple);
              return std::any(0);
          },
          {[] { Service::UpPotentialDisciple(0, 1); }, {{-26, 3, 0, 0, 1}}}},
-        {17, "disciple's potential +1 after the disciple left", [](T& t) { t.panel->SetType(26); return std::any(0); },
+        {PanelAction::PotentialUp, "disciple's potential +1 after the disciple left", [](T& t) { t.panel->SetType(PanelType::Disciple); return std::any(0); },
          nullptr},
-        {17, "potential +1 past the four", [](T& t) { t.panel->SetType(1); return std::any(4); }, nullptr},
-        {18, "add many", WithPopUp(Boxed(0)), nullptr, false, u"", OpensInput(u"Nhập điểm tiềm năng", kNumber, 4)},
+        {PanelAction::PotentialUp, "potential +1 past the four", [](T& t) { t.panel->SetType(PanelType::Skill); return std::any(4); }, nullptr},
+        {PanelAction::PotentialUpMany, "add many", WithPopUp(Boxed(0)), nullptr, false, u"", OpensInput(u"Nhập điểm tiềm năng", kNumber, 4)},
         // ---- Upgrade. ----
-        {19, "upgrade cell", [](T& t) { t.panel->itemUpgrade->item = MakeItem(0); return std::any(); }, nullptr, false,
-         u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
-        {19, "empty upgrade cell", None, nullptr, false, u"", NothingOpens},
-        {20, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return std::any(); }, nullptr,
-         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
-        {21, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return std::any(); },
+        {PanelAction::UpgradeCell, "upgrade cell", [](T& t) { t.panel->itemUpgrade->item = MakeItem(0); return std::any(); }, nullptr, false,
+         u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeTakeOut); }},
+        {PanelAction::UpgradeCell, "empty upgrade cell", None, nullptr, false, u"", NothingOpens},
+        {PanelAction::NextUpgradeCell, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return std::any(); }, nullptr,
+         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeTakeOut); }},
+        {PanelAction::Upgrade, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return std::any(); },
          {[] {
               const std::vector<int> chosen = {3, 4};
               Service::Upgrade(&chosen);
           },
           {{-37, 2, 3, 4}}},
          true},
-        {21, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return std::any(); },
+        {PanelAction::Upgrade, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return std::any(); },
          nullptr, false},
-        {21, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return std::any(); },
+        {PanelAction::Upgrade, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return std::any(); },
          {[] {
               const std::vector<int> chosen = {5};
               Service::StoneUpgrade(&chosen);
           },
           {{-37, 1, 5}}},
          true},
-        {21, "mode 1 without stones", [](T& t) { t.panel->typeUpgrade = 1; return std::any(); }, nullptr, false,
+        {PanelAction::Upgrade, "mode 1 without stones", [](T& t) { t.panel->typeUpgrade = 1; return std::any(); }, nullptr, false,
          u"Vui lòng chọn đá cường hóa"},
-        {21, "mode 0",
+        {PanelAction::Upgrade, "mode 0",
          [](T& t) {
              t.panel->typeUpgrade = 0;
              t.panel->itemUpgrade->item = MakeItem(2, 6);
@@ -420,53 +420,53 @@ std::vector<Case> Cases() {
           },
           {{-37, 2, 2, 8}}},
          true},
-        {21, "mode 0 without an item", None, nullptr, false, u"Vui lòng chọn vật phẩm"},
-        {21, "mode 0 without materials",
+        {PanelAction::Upgrade, "mode 0 without an item", None, nullptr, false, u"Vui lòng chọn vật phẩm"},
+        {PanelAction::Upgrade, "mode 0 without materials",
          [](T& t) {
              t.panel->itemUpgrade->item = MakeItem(2, 6);
              return std::any();
          },
          nullptr, false, u"Vui lòng chọn đá nâng cấp"},
-        {21, "mode 0 on no equipment",
+        {PanelAction::Upgrade, "mode 0 on no equipment",
          [](T& t) {
              t.panel->itemUpgrade->item = MakeItem(2, 18);
              t.panel->indexsUpgrade = {8};
              return std::any();
          },
          nullptr, false, u"Vui lòng chọn vật phẩm"},
-        {21, "another mode", [](T& t) { t.panel->typeUpgrade = 3; t.panel->indexsUpgrade = {1}; return std::any(); },
+        {PanelAction::Upgrade, "another mode", [](T& t) { t.panel->typeUpgrade = 3; t.panel->indexsUpgrade = {1}; return std::any(); },
          nullptr},
-        {22, "take the item out", WithPopUp([](T& t) { t.panel->indexUpgrade = 4; return std::any(MakeItem(4)); }),
+        {PanelAction::UpgradeTakeOut, "take the item out", WithPopUp([](T& t) { t.panel->indexUpgrade = 4; return std::any(MakeItem(4)); }),
          nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, -1); }},
-        {23, "material cell",
+        {PanelAction::UpgradeMaterialCell, "material cell",
          [](T& t) {
              t.panel->itemsUpgrade = {Cell(MakeItem(6))};
              return std::any(0);
          },
          nullptr, false, u"",
-         [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 24); }},
-        {23, "material cell past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {24, "take a material out", WithPopUp([](T& t) { t.panel->indexsUpgrade = {3, 6, 9}; return std::any(MakeItem(6)); }),
+         [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeMaterialTakeOut); }},
+        {PanelAction::UpgradeMaterialCell, "material cell past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::UpgradeMaterialTakeOut, "take a material out", WithPopUp([](T& t) { t.panel->indexsUpgrade = {3, 6, 9}; return std::any(MakeItem(6)); }),
          nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexsUpgrade, (std::vector<int>{3, 9})); }},
-        {25, "choose equipment in mode 0", WithPopUp(AnItem(4, 3)), nullptr, false, u"",
+        {PanelAction::UpgradeChoose, "choose equipment in mode 0", WithPopUp(AnItem(4, 3)), nullptr, false, u"",
          [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, 4); EXPECT_TRUE(t.panel->indexsUpgrade.empty()); }},
-        {25, "choose a stone in mode 0", AnItem(4, 18), nullptr, false, u"",
+        {PanelAction::UpgradeChoose, "choose a stone in mode 0", AnItem(4, 18), nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade, (std::vector<int>{4})); }},
         // The choice is held to the 24 cells modes 0 and 1 show.
-        {25, "the 24th material",
+        {PanelAction::UpgradeChoose, "the 24th material",
          [](T& t) {
              for (int i = 0; i < 23; ++i) t.panel->indexsUpgrade.push_back(i);
              return std::any(MakeItem(30, 18));
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
-        {25, "the 25th material",
+        {PanelAction::UpgradeChoose, "the 25th material",
          [](T& t) {
              for (int i = 0; i < 24; ++i) t.panel->indexsUpgrade.push_back(i);
              return std::any(MakeItem(30, 18));
          },
          nullptr, false, u"Chỉ được chọn tối đa 24 vật phẩm",
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
-        {25, "the 25th stone in mode 1",
+        {PanelAction::UpgradeChoose, "the 25th stone in mode 1",
          [](T& t) {
              t.panel->typeUpgrade = 1;
              for (int i = 0; i < 24; ++i) t.panel->indexsUpgrade.push_back(i);
@@ -474,11 +474,11 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"Chỉ được chọn tối đa 24 vật phẩm",
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
-        {25, "a material chosen twice", [](T& t) { t.panel->indexsUpgrade = {4}; return std::any(MakeItem(4, 18)); },
+        {PanelAction::UpgradeChoose, "a material chosen twice", [](T& t) { t.panel->indexsUpgrade = {4}; return std::any(MakeItem(4, 18)); },
          nullptr, false, u"Vật phẩm đã được chọn"},
-        {25, "no stone in mode 1", [](T& t) { t.panel->typeUpgrade = 1; return std::any(MakeItem(4, 3)); }, nullptr,
+        {PanelAction::UpgradeChoose, "no stone in mode 1", [](T& t) { t.panel->typeUpgrade = 1; return std::any(MakeItem(4, 3)); }, nullptr,
          false, u"Chỉ được chọn Đá cường hóa"},
-        {25, "the 37th item in mode 2",
+        {PanelAction::UpgradeChoose, "the 37th item in mode 2",
          [](T& t) {
              t.panel->typeUpgrade = 2;
              for (int i = 0; i < 36; ++i) t.panel->indexsUpgrade.push_back(i);
@@ -486,39 +486,39 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"Chỉ được chọn tối đa 36 vật phẩm"},
         // ---- Shop and market. ----
-        {26, "shop cell",
+        {PanelAction::ShopCell, "shop cell",
          [](T& t) {
              t.panel->itemsShop = {{u"a", {MakeItem(0)}}, {u"b", {MakeItem(0), MakeItem(1)}}};
-             t.panel->SetType(3);
+             t.panel->SetType(PanelType::Shop);
              t.panel->tabIndex = 1;
              return std::any(1);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 29); }},
-        {26, "shop cell past the page",
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::ShopBuy); }},
+        {PanelAction::ShopCell, "shop cell past the page",
          [](T& t) {
              t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
-             t.panel->SetType(3);
+             t.panel->SetType(PanelType::Shop);
              return std::any(1);
          },
          nullptr, false, u"", NothingOpens},
-        {26, "shop cell on the bag tab",
+        {PanelAction::ShopCell, "shop cell on the bag tab",
          [](T& t) {
              t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
-             t.panel->SetType(3);
+             t.panel->SetType(PanelType::Shop);
              t.panel->tabIndex = 1;
              return std::any(0);
          },
          nullptr, false, u"", NothingOpens},
-        {27, "market buy", WithPopUp(AnItem(0, 0, 1, 77)), {[] { Service::ConsignmentAction(1, -1, 77, -1, -1); }, {{-41, 1, 0, 0, 0, 77}}}, true,
+        {PanelAction::MarketBuy, "market buy", WithPopUp(AnItem(0, 0, 1, 77)), {[] { Service::ConsignmentAction(1, -1, 77, -1, -1); }, {{-41, 1, 0, 0, 0, 77}}}, true,
          u"", PopUpClosed},
-        {28, "market take back", WithPopUp(AnItem(0, 0, 1, 78)), {[] { Service::ConsignmentAction(2, -1, 78, -1, -1); }, {{-41, 2, 0, 0, 0, 78}}},
+        {PanelAction::MarketCollect, "market take back", WithPopUp(AnItem(0, 0, 1, 78)), {[] { Service::ConsignmentAction(2, -1, 78, -1, -1); }, {{-41, 2, 0, 0, 0, 78}}},
          true, u"", PopUpClosed},
-        {29, "shop buy", WithPopUp([](T& t) { t.panel->tabIndex = 1; return std::any(MakeItem(0, 0, 1, 79)); }),
+        {PanelAction::ShopBuy, "shop buy", WithPopUp([](T& t) { t.panel->tabIndex = 1; return std::any(MakeItem(0, 0, 1, 79)); }),
          {[] { Service::BuyItem(1, 79); }, {{-78, 1, 0, 0, 0, 79}}}, true, u"", PopUpClosed},
-        {30, "shop sell", WithPopUp(AnItem(5)), {[] { Service::ItemAction(6, 5); }, {{-88, 6, 5}}}, true, u"", PopUpClosed},
-        {30, "shop sell of a slot past 127 waits for nothing", WithPopUp(AnItem(128)), nullptr, false,
+        {PanelAction::ShopSell, "shop sell", WithPopUp(AnItem(5)), {[] { Service::ItemAction(6, 5); }, {{-88, 6, 5}}}, true, u"", PopUpClosed},
+        {PanelAction::ShopSell, "shop sell of a slot past 127 waits for nothing", WithPopUp(AnItem(128)), nullptr, false,
          u"Không thể thao tác với ô đồ này", PopUpClosed},
-        {31, "market sale of a stack", WithPopUp(AnItem(5, 0, 3)), nullptr, false, u"",
+        {PanelAction::MarketSell, "market sale of a stack", WithPopUp(AnItem(5, 0, 3)), nullptr, false, u"",
          [](T& t) {
              PopUpClosed(t);
              ASSERT_TRUE(t.panel->clientInput->isShow);
@@ -528,13 +528,13 @@ std::vector<Case> Cases() {
              EXPECT_EQ(t.panel->clientInput->textFields[1]->name, u"Số lượng");
              EXPECT_EQ(t.panel->clientInput->textFields[1]->type, TextField::TYPE_NUMBER);
          }},
-        {31, "market sale of one", AnItem(5), nullptr, false, u"",
+        {PanelAction::MarketSell, "market sale of one", AnItem(5), nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->clientInput->textFields.size(), 1u); }},
         // ---- Places and people. ----
-        {32, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return std::any(1); },
+        {PanelAction::AreaRow, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return std::any(1); },
          {[] { Service::RequestChangeArea(1); }, {{-84, 1}}}, true},
-        {32, "area past the list", Boxed(1), nullptr},
-        {33, "friend",
+        {PanelAction::AreaRow, "area past the list", Boxed(1), nullptr},
+        {PanelAction::FriendRow, "friend",
          [](T& t) {
              auto row = MakeRow<CmdFriend>();
              row->player = MakePlayer(40, u"Bạn");
@@ -549,10 +549,10 @@ std::vector<Case> Cases() {
              EXPECT_EQ(std::any_cast<int>(t.MenuEntry(0)->_object), 40);
              EXPECT_EQ(std::any_cast<std::shared_ptr<Player>>(t.MenuEntry(3)->_object)->id, 40);
          }},
-        {33, "friend row without its character", [](T& t) { t.panel->friends = {MakeRow<CmdFriend>()}; return std::any(0); },
+        {PanelAction::FriendRow, "friend row without its character", [](T& t) { t.panel->friends = {MakeRow<CmdFriend>()}; return std::any(0); },
          nullptr, false, u"", NothingOpens},
-        {33, "friend past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {34, "enemy",
+        {PanelAction::FriendRow, "friend past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::EnemyRow, "enemy",
          [](T& t) {
              auto row = MakeRow<CmdFriend>();
              row->player = MakePlayer(41, u"Thù");
@@ -561,19 +561,19 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"",
          OpensMenu({{u"Xem thông tin", 72}, {u"Trả thù", 82}, {u"Xóa", 37}})},
-        {34, "enemy past the list", Boxed(-1), nullptr, false, u"", NothingOpens},
-        {35, "message entry", APlayer(42, u"Khách"), nullptr, false, u"",
+        {PanelAction::EnemyRow, "enemy past the list", Boxed(-1), nullptr, false, u"", NothingOpens},
+        {PanelAction::MessagePlayer, "message entry", APlayer(42, u"Khách"), nullptr, false, u"",
          [](T& t) {
              EXPECT_TRUE(t.panel->isShow);
-             EXPECT_EQ(t.panel->type, 17);
+             EXPECT_EQ(t.panel->type, PanelType::ChatPlayer);
              ASSERT_EQ(t.panel->cmdChatPlayers.size(), 1u);
              EXPECT_EQ(t.panel->cmdChatPlayers[0]->player->id, 42);
              EXPECT_EQ(t.panel->indexSelect, 0);
          }},
-        {36, "delete a friend", APlayer(40, u"Bạn"), {[] { Service::FriendActions(2, 40, u""); }, {{-75, 2, 0, 0, 0, 40}}}, true},
-        {36, "delete without a character", Boxed(40), nullptr, false},
-        {37, "delete an enemy", APlayer(41, u"Thù"), {[] { Service::EnemyActions(2, 41); }, {{-74, 2, 0, 0, 0, 41}}}, true},
-        {38, "ranking",
+        {PanelAction::FriendRemove, "delete a friend", APlayer(40, u"Bạn"), {[] { Service::FriendActions(2, 40, u""); }, {{-75, 2, 0, 0, 0, 40}}}, true},
+        {PanelAction::FriendRemove, "delete without a character", Boxed(40), nullptr, false},
+        {PanelAction::EnemyRemove, "delete an enemy", APlayer(41, u"Thù"), {[] { Service::EnemyActions(2, 41); }, {{-74, 2, 0, 0, 0, 41}}}, true},
+        {PanelAction::TopRow, "ranking",
          [](T& t) {
              auto row = MakeRow<CmdTop>();
              row->player = MakePlayer(43, u"Nhất");
@@ -581,23 +581,23 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nNhất", 35}})},
-        {38, "ranking past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {39, "destination",
+        {PanelAction::TopRow, "ranking past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::MapSpaceshipRow, "destination",
          [](T& t) {
              t.panel->Show();
              t.panel->mapsSpaceship = {MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()};
              return std::any(2);
          },
          {[] { Service::RequestMapSpaceship(2); }, {{-59, 2}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {39, "destination while exhausted waits for nothing",
+        {PanelAction::MapSpaceshipRow, "destination while exhausted waits for nothing",
          [](T& t) {
              Player::me->hp = 0;
              t.panel->mapsSpaceship = {MakeRow<CmdMap>()};
              return std::any(0);
          },
          nullptr, false, u"Không thể thực hiện khi đang kiệt sức"},
-        {39, "destination past the list", Boxed(0), nullptr},
-        {40, "achievement reached",
+        {PanelAction::MapSpaceshipRow, "destination past the list", Boxed(0), nullptr},
+        {PanelAction::AchievementRow, "achievement reached",
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
              row->param = row->maxParam = 5;
@@ -606,7 +606,7 @@ std::vector<Case> Cases() {
              return std::any(1);
          },
          {[] { Service::RequestAchievement(1); }, {{-49, 1}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {40, "achievement not reached",
+        {PanelAction::AchievementRow, "achievement not reached",
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
              row->param = 4;
@@ -615,7 +615,7 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); }},
-        {40, "achievement already received",
+        {PanelAction::AchievementRow, "achievement already received",
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
              row->isReceive = true;
@@ -624,7 +624,7 @@ std::vector<Case> Cases() {
          },
          nullptr},
         // ---- Team. ----
-        {41, "team found",
+        {PanelAction::TeamRow, "team found",
          [](T& t) {
              auto row = MakeRow<CmdTeam>();
              row->player = MakePlayer(44, u"Đội");
@@ -633,9 +633,9 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nĐội", 35}, {u"Xin vào\nĐội", 44}})},
-        {42, "find teams", None, {[] { Service::TeamAction(6, -1); }, {{-71, 6}}}, true},
-        {43, "create a team", None, {[] { Service::TeamAction(0, -1); }, {{-71, 0, -1, -1, -1, -1}}}, true},
-        {44, "ask to join",
+        {PanelAction::TeamFind, "find teams", None, {[] { Service::TeamAction(6, -1); }, {{-71, 6}}}, true},
+        {PanelAction::TeamCreate, "create a team", None, {[] { Service::TeamAction(0, -1); }, {{-71, 0, -1, -1, -1, -1}}}, true},
+        {PanelAction::TeamJoin, "ask to join",
          [](T& t) {
              auto row = MakeRow<CmdTeam>();
              row->teamId = 12;
@@ -643,8 +643,8 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          {[] { Service::TeamAction(7, 12); }, {{-71, 7, 0, 0, 0, 12}}}},
-        {44, "ask to join after the list was emptied", [](T& t) { t.panel->SetType(13); return std::any(0); }, nullptr},
-        {45, "leader on a member",
+        {PanelAction::TeamJoin, "ask to join after the list was emptied", [](T& t) { t.panel->SetType(PanelType::Team); return std::any(0); }, nullptr},
+        {PanelAction::TeamMemberRow, "leader on a member",
          [](T&) {
              Player::me->team = std::make_shared<Team>();
              Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi")),
@@ -653,14 +653,14 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"",
          OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nThành", 35}, {u"Nhường chức", 49}, {u"Khai trừ", 50}})},
-        {45, "leader on the own row",
+        {PanelAction::TeamMemberRow, "leader on the own row",
          [](T&) {
              Player::me->team = std::make_shared<Team>();
              Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(1, u"Tôi"))};
              return std::any(0);
          },
          nullptr, false, u"", NothingOpens},
-        {45, "member on another member",
+        {PanelAction::TeamMemberRow, "member on another member",
          [](T&) {
              Player::me->team = std::make_shared<Team>();
              Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(46, u"Trưởng")),
@@ -668,7 +668,7 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nTrưởng", 35}})},
-        {45, "member on the own row",
+        {PanelAction::TeamMemberRow, "member on the own row",
          [](T&) {
              Player::me->team = std::make_shared<Team>();
              Player::me->team->members = {std::make_shared<CmdTeamMember>(MakePlayer(46, u"Trưởng")),
@@ -676,53 +676,53 @@ std::vector<Case> Cases() {
              return std::any(1);
          },
          nullptr, false, u"", NothingOpens},
-        {45, "member row without a team", Boxed(0), nullptr, false, u"", NothingOpens},
-        {46, "leave the team", None, {[] { Service::TeamAction(2, -1); }, {{-71, 2}}}, true},
-        {47, "team status", None, {[] { Service::TeamAction(3, -1); }, {{-71, 3}}}, true},
-        {48, "refresh", None, {[] { Service::TeamAction(8, -1); }, {{-71, 8}}}, true},
-        {49, "hand over", APlayer(45, u"Thành"), {[] { Service::TeamAction(5, 45); }, {{-71, 5, 0, 0, 0, 45}}}, true},
-        {50, "expel", APlayer(45, u"Thành"), {[] { Service::TeamAction(4, 45); }, {{-71, 4, 0, 0, 0, 45}}}, true},
+        {PanelAction::TeamMemberRow, "member row without a team", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::TeamLeave, "leave the team", None, {[] { Service::TeamAction(2, -1); }, {{-71, 2}}}, true},
+        {PanelAction::TeamChangeState, "team status", None, {[] { Service::TeamAction(3, -1); }, {{-71, 3}}}, true},
+        {PanelAction::TeamRefresh, "refresh", None, {[] { Service::TeamAction(8, -1); }, {{-71, 8}}}, true},
+        {PanelAction::TeamPromote, "hand over", APlayer(45, u"Thành"), {[] { Service::TeamAction(5, 45); }, {{-71, 5, 0, 0, 0, 45}}}, true},
+        {PanelAction::TeamKick, "expel", APlayer(45, u"Thành"), {[] { Service::TeamAction(4, 45); }, {{-71, 4, 0, 0, 0, 45}}}, true},
         // ---- Chat. ----
-        {51, "world chat",
+        {PanelAction::SendChat, "world chat",
          [](T& t) {
              Player::me->diamond = 2;
-             t.panel->SetType(14);  // the world tab routes the input
+             t.panel->SetType(PanelType::ChatGlobal);  // the world tab routes the input
              t.panel->textChat->SetText(u"chào");
              return std::any();
          },
          {[] { Service::ChatGlobal(u"chào"); }, {{-111, 0, 5, 99, 104, -61, -96, 111}}}, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
-        {51, "world chat without the diamonds clears the text",
+        {PanelAction::SendChat, "world chat without the diamonds clears the text",
          [](T& t) {
              Player::me->diamond = 1;
-             t.panel->SetType(14);  // the world tab routes the input
+             t.panel->SetType(PanelType::ChatGlobal);  // the world tab routes the input
              t.panel->textChat->SetText(u"chào");
              return std::any();
          },
          nullptr, false, u"Cần ít nhất 2 kim cương để chat thế giới",
          [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
-        {51, "clan chat without a clan keeps the text",
+        {PanelAction::SendChat, "clan chat without a clan keeps the text",
          [](T& t) {
-             t.panel->SetType(15);
+             t.panel->SetType(PanelType::ChatClan);
              t.panel->textChat->SetText(u"bang");
              return std::any();
          },
          nullptr, false, u"Hiện tại bạn chưa có bang hội", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"bang"); }},
-        {51, "clan chat",
+        {PanelAction::SendChat, "clan chat",
          [](T& t) {
              Player::me->clan = std::make_shared<Clan>();
-             t.panel->SetType(15);
+             t.panel->SetType(PanelType::ChatClan);
              t.panel->textChat->SetText(u"bang");
              return std::any();
          },
          {[] { Service::ChatClan(u"bang"); }, {{-63, 0, 4, 98, 97, 110, 103}}}},
-        {51, "team chat without a team keeps the text",
+        {PanelAction::SendChat, "team chat without a team keeps the text",
          [](T& t) {
-             t.panel->SetType(16);
+             t.panel->SetType(PanelType::ChatTeam);
              t.panel->textChat->SetText(u"đội");
              return std::any();
          },
          nullptr, false, u"Hiện tại bạn chưa có tổ đội", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"đội"); }},
-        {51, "private chat",
+        {PanelAction::SendChat, "private chat",
          [](T& t) {
              t.panel->OpenChat(MakePlayer(47, u"Riêng"));
              t.panel->textChat->SetText(u"nhỏ");
@@ -734,60 +734,60 @@ std::vector<Case> Cases() {
              EXPECT_EQ(t.panel->cmdChatPlayers[0]->messages[0]->message, u"nhỏ");
              EXPECT_EQ(t.panel->textChat->GetText(), u"");
          }},
-        {51, "private chat without a partner clears",
+        {PanelAction::SendChat, "private chat without a partner clears",
          [](T& t) {
-             t.panel->SetType(17);
+             t.panel->SetType(PanelType::ChatPlayer);
              t.panel->textChat->SetText(u"ai");
              return std::any();
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
-        {51, "empty text", None, nullptr},
-        {52, "another's message", APlayer(48, u"Người"), nullptr, false, u"",
+        {PanelAction::SendChat, "empty text", None, nullptr},
+        {PanelAction::ChatMessageRow, "another's message", APlayer(48, u"Người"), nullptr, false, u"",
          OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nNgười", 35}})},
-        {52, "own message", [](T&) { return std::any(Player::me); }, nullptr, false, u"", NothingOpens},
-        {52, "server notice", APlayer(0, u"Thông báo Server"), nullptr, false, u"", NothingOpens},
-        {53, "partner",
+        {PanelAction::ChatMessageRow, "own message", [](T&) { return std::any(Player::me); }, nullptr, false, u"", NothingOpens},
+        {PanelAction::ChatMessageRow, "server notice", APlayer(0, u"Thông báo Server"), nullptr, false, u"", NothingOpens},
+        {PanelAction::ChatPartnerRow, "partner",
          [](T& t) {
              t.panel->OpenChat(MakePlayer(47, u"Riêng"));
              t.panel->OpenChat(MakePlayer(49, u"Khác"));
              return std::any(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); }},
-        {53, "partner past the strip", [](T& t) { t.panel->indexSelect = -1; return std::any(3); }, nullptr, false, u"",
+        {PanelAction::ChatPartnerRow, "partner past the strip", [](T& t) { t.panel->indexSelect = -1; return std::any(3); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexSelect, -1); }},
         // ---- Trade. ----
-        {54, "partner's offer", [](T& t) { t.panel->itemsPlayerTrade = {MakeItem(0)}; return std::any(0); }, nullptr,
-         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 58); }},
-        {54, "partner's offer past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {55, "own offer", [](T& t) { t.panel->itemsTrade = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
-         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 57); }},
-        {55, "own offer past the list", Boxed(1), nullptr, false, u"", NothingOpens},
-        {56, "offer a single item", WithPopUp(AnItem(6)), {[] { Service::TradeAction(3, -1, 6, 1); }, {{-55, 3, 6, 0, 0, 0, 1}}}, false, u"",
+        {PanelAction::TradePlayerCell, "partner's offer", [](T& t) { t.panel->itemsPlayerTrade = {MakeItem(0)}; return std::any(0); }, nullptr,
+         false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::DetailsClose); }},
+        {PanelAction::TradePlayerCell, "partner's offer past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::TradeOwnCell, "own offer", [](T& t) { t.panel->itemsTrade = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::TradeTakeOut); }},
+        {PanelAction::TradeOwnCell, "own offer past the list", Boxed(1), nullptr, false, u"", NothingOpens},
+        {PanelAction::TradeOffer, "offer a single item", WithPopUp(AnItem(6)), {[] { Service::TradeAction(3, -1, 6, 1); }, {{-55, 3, 6, 0, 0, 0, 1}}}, false, u"",
          [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexSelect, 6); }},
-        {56, "offer a stack", AnItem(6, 0, 5), nullptr, false, u"",
+        {PanelAction::TradeOffer, "offer a stack", AnItem(6, 0, 5), nullptr, false, u"",
          OpensInput(u"Nhập số lượng giao dịch", kNumber, 9)},
-        {56, "offer a 13th item",
+        {PanelAction::TradeOffer, "offer a 13th item",
          [](T& t) {
              for (int i = 0; i < 12; ++i) t.panel->itemsTrade.push_back(MakeItem(i));
              return std::any(MakeItem(20));
          },
          nullptr, false, u"Chỉ được giao dịch tối đa 12 vật phẩm"},
-        {56, "offer twice", [](T& t) { t.panel->itemsTrade = {MakeItem(6)}; return std::any(MakeItem(6)); }, nullptr,
+        {PanelAction::TradeOffer, "offer twice", [](T& t) { t.panel->itemsTrade = {MakeItem(6)}; return std::any(MakeItem(6)); }, nullptr,
          false, u"Vật phẩm đã được chọn"},
-        {57, "take an offer back", WithPopUp(AnItem(6)), {[] { Service::TradeAction(4, -1, 6, -1); }, {{-55, 4, 6}}}, false, u"",
+        {PanelAction::TradeTakeOut, "take an offer back", WithPopUp(AnItem(6)), {[] { Service::TradeAction(4, -1, 6, -1); }, {{-55, 4, 6}}}, false, u"",
          PopUpClosed},
-        {58, "close", WithPopUp(AnItem(6)), nullptr, false, u"", PopUpClosed},
-        {59, "lock", None, {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"",
+        {PanelAction::DetailsClose, "close", WithPopUp(AnItem(6)), nullptr, false, u"", PopUpClosed},
+        {PanelAction::TradeLock, "lock", None, {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
-        {59, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return std::any(); },
+        {PanelAction::TradeLock, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return std::any(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
-        {59, "only the own side locked: no acceptance yet", [](T& t) { t.panel->isLock = true; return std::any(); },
+        {PanelAction::TradeLock, "only the own side locked: no acceptance yet", [](T& t) { t.panel->isLock = true; return std::any(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
-        {59, "only the partner locked: no acceptance yet", [](T& t) { t.panel->isPlayerLock = true; return std::any(); },
+        {PanelAction::TradeLock, "only the partner locked: no acceptance yet", [](T& t) { t.panel->isPlayerLock = true; return std::any(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
-        {60, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
+        {PanelAction::TradeAddCoin, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
         // ---- Clan. ----
-        {61, "leave question", None, nullptr, false, u"",
+        {PanelAction::ClanLeave, "leave question", None, nullptr, false, u"",
          [](T&) {
              const Dialog& dialog = *DisplayManager::instance().dialog;
              ASSERT_TRUE(dialog.isShow);
@@ -798,19 +798,19 @@ std::vector<Case> Cases() {
              dialog.cmdRight->PerformAction();
              EXPECT_FALSE(dialog.isShow);
          }},
-        {62, "contribute", None, nullptr, false, u"", OpensMenu({{u"Xu", 66}})},
-        {63, "slogan", None, nullptr, false, u"", OpensInput(u"Khẩu hiệu", kText, 50)},
-        {64, "notice", None, nullptr, false, u"", OpensInput(u"Thông báo", kText, 200)},
-        {65, "leave",
+        {PanelAction::ClanContribute, "contribute", None, nullptr, false, u"", OpensMenu({{u"Xu", 66}})},
+        {PanelAction::ClanSlogan, "slogan", None, nullptr, false, u"", OpensInput(u"Khẩu hiệu", kText, 50)},
+        {PanelAction::ClanNotification, "notice", None, nullptr, false, u"", OpensInput(u"Thông báo", kText, 200)},
+        {PanelAction::ClanLeaveConfirm, "leave",
          [](T&) {
              DisplayManager::instance().StartDialogOk(u"?");
              return std::any();
          },
          {[] { Service::ClanAction(8, -1, nullptr); }, {{-44, 8}}}, false, u"",
          [](T&) { EXPECT_FALSE(DisplayManager::instance().dialog->isShow); }},
-        {66, "coin contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp xu", kNumber, 9)},
-        {67, "diamond contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp kim cương", kNumber, 9)},
-        {68, "leader on a deputy",
+        {PanelAction::ClanContributeCoin, "coin contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp xu", kNumber, 9)},
+        {PanelAction::ClanContributeDiamond, "diamond contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp kim cương", kNumber, 9)},
+        {PanelAction::ClanMemberRow, "leader on a deputy",
          [](T&) {
              Player::me->clan = std::make_shared<Clan>();
              auto leader = MakeRow<CmdClanMember>();
@@ -829,7 +829,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(std::any_cast<std::shared_ptr<Player>>(t.MenuEntry(1)->_object)->id, 50);
              EXPECT_EQ(std::any_cast<int>(t.MenuEntry(2)->_object), 50);
          }},
-        {68, "leader on a member",
+        {PanelAction::ClanMemberRow, "leader on a member",
          [](T&) {
              Player::me->clan = std::make_shared<Clan>();
              auto leader = MakeRow<CmdClanMember>();
@@ -844,7 +844,7 @@ std::vector<Case> Cases() {
          nullptr, false, u"",
          OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nViên", 35}, {u"Phong phó bang", 70}, {u"Nhường chức", 76},
                     {u"Khai trừ", 69}})},
-        {68, "member on the leader",
+        {PanelAction::ClanMemberRow, "member on the leader",
          [](T&) {
              Player::me->clan = std::make_shared<Clan>();
              auto leader = MakeRow<CmdClanMember>();
@@ -854,72 +854,72 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nChủ", 35}})},
-        {68, "member row without a clan", Boxed(0), nullptr, false, u"", NothingOpens},
-        {69, "expel from the clan", [](T& t) { t.panel->Show(); return std::any(50); },
+        {PanelAction::ClanMemberRow, "member row without a clan", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::ClanKick, "expel from the clan", [](T& t) { t.panel->Show(); return std::any(50); },
          {[] { Service::ClanAction(7, 50, nullptr); }, {{-44, 7, 0, 0, 0, 50}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {70, "promote", Boxed(51), {[] { Service::ClanAction(5, 51, nullptr); }, {{-44, 5, 0, 0, 0, 51}}}},
-        {71, "demote", Boxed(50), {[] { Service::ClanAction(6, 50, nullptr); }, {{-44, 6, 0, 0, 0, 50}}}},
-        {72, "view", Boxed(53), {[] { Service::RequestInfoPlayer(53); }, {{-50, 0, 0, 0, 53}}}},
-        {72, "view without an id", None, nullptr},
+        {PanelAction::ClanPromoteDeputy, "promote", Boxed(51), {[] { Service::ClanAction(5, 51, nullptr); }, {{-44, 5, 0, 0, 0, 51}}}},
+        {PanelAction::ClanDemote, "demote", Boxed(50), {[] { Service::ClanAction(6, 50, nullptr); }, {{-44, 6, 0, 0, 0, 50}}}},
+        {PanelAction::ViewPlayer, "view", Boxed(53), {[] { Service::RequestInfoPlayer(53); }, {{-50, 0, 0, 0, 53}}}},
+        {PanelAction::ViewPlayer, "view without an id", None, nullptr},
         // ---- Settings, flags and the rest. ----
-        {73, "sound", Boxed(0), nullptr, false, u"",
+        {PanelAction::SettingRow, "sound", Boxed(0), nullptr, false, u"",
          [](T&) { EXPECT_FALSE(SoundManager::instance->isPlay); EXPECT_EQ(Rms::LoadInt("isPlaySound"), 0); }},
-        {73, "low graphics", Boxed(1), nullptr, false, u"",
+        {PanelAction::SettingRow, "low graphics", Boxed(1), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(GraphicManager::instance().isLowGraphic); EXPECT_EQ(Rms::LoadInt("isLowGraphic"), 1); }},
-        {73, "spin", Boxed(2), nullptr, false, u"",
+        {PanelAction::SettingRow, "spin", Boxed(2), nullptr, false, u"",
          [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowSpin); }},
-        {73, "mark", Boxed(3), {[] { Service::SetShowMark(); }, {{-21}}}, true},
-        {73, "power effect", Boxed(4), nullptr, false, u"",
+        {PanelAction::SettingRow, "mark", Boxed(3), {[] { Service::SetShowMark(); }, {{-21}}}, true},
+        {PanelAction::SettingRow, "power effect", Boxed(4), nullptr, false, u"",
          [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowEffectPower); }},
-        {73, "lock", Boxed(5), {[] { Service::LockAction(); }, {{-42}}}, true},
-        {73, "find monsters", Boxed(6), nullptr, false, u"",
+        {PanelAction::SettingRow, "lock", Boxed(5), {[] { Service::LockAction(); }, {{-42}}}, true},
+        {PanelAction::SettingRow, "find monsters", Boxed(6), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoFindMob); }},
-        {73, "save area", Boxed(7), {[] { Service::SaveArea(); }, {{-20}}}, true},
-        {73, "pick up", Boxed(8), nullptr, false, u"",
+        {PanelAction::SettingRow, "save area", Boxed(7), {[] { Service::SaveArea(); }, {{-20}}}, true},
+        {PanelAction::SettingRow, "pick up", Boxed(8), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoPick); }},
-        {73, "elites", Boxed(9), nullptr, false, u"",
+        {PanelAction::SettingRow, "elites", Boxed(9), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAttackTinhAnh); }},
-        {73, "chiefs", Boxed(10), nullptr, false, u"",
+        {PanelAction::SettingRow, "chiefs", Boxed(10), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAttackThuLinh); }},
-        {73, "auto login", Boxed(11), nullptr, false, u"",
+        {PanelAction::SettingRow, "auto login", Boxed(11), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoLogin); }},
-        {73, "no such setting", Boxed(12), nullptr},
-        {74, "flag row 0",
+        {PanelAction::SettingRow, "no such setting", Boxed(12), nullptr},
+        {PanelAction::FlagRow, "flag row 0",
          [](T& t) {
              t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0));
              t.panel->Show();
              return std::any(0);
          },
          {[] { Service::changePk(0, -1); }, {{-64, 0, -1}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {74, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(2); },
+        {PanelAction::FlagRow, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(2); },
          {[] { Service::changePk(1, 1); }, {{-64, 1, 1}}}},
-        {74, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(9); },
+        {PanelAction::FlagRow, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(9); },
          {[] { Service::changePk(1, 8); }, {{-64, 1, 8}}}},
-        {74, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(10); },
+        {PanelAction::FlagRow, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(10); },
          nullptr},
-        {75, "mini game", Boxed(54), {[] { Service::MiniGame(1, 54); }, {{-29, 1, 0, 0, 0, 54}}}},
-        {76, "hand the clan over", Boxed(51), {[] { Service::ClanAction(9, 51, nullptr); }, {{-44, 9, 0, 0, 0, 51}}}},
-        {77, "disciple skills",
+        {PanelAction::MiniGameRow, "mini game", Boxed(54), {[] { Service::MiniGame(1, 54); }, {{-29, 1, 0, 0, 0, 54}}}},
+        {PanelAction::ClanHandOver, "hand the clan over", Boxed(51), {[] { Service::ClanAction(9, 51, nullptr); }, {{-44, 9, 0, 0, 0, 51}}}},
+        {PanelAction::DiscipleSubTab, "disciple skills",
          [](T& t) {
              Player::disciple = MakePlayer(-1, u"Đệ tử");
-             t.panel->SetType(26);
+             t.panel->SetType(PanelType::Disciple);
              return std::any(1);
          },
-         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexTabDisciple, 1); EXPECT_EQ(t.panel->type, 26); }},
-        {77, "disciple status", Boxed(2), {[] { Service::DiscipleStatus(); }, {{-26, 7}}}, true},
-        {77, "no such disciple tab", Boxed(3), nullptr},
-        {78, "take off the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(7, 1); }, {{-88, 7, 1}}}, false, u"", PopUpClosed},
-        {79, "for the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(8, 1); }, {{-88, 8, 1}}}, false, u"", PopUpClosed},
-        {80, "receive", WithPopUp(AnItem(2)), {[] { Service::Reward(2); }, {{-24, 2}}}, true, u"", PopUpClosed},
-        {81, "reward cell", [](T& t) { t.panel->itemsReward = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
-         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 80); }},
-        {81, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {82, "revenge", Boxed(41), {[] { Service::EnemyActions(3, 41); }, {{-74, 3, 0, 0, 0, 41}}}},
-        {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return std::any(1); },
+         nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexTabDisciple, 1); EXPECT_EQ(t.panel->type, PanelType::Disciple); }},
+        {PanelAction::DiscipleSubTab, "disciple status", Boxed(2), {[] { Service::DiscipleStatus(); }, {{-26, 7}}}, true},
+        {PanelAction::DiscipleSubTab, "no such disciple tab", Boxed(3), nullptr},
+        {PanelAction::DiscipleUndress, "take off the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(7, 1); }, {{-88, 7, 1}}}, false, u"", PopUpClosed},
+        {PanelAction::DiscipleWear, "for the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(8, 1); }, {{-88, 8, 1}}}, false, u"", PopUpClosed},
+        {PanelAction::RewardReceive, "receive", WithPopUp(AnItem(2)), {[] { Service::Reward(2); }, {{-24, 2}}}, true, u"", PopUpClosed},
+        {PanelAction::RewardCell, "reward cell", [](T& t) { t.panel->itemsReward = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
+         [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::RewardReceive); }},
+        {PanelAction::RewardCell, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
+        {PanelAction::EnemyRevenge, "revenge", Boxed(41), {[] { Service::EnemyActions(3, 41); }, {{-74, 3, 0, 0, 0, 41}}}},
+        {PanelAction::GiftRow, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return std::any(1); },
          {[] { Service::MissionAction(2, 1); }, {{-23, 2, 1}}}, true},
-        {83, "gift past the list", Boxed(0), nullptr, false},
-        {84, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
-        {85, "walk to a player",
+        {PanelAction::GiftRow, "gift past the list", Boxed(0), nullptr, false},
+        {PanelAction::FriendAdd, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
+        {PanelAction::PlayerInMapRow, "walk to a player",
          [](T& t) {
              auto other = MakePlayer(55, u"Xa");
              other->x = 300;
@@ -937,14 +937,14 @@ std::vector<Case> Cases() {
              ASSERT_TRUE(Player::me->playerFocus);
              EXPECT_EQ(Player::me->playerFocus->id, 55);
          }},
-        {85, "walk to a player not on the map", [](T& t) { t.panel->Show(); return std::any(56); }, nullptr, false, u"",
+        {PanelAction::PlayerInMapRow, "walk to a player not on the map", [](T& t) { t.panel->Show(); return std::any(56); }, nullptr, false, u"",
          [](T& t) { EXPECT_TRUE(t.panel->isShow); EXPECT_FALSE(Player::me->currentMovePoint); }},
-        {86, "item targets flip", Boxed(0), nullptr},
-        {86, "enemy targets flip", Boxed(4), nullptr},
-        {87, "teleport", Boxed(40), {[] { Service::TeleportToPlayer(40); }, {{-19, 0, 0, 0, 40}}}},
-        {88, "for the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(9, 1); }, {{-88, 9, 1}}}, false, u"", PopUpClosed},
-        {89, "take off the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(10, 1); }, {{-88, 10, 1}}}, false, u"", PopUpClosed},
-        {90, "use many", WithPopUp(AnItem(1, 0, 5)), nullptr, false, u"", OpensInput(u"Số lượng sử dụng", kText, 10)},
+        {PanelAction::SettingFocusRow, "item targets flip", Boxed(0), nullptr},
+        {PanelAction::SettingFocusRow, "enemy targets flip", Boxed(4), nullptr},
+        {PanelAction::TeleportToFriend, "teleport", Boxed(40), {[] { Service::TeleportToPlayer(40); }, {{-19, 0, 0, 0, 40}}}},
+        {PanelAction::PetWear, "for the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(9, 1); }, {{-88, 9, 1}}}, false, u"", PopUpClosed},
+        {PanelAction::PetUndress, "take off the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(10, 1); }, {{-88, 10, 1}}}, false, u"", PopUpClosed},
+        {PanelAction::UseMany, "use many", WithPopUp(AnItem(1, 0, 5)), nullptr, false, u"", OpensInput(u"Số lượng sử dụng", kText, 10)},
         // ---- Ids outside the table. ----
         {0, "id 0", None, nullptr, false, u"", NothingOpens},
         {91, "id 91", None, nullptr, false, u"", NothingOpens},

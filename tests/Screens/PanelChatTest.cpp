@@ -61,7 +61,7 @@ protected:
         return player;
     }
     std::shared_ptr<CmdMessage> Row(const std::shared_ptr<Player>& sender, const std::u16string& text) {
-        return std::make_shared<CmdMessage>(panel.get(), 52, sender, text);
+        return std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, sender, text);
     }
     static int Hw() { return MyFont::text_white->GetHeight(); }
     static int Hg() { return MyFont::text_green->GetHeight(); }
@@ -214,7 +214,7 @@ TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
         {14, [this] { panel->cmdChatGlobals.clear(); }, u"Hiện không có tin nhắn nào"},
         {24, [this] { panel->cmdChatServers.clear(); }, u"Hiện không có thông báo nào"},
         {17, [] {}, u"Hiện không có tin nhắn nào"},
-        {17, [this] { panel->cmdChatPlayers = {std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(7, u"Gió"))}; },
+        {17, [this] { panel->cmdChatPlayers = {std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(7, u"Gió"))}; },
          u"Chọn để xem tin nhắn"},
     };
     for (const Case& c : cases) {
@@ -285,7 +285,7 @@ TEST_F(PanelChatTest, ANewRowGlidesAViewAtTheBottomAndLeavesAScrolledOneAlone) {
 // Opening a conversation adds the partner at the end of the strip and selects it; the strip's
 // buttons stand side by side, and its limit follows their count.
 TEST_F(PanelChatTest, OpeningAConversationAddsAndSelectsThePartner) {
-    for (int i = 0; i < 7; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(i + 1, u"Bạn")));
+    for (int i = 0; i < 7; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(i + 1, u"Bạn")));
     const auto bao = Someone(42, u"Bão");
     panel->OpenChat(bao);
     ASSERT_EQ(panel->cmdChatPlayers.size(), 8u);
@@ -310,7 +310,7 @@ TEST_F(PanelChatTest, OpeningAConversationAddsAndSelectsThePartner) {
 // With the strip full, opening a new conversation drops the first partner as the type is set:
 // the selection is taken afterwards, so it names the new partner.
 TEST_F(PanelChatTest, OpeningAConversationOnAFullStripSelectsTheNewPartner) {
-    for (int i = 0; i < 20; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(i + 1, u"Bạn")));
+    for (int i = 0; i < 20; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(i + 1, u"Bạn")));
     const auto bao = Someone(42, u"Bão");
     panel->OpenChat(bao);
     ASSERT_EQ(panel->cmdChatPlayers.size(), 20u);
@@ -321,9 +321,9 @@ TEST_F(PanelChatTest, OpeningAConversationOnAFullStripSelectsTheNewPartner) {
 
 // 21 partners with the fifth selected: the layout drops the first and the fifth stays shown.
 TEST_F(PanelChatTest, TheSelectionFollowsItsPartnerPastTheCap) {
-    for (int i = 0; i < 20; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(i + 1, u"Bạn")));
+    for (int i = 0; i < 20; ++i) panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(i + 1, u"Bạn")));
     panel->SetType(PanelType::ChatPlayer);
-    panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(21, u"Bạn")));
+    panel->cmdChatPlayers.push_back(std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(21, u"Bạn")));
     const auto fifth = panel->cmdChatPlayers[4];
     panel->indexSelect = 4;
     panel->SetTabChatPlayer();
@@ -331,7 +331,7 @@ TEST_F(PanelChatTest, TheSelectionFollowsItsPartnerPastTheCap) {
     EXPECT_EQ(panel->indexSelect, 3);
     EXPECT_EQ(panel->cmdChatPlayers[3], fifth);
     // The selected one dropped: nothing selected.
-    panel->cmdChatPlayers.insert(panel->cmdChatPlayers.begin(), std::make_shared<CmdPlayerMessage>(panel.get(), 53, Someone(90, u"X")));
+    panel->cmdChatPlayers.insert(panel->cmdChatPlayers.begin(), std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(90, u"X")));
     panel->indexSelect = 0;
     panel->SetTabChatPlayer();
     EXPECT_EQ(panel->indexSelect, -1);

@@ -131,7 +131,7 @@ std::vector<Command*> Raw(const std::vector<std::shared_ptr<Row>>& rows) {
 
 TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
     for (int i = 0; i < 3; ++i) {
-        auto row = std::make_shared<CmdFriend>(panel.get(), 33, i);
+        auto row = std::make_shared<CmdFriend>(panel.get(), PanelAction::FriendRow, i);
         row->player = Someone(i + 1, u"Bạn " + Utf8::Decode(std::to_string(i)));
         row->player->power = 1500000;
         row->isOnline = i == 0;

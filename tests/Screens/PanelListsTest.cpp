@@ -184,7 +184,7 @@ TEST_F(PanelListsTest, TheDailyTaskShowsItsCountAndNote) {
 std::vector<std::shared_ptr<CmdArea>> Areas(Panel& panel, int n) {
     std::vector<std::shared_ptr<CmdArea>> rows;
     for (int i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdArea>(&panel, 32, i);
+        auto row = std::make_shared<CmdArea>(&panel, PanelAction::AreaRow, i);
         row->areaId = i;
         row->numPlayer = 10 + i;
         row->maxPlayer = 20;
@@ -273,7 +273,7 @@ TEST_F(PanelListsTest, AnAreaRowShowsItsSquareAndCounts) {
 
 TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
     for (int i = 0; i < 2; ++i) {
-        auto row = std::make_shared<CmdTop>(panel.get(), 38, i);
+        auto row = std::make_shared<CmdTop>(panel.get(), PanelAction::TopRow, i);
         row->topId = i;
         row->player = Person(i == 0 ? u"Mây" : u"Gió", i == 0 ? 1 : 9);
         row->isOnline = i == 0;
@@ -300,7 +300,7 @@ TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
 
 TEST_F(PanelListsTest, TheDestinationMarkedAsThePreviousPlaceSaysSo) {
     for (int i = 0; i < 3; ++i) {
-        auto row = std::make_shared<CmdMap>(panel.get(), 39, i);
+        auto row = std::make_shared<CmdMap>(panel.get(), PanelAction::MapSpaceshipRow, i);
         row->index = i;
         row->mapTemplate = std::make_shared<MapTemplate>();
         row->mapTemplate->name = u"Bản " + Utils::NumberToString(i);
@@ -322,7 +322,7 @@ TEST_F(PanelListsTest, TheDestinationMarkedAsThePreviousPlaceSaysSo) {
 
 TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
     for (int i = 0; i < 2; ++i) {
-        auto row = std::make_shared<CmdAchievement>(panel.get(), 40, i);
+        auto row = std::make_shared<CmdAchievement>(panel.get(), PanelAction::AchievementRow, i);
         row->index = i + 1;
         row->name = u"Tập sự";
         row->description = u"Đánh quái";
@@ -375,7 +375,7 @@ TEST_F(PanelListsTest, NotificationsWrapAndFollowEachOther) {
 }
 
 TEST_F(PanelListsTest, MiniGameHostsAreNumberedFromOne) {
-    auto row = std::make_shared<CmdPlayerMiniGame>(panel.get(), 75, 500);
+    auto row = std::make_shared<CmdPlayerMiniGame>(panel.get(), PanelAction::MiniGameRow, 500);
     row->id = 0;
     row->player = Person(u"Chủ", 0);
     row->isOnline = true;
@@ -395,7 +395,7 @@ TEST_F(PanelListsTest, MiniGameHostsAreNumberedFromOne) {
 
 TEST_F(PanelListsTest, GiftButtonsAreLabelledByTheirType) {
     for (int type : {0, 1, 2}) {
-        auto row = std::make_shared<CmdGift>(panel.get(), 83, type);
+        auto row = std::make_shared<CmdGift>(panel.get(), PanelAction::GiftRow, type);
         row->index = type + 1;
         row->name = u"Quà";
         row->type = type;

@@ -86,9 +86,10 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
     auto server = std::make_shared<Player>();
     server->name = CmdMessage::kServerName;
     panel->cmdChatGlobals = {
-        std::make_shared<CmdMessage>(panel.get(), 52, other, u"Có ai đi săn rồng ở đảo phía đông không? Mang theo hạt sen nhé!"),
-        std::make_shared<CmdMessage>(panel.get(), 52, server, u"Máy chủ bảo trì lúc 12 giờ"),
-        std::make_shared<CmdMessage>(panel.get(), 52, Player::me, u"Tôi đi cùng!")};
+        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, other,
+                                     u"Có ai đi săn rồng ở đảo phía đông không? Mang theo hạt sen nhé!"),
+        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, server, u"Máy chủ bảo trì lúc 12 giờ"),
+        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, Player::me, u"Tôi đi cùng!")};
     panel->SetType(PanelType::ChatGlobal);
     panel->Show();
     MyGraphics canvas;

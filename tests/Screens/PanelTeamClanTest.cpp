@@ -125,13 +125,13 @@ TEST_F(PanelTeamClanTest, AFoundTeamsFirstLineIsGreenWhileItsPlayerIsOnline) {
     Player::me->team = nullptr;
     panel->SetType(TabPanel::tabTeam->type);
     for (bool online : {false, true}) {
-        auto row = std::make_shared<CmdTeam>(panel.get(), 41, 0);
+        auto row = std::make_shared<CmdTeam>(panel.get(), PanelAction::TeamRow, 0);
         row->player = std::make_shared<Player>();
         row->player->gender = 3;
         row->name = u"Tổ đội Gió";
         row->description = u"Thành viên: 2/6";
         row->isOnline = online;
-        panel->teams = {row, std::make_shared<CmdTeam>(panel.get(), 41, 1)};
+        panel->teams = {row, std::make_shared<CmdTeam>(panel.get(), PanelAction::TeamRow, 1)};
         Paint();
         const auto* first = TextOf(u"Tổ đội Gió (lv0)");
         ASSERT_NE(first, nullptr);
@@ -214,7 +214,7 @@ TEST_F(PanelTeamClanTest, MemberRowsListTheRoleLevelPowerAndMerit) {
         {2, true, u"A - Lv0: " + Utils::FormatNumber(2000) + u" sm"},
     };
     for (const Member& m : members) {
-        auto row = std::make_shared<CmdClanMember>(panel.get(), 68, 0);
+        auto row = std::make_shared<CmdClanMember>(panel.get(), PanelAction::ClanMemberRow, 0);
         row->roleId = m.role;
         row->isOnline = m.online;
         row->name = u"A";

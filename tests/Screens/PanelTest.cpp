@@ -170,14 +170,14 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
         Strip strip;
     };
     const std::vector<Case> cases = {
-        {"own character with a disciple", 0, [](Panel&) { Player::disciple = std::make_shared<Player>(); },
-         {{0, u"Trang bị"}, {1, u"Kỹ năng"}, {26, u"Đệ tử"}, {31, u"Thú nuôi"}}},
-        {"shop with two pages", 3,
+        {"own character with a disciple", PanelType::Inventory, [](Panel&) { Player::disciple = std::make_shared<Player>(); },
+         {{PanelType::Inventory, u"Trang bị"}, {PanelType::Skill, u"Kỹ năng"}, {PanelType::Disciple, u"Đệ tử"}, {PanelType::Pet, u"Thú nuôi"}}},
+        {"shop with two pages", PanelType::Shop,
          [](Panel& p) { p.itemsShop = {{u"Áo", {}}, {u"Quần", {}}}; },
-         {{3, u"Áo"}, {3, u"Quần"}, {0, u"Trang bị"}}},
-        {"viewed player with a disciple", 21,
+         {{PanelType::Shop, u"Áo"}, {PanelType::Shop, u"Quần"}, {PanelType::Inventory, u"Trang bị"}}},
+        {"viewed player with a disciple", PanelType::ViewPlayer,
          [](Panel& p) { p.viewers = {std::make_shared<Player>(), std::make_shared<Player>()}; },
-         {{21, u"Thông tin"}, {21, u"Đệ tử"}, {31, u"Thú nuôi"}}},
+         {{PanelType::ViewPlayer, u"Thông tin"}, {PanelType::ViewPlayer, u"Đệ tử"}, {PanelType::Pet, u"Thú nuôi"}}},
     };
     for (const Case& c : cases) {
         Panel fresh(ScreenManager::instance);
@@ -279,9 +279,9 @@ TEST_F(PanelTest, ClosingHidesTheOverlaysAndCancelsAnUnacceptedTradeOnce) {
         int cancels;
     };
     const std::vector<Case> cases = {
-        {"trade, not accepted, closed three times", 18, false, 3, 1},
-        {"trade accepted", 18, true, 2, 0},
-        {"bag", 0, false, 2, 0},
+        {"trade, not accepted, closed three times", PanelType::Trade, false, 3, 1},
+        {"trade accepted", PanelType::Trade, true, 2, 0},
+        {"bag", PanelType::Inventory, false, 2, 0},
     };
     for (const Case& c : cases) {
         Service::session = session = std::make_shared<Session>(nullptr);
@@ -642,96 +642,96 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
     };
     const std::vector<Case> cases = {
         {0, "bag sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdBox); }, Screen},
-        {0, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
-        {0, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
-        {1, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
-        {1, "potential",
+        {PanelType::Inventory, "bag cell", [&](Panel& p) { return add(p.items, cell()); }, List},
+        {PanelType::Inventory, "equipment cell", [&](Panel& p) { return p.itemsBody[3] = cell(), std::shared_ptr<Command>(p.itemsBody[3]); }, Screen},
+        {PanelType::Skill, "skill", [&](Panel& p) { return add(p.skills, slot()); }, SkillRow},
+        {PanelType::Skill, "potential",
          [](Panel& p) {
              // The laid-out buttons would cover the test's point: only the target stays on screen.
              for (const auto& button : p.cmdPotentials) button->x = button->y = -1000;
              return p.cmdPotentials[2];
          },
          Screen},
-        {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
-        {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
-        {2, "item cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemUpgrade); }, Screen},
-        {2, "next-level cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemNextUpgrade); }, Screen},
-        {2, "no item cell in mode 2",
+        {PanelType::Upgrade, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
+        {PanelType::Upgrade, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
+        {PanelType::Upgrade, "item cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemUpgrade); }, Screen},
+        {PanelType::Upgrade, "next-level cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemNextUpgrade); }, Screen},
+        {PanelType::Upgrade, "no item cell in mode 2",
          [](Panel& p) {
              p.typeUpgrade = 2;
              return std::shared_ptr<Command>(p.itemUpgrade);
          },
          None},
-        {2, "no next-level cell in mode 1",
+        {PanelType::Upgrade, "no next-level cell in mode 1",
          [](Panel& p) {
              p.typeUpgrade = 1;
              return std::shared_ptr<Command>(p.itemNextUpgrade);
          },
          None},
-        {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
-        {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
-        {6, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
-        {7, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
-        {7, "friend", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, List},
-        {8, "enemy", [&](Panel& p) { return add(p.enemys, std::make_shared<CmdFriend>()); }, List},
-        {9, "ranking", [&](Panel& p) { return add(p.tops, ListRow<CmdTop>()); }, List},
-        {10, "destination", [&](Panel& p) { return add(p.mapsSpaceship, ListRow<CmdMap>()); }, List},
-        {11, "achievement", [&](Panel& p) { return add(p.achievements, ListRow<CmdAchievement>()); }, List},
-        {12, "nothing on notifications", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, None},
-        {13, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
-        {13, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
-        {13, "own team's member",
+        {PanelType::Shop, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
+        {PanelType::Task, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
+        {PanelType::Area, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
+        {PanelType::Friend, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
+        {PanelType::Friend, "friend", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, List},
+        {PanelType::Enemy, "enemy", [&](Panel& p) { return add(p.enemys, std::make_shared<CmdFriend>()); }, List},
+        {PanelType::Top, "ranking", [&](Panel& p) { return add(p.tops, ListRow<CmdTop>()); }, List},
+        {PanelType::MapSpaceship, "destination", [&](Panel& p) { return add(p.mapsSpaceship, ListRow<CmdMap>()); }, List},
+        {PanelType::Achievement, "achievement", [&](Panel& p) { return add(p.achievements, ListRow<CmdAchievement>()); }, List},
+        {PanelType::Notification, "nothing on notifications", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, None},
+        {PanelType::Team, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
+        {PanelType::Team, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
+        {PanelType::Team, "own team's member",
          [&](Panel&) {
              Player::me->team = std::make_shared<Team>();
              return add(Player::me->team->members, std::make_shared<CmdTeamMember>());
          },
          List},
-        {14, "world chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, List},
-        {15, "clan chat", [&](Panel& p) { return add(p.cmdChatClans, message()); }, List},
-        {16, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
-        {16, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
-        {17, "partner", [&](Panel& p) {
+        {PanelType::ChatGlobal, "world chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, List},
+        {PanelType::ChatClan, "clan chat", [&](Panel& p) { return add(p.cmdChatClans, message()); }, List},
+        {PanelType::ChatTeam, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
+        {PanelType::ChatTeam, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
+        {PanelType::ChatPlayer, "partner", [&](Panel& p) {
              auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
              return std::shared_ptr<Command>(chat);
          }, Strip},
-        {17, "private message", [&](Panel& p) {
+        {PanelType::ChatPlayer, "private message", [&](Panel& p) {
              auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
              p.indexSelect = 0;
              return add(chat->messages, message());
          }, List},
-        {18, "own offer", [&](Panel& p) { return add(p.itemsTrade, item()); }, List},
-        {18, "partner's offer", [&](Panel& p) { p.isPlayerLock = true; return add(p.itemsPlayerTrade, item()); },
+        {PanelType::Trade, "own offer", [&](Panel& p) { return add(p.itemsTrade, item()); }, List},
+        {PanelType::Trade, "partner's offer", [&](Panel& p) { p.isPlayerLock = true; return add(p.itemsPlayerTrade, item()); },
          InfoList},
-        {18, "no partner's offer before the partner locks", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); },
+        {PanelType::Trade, "no partner's offer before the partner locks", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); },
          None},
-        {18, "coin button", [](Panel& p) { return p.cmdAddCoin; }, Screen},
-        {19, "clan button", [&](Panel& p) { return add(p.cmdClans, mini()); }, Screen},
-        {20, "clan member",
+        {PanelType::Trade, "coin button", [](Panel& p) { return p.cmdAddCoin; }, Screen},
+        {PanelType::ClanInfo, "clan button", [&](Panel& p) { return add(p.cmdClans, mini()); }, Screen},
+        {PanelType::ClanMember, "clan member",
          [&](Panel&) {
              Player::me->clan = std::make_shared<Clan>();
              return add(Player::me->clan->members, std::make_shared<CmdClanMember>());
          },
          List},
-        {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
-        {22, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
-        {23, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, List},
-        {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
-        {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
-        {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
-        {26, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
-        {26, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
-        {26, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
-        {27, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
-        {28, "gift", [&](Panel& p) { return add(p.gifts, ListRow<CmdGift>()); }, List},
-        {29, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
-        {30, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
-        {31, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
+        {PanelType::ViewPlayer, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
+        {PanelType::Setting, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
+        {PanelType::Flag, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, List},
+        {PanelType::ChatServer, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
+        {PanelType::MiniGame, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
+        {PanelType::Disciple, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
+        {PanelType::Disciple, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
+        {PanelType::Disciple, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
+        {PanelType::Disciple, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
+        {PanelType::Reward, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
+        {PanelType::Gift, "gift", [&](Panel& p) { return add(p.gifts, ListRow<CmdGift>()); }, List},
+        {PanelType::PlayerInMap, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
+        {PanelType::SettingFocus, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
+        {PanelType::Pet, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
     };
     for (const Case& c : cases) {
         Player::me = std::make_shared<Player>();
-        Player::disciple = c.type == 26 ? std::make_shared<Player>() : nullptr;
+        Player::disciple = c.type == PanelType::Disciple ? std::make_shared<Player>() : nullptr;
         Panel fresh(ScreenManager::instance);
         ScreenManager::instance->panel = std::shared_ptr<Panel>(&fresh, [](Panel*) {});
         fresh.itemsShop = {{u"page", {}}};
@@ -790,7 +790,7 @@ TEST_F(PanelTest, OnTheBagACellTakesOnlyAPressThatBeganInsideTheGrid) {
 }
 
 TEST_F(PanelTest, OnAChatTabAPressNoRowTookFocusesTheChatInput) {
-    for (int type : {14, 15, 16, 17}) {
+    for (int type : {PanelType::ChatGlobal, PanelType::ChatClan, PanelType::ChatTeam, PanelType::ChatPlayer}) {
         panel->SetType(type);
         panel->Show();
         panel->textChat->x = 10;
@@ -966,10 +966,10 @@ TEST_F(PanelTest, UnreadTabsBlinkByTheirTypeWithTheGameTick) {
         int litTab;  // index of the blinking tab in the strip
     };
     const std::vector<Case> cases = {
-        {13, [](Panel& p) { p.isNewMessageTeam = true; }, 1},  // the team panel's "Tin nhắn" (16)
-        {19, [](Panel& p) { p.isNewMessageClan = true; }, 2},  // the clan panel's "Tin nhắn" (15)
-        {14, [](Panel& p) { p.isNewMessageTeam = true; }, 1},
-        {14,
+        {13, [](Panel& p) { p.isNewMessageTeam = true; }, 1},  // the team panel's "Tin nhắn" (team chat)
+        {PanelType::ClanInfo, [](Panel& p) { p.isNewMessageClan = true; }, 2},  // the clan panel's "Tin nhắn" (clan chat)
+        {PanelType::ChatGlobal, [](Panel& p) { p.isNewMessageTeam = true; }, 1},
+        {PanelType::ChatGlobal,
          [](Panel& p) {
              auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              chat->isNew = true;
