@@ -128,9 +128,6 @@ public:
         Store(bytes);
     }
 
-    // Empty with version -1, nothing saved.
-    void Clear() { Install(-1, Contents()); }
-
 private:
     // Swaps the table in under the lock; the old one is let go after it.
     void Install(int newVersion, Contents fresh) {
