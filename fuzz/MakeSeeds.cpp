@@ -15,9 +15,9 @@
 #include "Records.h"
 #include "TableFixtures.h"
 #include "WireBuilder.h"
-#include "Games/GameCanvas.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
+#include "Models/LevelManager.h"
 #include "Networks/MessageFrame.h"
 #include "Networks/SessionKey.h"
 
@@ -207,7 +207,7 @@ void TableSeeds(int index, int version, const std::string& seed, const std::stri
 
 void DataTableSeeds() {
     TableSeeds(6, 3, "three-levels", "", 3);
-    GameCanvas::SetLevels(3, {});
+    LevelManager::instance().SetLevels(3, {});
     Seed("level", "empty", Stored("level"));
     TableSeeds(3, 4, "two-sets-two-kinds", "effects", 4);
     TableSeeds(5, 9, "two-medals", "medals", 2);

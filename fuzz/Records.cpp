@@ -5,9 +5,9 @@
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
 #include "FuzzSupport.h"
-#include "Games/GameCanvas.h"
 #include "IOs/Rms.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
 
 namespace fuzz {
@@ -28,13 +28,9 @@ TableRecord Managed(const char* record, Load load, Save save, Version version, S
 
 std::vector<TableRecord> MakeRecords() {
     std::vector<TableRecord> records;
-    records.push_back({"level",
-                       [] {
-                           GameCanvas::ResetForTests();
-                           GameCanvas::LoadLevel();
-                       },
-                       [] { GameCanvas::SaveLevel(); }, [] { return GameCanvas::VersionLevel(); },
-                       [] { return GameCanvas::Levels().size(); }});
+    records.push_back(Managed<LevelManager>(
+        "level", [](auto& o) { o.LoadLevel(); }, [](auto& o) { o.SaveLevel(); },
+        [](auto& o) { return o.VersionLevel(); }, [](auto& o) { return o.Levels().size(); }));
     records.push_back(Managed<EffectManager>(
         "effect", [](auto& o) { o.LoadEffect(); }, [](auto& o) { o.SaveEffect(); },
         [](auto& o) { return o.VersionEffect(); },

@@ -6,12 +6,14 @@
 // - Replace: a server body (version byte, then the entries) is read whole into a fresh table; only
 //   then are the version and the contents installed together and saved. A body that fails throws
 //   and leaves the old table and version in place, unsaved.
-// The owner's lock guards the version and the contents. The lifecycle calls take it themselves,
-// only to swap a table in or to write the current one out: reading a record or a body and the
-// record store's save run without it, so that the main thread's lookups never wait for a disk or
-// a long body. Lookups (Version, Get, Find, Require, WriteRecord) are made under the owner's lock.
+// The owner's lock guards the version and the contents; one lock may guard several tables of one
+// owner. Every call here takes it itself, and only for as long as it reads the table or swaps one
+// in: reading a record or a body and the record store's save run without it, so that the main
+// thread's lookups never wait for a disk or a long body. What leaves the table is a copy or a
+// shared entry, never a reference into it (Get alone, for a walk under the owner's lock).
 // One table's lifecycle calls come from one thread at a time (start-up, then the data-table
 // thread), so its saves land in the order of its swaps.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,13 +44,40 @@ public:
           version(initialVersion) {}
 
     const std::string& Record() const { return record; }
-    int Version() const { return version; }
+    // The version (-1: no valid table).
+    int Version() const {
+        std::lock_guard guard(lock);
+        return version;
+    }
+    // A copy of the contents.
+    Contents Copy() const {
+        std::lock_guard guard(lock);
+        return contents;
+    }
+    // The contents themselves, for a walk made while the caller holds the owner's lock.
     const Contents& Get() const { return contents; }
 
     // The entry of that id, or null (tables of one kind of entry).
-    auto Find(int id) const { return contents.Find(id); }
+    auto Find(int id) const {
+        std::lock_guard guard(lock);
+        return contents.Find(id);
+    }
     // The entry of that id; std::out_of_range naming what when there is none.
-    auto Require(int id, const char* what) const { return contents.Require(id, what); }
+    auto Require(int id, const char* what) const {
+        std::lock_guard guard(lock);
+        return contents.Require(id, what);
+    }
+    // The same in one part of a table of several kinds of entry.
+    template <class Part>
+    auto Find(Part Contents::*part, int id) const {
+        std::lock_guard guard(lock);
+        return (contents.*part).Find(id);
+    }
+    template <class Part>
+    auto Require(Part Contents::*part, int id, const char* what) const {
+        std::lock_guard guard(lock);
+        return (contents.*part).Require(id, what);
+    }
 
     void Load() {
         int loadedVersion = -1;
@@ -73,7 +102,14 @@ public:
         Store(bytes);
     }
     // The record's bytes: the version, then the entries.
-    void WriteRecord(MyWriter& writer) const { WriteRecord(writer, version, contents); }
+    std::vector<int8_t> RecordBytes() const {
+        MyWriter writer;
+        {
+            std::lock_guard guard(lock);
+            WriteRecord(writer, version, contents);
+        }
+        return writer.GetData();
+    }
 
     // A server body in the record's layout.
     void Replace(MyReader& body) { Replace(body, readRecord); }
@@ -91,9 +127,6 @@ public:
         Install(newVersion, std::move(fresh));
         Store(bytes);
     }
-
-    // Empty with version -1, nothing saved.
-    void Clear() { Install(-1, Contents()); }
 
 private:
     // Swaps the table in under the lock; the old one is let go after it.

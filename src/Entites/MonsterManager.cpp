@@ -40,10 +40,6 @@ void WriteMonsterTables(MyWriter& writer, const MonsterManager::Tables& tables) 
 
 MonsterManager::MonsterManager() : templates(lock, RECORD_NAME, ReadMonsterTables, WriteMonsterTables) {}
 
-void MonsterManager::Init() {
-    templates.Load();
-}
-
 MonsterManager::Tables MonsterManager::ReadMonsterTables(MyReader& reader) {
     Tables tables;
     for (int i = TableRecord::ReadCount(reader, false, 20); i > 0; --i) {
@@ -75,45 +71,6 @@ MonsterManager::Tables MonsterManager::ReadMonsterTables(MyReader& reader) {
         tables.monsterTemplates.AddUnique(t->id, t, "monster");
     }
     return tables;
-}
-
-void MonsterManager::ReplaceMonsterTemplates(MyReader& body) {
-    templates.Replace(body);
-}
-
-void MonsterManager::SetMonsterTemplates(int version, Tables tables) {
-    templates.Set(version, std::move(tables));
-}
-
-void MonsterManager::SaveMonsterTemplate() {
-    templates.Save();
-}
-
-std::vector<int8_t> MonsterManager::WriteMonsterTemplate() {
-    std::lock_guard guard(lock);
-    MyWriter writer;
-    templates.WriteRecord(writer);
-    return writer.GetData();
-}
-
-int MonsterManager::VersionMonster() {
-    std::lock_guard guard(lock);
-    return templates.Version();
-}
-
-MonsterManager::Tables MonsterManager::MonsterTables() {
-    std::lock_guard guard(lock);
-    return templates.Get();
-}
-
-std::shared_ptr<MonsterTemplate> MonsterManager::FindMonsterTemplate(int id) {
-    std::lock_guard guard(lock);
-    return templates.Get().monsterTemplates.Find(id);
-}
-
-std::shared_ptr<MonsterTemplate> MonsterManager::GetMonsterTemplate(int id) {
-    std::lock_guard guard(lock);
-    return templates.Get().monsterTemplates.Require(id, "monster template");
 }
 
 void MonsterManager::RemoveDart(const MonsterDart* dart) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Commons/CachedTable.h"
@@ -35,25 +36,29 @@ public:
 
     // Start-up: the templates from the record; a missing or damaged record leaves them empty with
     // version -1.
-    void Init();
+    void Init() { templates.Load(); }
     // The projectiles, then the monsters, as the record and the server's message hold them after
     // the version byte. Throws on damaged data (a monster naming a projectile not there included).
     static Tables ReadMonsterTables(MyReader& reader);
     // A table sent by the server, from its version byte: read whole, then installed and saved; a
     // body that fails throws and leaves the old tables and version.
-    void ReplaceMonsterTemplates(MyReader& body);
+    void ReplaceMonsterTemplates(MyReader& body) { templates.Replace(body); }
     // A table received whole: the version and both tables are replaced and saved.
-    void SetMonsterTemplates(int version, Tables tables);
-    void SaveMonsterTemplate();
+    void SetMonsterTemplates(int version, Tables tables) { templates.Set(version, std::move(tables)); }
+    void SaveMonsterTemplate() { templates.Save(); }
     // The record's bytes (version and both tables).
-    std::vector<int8_t> WriteMonsterTemplate();
+    std::vector<int8_t> WriteMonsterTemplate() const { return templates.RecordBytes(); }
 
-    // Under the lock: the version (-1: no valid table) and a copy of both tables.
-    int VersionMonster();
-    Tables MonsterTables();
+    // The version (-1: no valid table) and a copy of both tables.
+    int VersionMonster() const { return templates.Version(); }
+    Tables MonsterTables() const { return templates.Copy(); }
     // The template of that id; throws std::out_of_range when the table has none.
-    std::shared_ptr<MonsterTemplate> GetMonsterTemplate(int id);
-    std::shared_ptr<MonsterTemplate> FindMonsterTemplate(int id);
+    std::shared_ptr<MonsterTemplate> GetMonsterTemplate(int id) const {
+        return templates.Require(&Tables::monsterTemplates, id, "monster template");
+    }
+    std::shared_ptr<MonsterTemplate> FindMonsterTemplate(int id) const {
+        return templates.Find(&Tables::monsterTemplates, id);
+    }
     // Removes one live projectile (by identity); nothing when it is not in the list.
     void RemoveDart(const MonsterDart* dart);
 

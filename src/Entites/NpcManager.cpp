@@ -28,10 +28,6 @@ void WriteNpcTemplates(MyWriter& writer, const OrderedTable<NpcTemplate>& table)
 // Before the first load the table counts as version 1.
 NpcManager::NpcManager() : npcTemplates(lock, NPC_TEMPLATE_RECORD, ReadNpcTemplates, WriteNpcTemplates, 1) {}
 
-void NpcManager::Init() {
-    npcTemplates.Load();
-}
-
 OrderedTable<NpcTemplate> NpcManager::ReadNpcTemplates(MyReader& reader) {
     OrderedTable<NpcTemplate> table;
     const int count = TableRecord::ReadCount(reader, true, kMinNpcTemplateBytes);
@@ -50,36 +46,4 @@ OrderedTable<NpcTemplate> NpcManager::ReadNpcTemplates(MyReader& reader) {
         table.AddUnique(entry->id, entry, "NPC template");
     }
     return table;
-}
-
-void NpcManager::SaveNpcTemplate() {
-    npcTemplates.Save();
-}
-
-void NpcManager::ReplaceNpcTemplates(MyReader& body) {
-    npcTemplates.Replace(body);
-}
-
-void NpcManager::SetNpcTemplates(int version, OrderedTable<NpcTemplate> table) {
-    npcTemplates.Set(version, std::move(table));
-}
-
-int NpcManager::VersionNpcTemplate() {
-    std::lock_guard guard(lock);
-    return npcTemplates.Version();
-}
-
-OrderedTable<NpcTemplate> NpcManager::NpcTemplates() {
-    std::lock_guard guard(lock);
-    return npcTemplates.Get();
-}
-
-std::shared_ptr<NpcTemplate> NpcManager::FindNpcTemplate(int id) {
-    std::lock_guard guard(lock);
-    return npcTemplates.Find(id);
-}
-
-std::shared_ptr<NpcTemplate> NpcManager::GetNpcTemplate(int id) {
-    std::lock_guard guard(lock);
-    return npcTemplates.Require(id, "NPC template");
 }

@@ -10,9 +10,9 @@
 #include "Engine/Log.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "Items/Item.h"
 #include "Models/Level.h"
+#include "Models/LevelManager.h"
 #include "Models/MovePoint.h"
 #include "Models/Waypoint.h"
 #include "Screens/Panel.h"
@@ -173,7 +173,7 @@ void Player::ShowActionPose(int key) {
 namespace {
 // The level table's thresholds, read under its lock.
 std::vector<int64_t> LevelThresholds() {
-    return Level::Thresholds(GameCanvas::Levels());
+    return Level::Thresholds(LevelManager::instance().Levels());
 }
 }  // namespace
 

@@ -193,110 +193,6 @@ OrderedTable<Bag> FrameManager::ReadBags(MyReader& reader, bool wideCount) {
     return table;
 }
 
-void FrameManager::LoadMedal() {
-    medals.Load();
-}
-
-void FrameManager::SaveMedal() {
-    medals.Save();
-}
-
-void FrameManager::ReplaceMedals(MyReader& body) {
-    medals.Replace(body, [](MyReader& r) { return ReadMedals(r, false); });
-}
-
-void FrameManager::SetMedals(int version, OrderedTable<Medal> table) {
-    medals.Set(version, std::move(table));
-}
-
-int FrameManager::VersionMedal() {
-    std::lock_guard guard(lock);
-    return medals.Version();
-}
-
-OrderedTable<Medal> FrameManager::Medals() {
-    std::lock_guard guard(lock);
-    return medals.Get();
-}
-
-void FrameManager::LoadMount() {
-    mounts.Load();
-}
-
-void FrameManager::SaveMount() {
-    mounts.Save();
-}
-
-void FrameManager::ReplaceMounts(MyReader& body) {
-    mounts.Replace(body, [](MyReader& r) { return ReadMounts(r, false); });
-}
-
-void FrameManager::SetMounts(int version, OrderedTable<MountTemplate> table) {
-    mounts.Set(version, std::move(table));
-}
-
-int FrameManager::VersionMount() {
-    std::lock_guard guard(lock);
-    return mounts.Version();
-}
-
-OrderedTable<MountTemplate> FrameManager::Mounts() {
-    std::lock_guard guard(lock);
-    return mounts.Get();
-}
-
-void FrameManager::LoadFrame() {
-    frames.Load();
-}
-
-void FrameManager::SaveFrame() {
-    frames.Save();
-}
-
-void FrameManager::ReplaceFrames(MyReader& body) {
-    frames.Replace(body);
-}
-
-void FrameManager::SetFrames(int version, OrderedTable<FrameTemplate> table) {
-    frames.Set(version, std::move(table));
-}
-
-int FrameManager::VersionFrame() {
-    std::lock_guard guard(lock);
-    return frames.Version();
-}
-
-OrderedTable<FrameTemplate> FrameManager::Frames() {
-    std::lock_guard guard(lock);
-    return frames.Get();
-}
-
-void FrameManager::LoadBag() {
-    bags.Load();
-}
-
-void FrameManager::SaveBag() {
-    bags.Save();
-}
-
-void FrameManager::ReplaceBags(MyReader& body) {
-    bags.Replace(body, [](MyReader& r) { return ReadBags(r, false); });
-}
-
-void FrameManager::SetBags(int version, OrderedTable<Bag> table) {
-    bags.Set(version, std::move(table));
-}
-
-int FrameManager::VersionBag() {
-    std::lock_guard guard(lock);
-    return bags.Version();
-}
-
-OrderedTable<Bag> FrameManager::Bags() {
-    std::lock_guard guard(lock);
-    return bags.Get();
-}
-
 void FrameManager::Update() {
     const int64_t now = Utils::CurrentTimeMillis();
     std::lock_guard<std::recursive_mutex> guard(lock);
@@ -306,7 +202,6 @@ void FrameManager::Update() {
 }
 
 std::shared_ptr<Frame> FrameManager::GetFrame(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
     auto found = frames.Find(id);
     if (!found) return nullptr;
     auto frame = std::make_shared<Frame>();
@@ -316,22 +211,11 @@ std::shared_ptr<Frame> FrameManager::GetFrame(int id) {
 }
 
 std::shared_ptr<Mount> FrameManager::GetMount(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
     auto found = mounts.Find(id);
     if (!found) return nullptr;
     auto mount = std::make_shared<Mount>();
     mount->template_ = std::move(found);
     return mount;
-}
-
-std::shared_ptr<Bag> FrameManager::GetBag(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    return bags.Get().Find(id);
-}
-
-std::shared_ptr<Medal> FrameManager::GetMedal(int id) {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    return medals.Get().Find(id);
 }
 
 std::vector<int> FrameManager::GetEffectPowers(int key) const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Commons/CachedTable.h"
@@ -28,15 +29,15 @@ public:
     // Start-up: the four records in the order medal, mount, frame, bag.
     void Init();
     // Each reads its record; any failure empties the table and sets its version to -1.
-    void LoadMedal();
-    void LoadMount();
-    void LoadFrame();
-    void LoadBag();
+    void LoadMedal() { medals.Load(); }
+    void LoadMount() { mounts.Load(); }
+    void LoadFrame() { frames.Load(); }
+    void LoadBag() { bags.Load(); }
     // Each writes its table, in insertion order, under its record name.
-    void SaveMedal();
-    void SaveMount();
-    void SaveFrame();
-    void SaveBag();
+    void SaveMedal() { medals.Save(); }
+    void SaveMount() { mounts.Save(); }
+    void SaveFrame() { frames.Save(); }
+    void SaveBag() { bags.Save(); }
 
     // The entries of one table as a record or a server message holds them. wideCount: the count is
     // 16-bit (records) rather than 8-bit (the server's medal, mount and bag messages); frame counts
@@ -47,25 +48,31 @@ public:
     static OrderedTable<Bag> ReadBags(MyReader& reader, bool wideCount);
     // A table sent by the server, from its version byte, in the message's layout: read whole, then
     // installed and saved; a body that fails throws and leaves the old table and version.
-    void ReplaceMedals(MyReader& body);
-    void ReplaceMounts(MyReader& body);
-    void ReplaceFrames(MyReader& body);
-    void ReplaceBags(MyReader& body);
+    void ReplaceMedals(MyReader& body) {
+        medals.Replace(body, [](MyReader& r) { return ReadMedals(r, false); });
+    }
+    void ReplaceMounts(MyReader& body) {
+        mounts.Replace(body, [](MyReader& r) { return ReadMounts(r, false); });
+    }
+    void ReplaceFrames(MyReader& body) { frames.Replace(body); }
+    void ReplaceBags(MyReader& body) {
+        bags.Replace(body, [](MyReader& r) { return ReadBags(r, false); });
+    }
     // A table received whole: its version and entries replace the current ones and are saved.
-    void SetMedals(int version, OrderedTable<Medal> table);
-    void SetMounts(int version, OrderedTable<MountTemplate> table);
-    void SetFrames(int version, OrderedTable<FrameTemplate> table);
-    void SetBags(int version, OrderedTable<Bag> table);
+    void SetMedals(int version, OrderedTable<Medal> table) { medals.Set(version, std::move(table)); }
+    void SetMounts(int version, OrderedTable<MountTemplate> table) { mounts.Set(version, std::move(table)); }
+    void SetFrames(int version, OrderedTable<FrameTemplate> table) { frames.Set(version, std::move(table)); }
+    void SetBags(int version, OrderedTable<Bag> table) { bags.Set(version, std::move(table)); }
 
-    // Under the lock: the versions (-1: no valid table) and copies of the tables.
-    int VersionMedal();
-    int VersionMount();
-    int VersionFrame();
-    int VersionBag();
-    OrderedTable<Medal> Medals();
-    OrderedTable<MountTemplate> Mounts();
-    OrderedTable<FrameTemplate> Frames();
-    OrderedTable<Bag> Bags();
+    // The versions (-1: no valid table) and copies of the tables.
+    int VersionMedal() const { return medals.Version(); }
+    int VersionMount() const { return mounts.Version(); }
+    int VersionFrame() const { return frames.Version(); }
+    int VersionBag() const { return bags.Version(); }
+    OrderedTable<Medal> Medals() const { return medals.Copy(); }
+    OrderedTable<MountTemplate> Mounts() const { return mounts.Copy(); }
+    OrderedTable<FrameTemplate> Frames() const { return frames.Copy(); }
+    OrderedTable<Bag> Bags() const { return bags.Copy(); }
 
     // One game tick: every medal, mount template and bag steps its frame by the clock.
     void Update();
@@ -74,8 +81,8 @@ public:
     // A new parked mount of that template, or null.
     std::shared_ptr<Mount> GetMount(int id);
     // The table's own bag (shared by every wearer), or null.
-    std::shared_ptr<Bag> GetBag(int id);
-    std::shared_ptr<Medal> GetMedal(int id);
+    std::shared_ptr<Bag> GetBag(int id) const { return bags.Find(id); }
+    std::shared_ptr<Medal> GetMedal(int id) const { return medals.Find(id); }
     // The icons of a band; empty when the table has no such band.
     std::vector<int> GetEffectPowers(int key) const;
     std::vector<int> GetEffectEquips(int key) const;

@@ -8,9 +8,9 @@
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "IOs/MyReader.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
 
 namespace DataTables {
@@ -36,7 +36,8 @@ const std::array<Table, COUNT> kTables{{
      [] { return MonsterManager::instance().VersionMonster(); }},
     {[](MyReader& b) { FrameManager::instance().ReplaceMedals(b); },
      [] { return FrameManager::instance().VersionMedal(); }},
-    {[](MyReader& b) { GameCanvas::ReplaceLevels(b); }, [] { return GameCanvas::VersionLevel(); }},
+    {[](MyReader& b) { LevelManager::instance().ReplaceLevels(b); },
+     [] { return LevelManager::instance().VersionLevel(); }},
     {[](MyReader& b) { FrameManager::instance().ReplaceFrames(b); },
      [] { return FrameManager::instance().VersionFrame(); }},
     {[](MyReader& b) { FrameManager::instance().ReplaceMounts(b); },

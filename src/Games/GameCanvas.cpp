@@ -4,10 +4,7 @@
 #include <stdexcept>
 
 #include "Commands/Command.h"
-#include "Commons/CachedTable.h"
-#include "Commons/OrderedTable.h"
 #include "Commons/PlayerText.h"
-#include "Commons/TableRecord.h"
 #include "Commons/Utils.h"
 #include "Dialogs/ClientInput.h"
 #include "Dialogs/Dialog.h"
@@ -27,11 +24,9 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/PictureCache.h"
-#include "IOs/MyReader.h"
-#include "IOs/MyWriter.h"
-#include "IOs/Rms.h"
 #include "InputCustoms/GamePad.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Models/Map.h"
 #include "Models/SoundManager.h"
 #include "Networks/ServerManager.h"
@@ -59,44 +54,6 @@ GamePad* CurrentGamePad() {
     return game->gamePad.get();
 }
 
-// The level table: its rows in table order, read and written in the record's layout.
-OrderedTable<Level> ReadLevels(MyReader& reader) {
-    OrderedTable<Level> table;
-    const int count = TableRecord::ReadCount(reader, true, 12);
-    for (int i = 0; i < count; ++i) {
-        auto level = std::make_shared<Level>();
-        level->id = reader.ReadShort();
-        level->name = reader.ReadUTF();
-        level->power = reader.ReadLong();
-        table.AddUnique(level->id, level, "level");
-    }
-    return table;
-}
-
-void WriteLevels(MyWriter& writer, const OrderedTable<Level>& table) {
-    TableRecord::WriteCount(writer, table.size(), true);
-    for (const auto& [id, level] : table) {
-        writer.WriteShort(level->id);
-        writer.WriteUTF(level->name);
-        writer.WriteLong(level->power);
-    }
-}
-
-// Guards the level table.
-std::recursive_mutex& LevelLock() {
-    static std::recursive_mutex lock;
-    return lock;
-}
-
-CachedTable<OrderedTable<Level>>& LevelTable() {
-    static CachedTable<OrderedTable<Level>> table(LevelLock(), "level", ReadLevels, WriteLevels);
-    return table;
-}
-
-void ClearLevels() {
-    LevelTable().Clear();
-}
-
 // Runs one tick's or one frame's work; whatever it throws costs only that tick or frame.
 template <class Work>
 void Dropping(const char* where, Work&& work) {
@@ -116,7 +73,6 @@ void GameCanvas::Initialize() {
     h = engine::Platform::ScreenHeight();
     SingleInstance::Create();
     okListener = instance;
-    ClearLevels();
     menu = std::make_shared<Menu>();
     menuBar = std::make_shared<MenuBar>();
     clientInput = std::make_shared<ClientInput>();
@@ -136,7 +92,6 @@ void GameCanvas::ResetForTests() {
     gameTick = 0;
     lastPointerClicked = lastPointerReleased = 0;
     PointerClickX = PointerClickY = PointerReleaseX = PointerReleaseY = 0;
-    ClearLevels();
 }
 
 void GameCanvas::LoadData() {
@@ -148,7 +103,7 @@ void GameCanvas::LoadData() {
     FrameManager::instance().Init();
     GraphicManager::instance().Init();
     SoundManager::Init();
-    LoadLevel();
+    LevelManager::instance().LoadLevel();
     Map::Init();
 }
 
@@ -310,40 +265,4 @@ bool GameCanvas::IsPaint(int x, int y) {
     if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
     const GameScreen& game = *ScreenManager::instance->gameScreen;
     return game.cmx - 100 <= x && x <= game.cmx + w + 100 && game.cmy - 100 <= y && y <= game.cmy + h + 100;
-}
-
-std::optional<Level> GameCanvas::FindLevel(int id) {
-    std::lock_guard lock(LevelLock());
-    if (auto level = LevelTable().Find(id)) return *level;
-    return std::nullopt;
-}
-
-void GameCanvas::LoadLevel() {
-    LevelTable().Load();
-}
-
-void GameCanvas::SaveLevel() {
-    LevelTable().Save();
-}
-
-void GameCanvas::ReplaceLevels(MyReader& body) {
-    LevelTable().Replace(body);
-}
-
-void GameCanvas::SetLevels(int version, const std::vector<Level>& levels) {
-    OrderedTable<Level> table;
-    for (const Level& level : levels) table.AddUnique(level.id, std::make_shared<Level>(level), "level");
-    LevelTable().Set(version, std::move(table));
-}
-
-int GameCanvas::VersionLevel() {
-    std::lock_guard lock(LevelLock());
-    return LevelTable().Version();
-}
-
-std::vector<Level> GameCanvas::Levels() {
-    std::lock_guard lock(LevelLock());
-    std::vector<Level> levels;
-    for (const auto& [id, level] : LevelTable().Get()) levels.push_back(*level);
-    return levels;
 }

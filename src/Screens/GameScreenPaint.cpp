@@ -27,7 +27,6 @@
 #include "Entites/Spaceship.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -36,6 +35,7 @@
 #include "InputCustoms/GamePad.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
+#include "Models/LevelManager.h"
 #include "Models/Map.h"
 #include "Models/TextGlobal.h"
 #include "Models/Waypoint.h"
@@ -293,8 +293,8 @@ void GameScreen::PaintExpBar(MyGraphics& g) {
     if (startChat || !Player::me) return;
     const int W = Canvas::w;
     const int H = Canvas::h;
-    const auto level = GameCanvas::FindLevel(Player::me->level);
-    const auto next = GameCanvas::FindLevel(Player::me->level + 1);
+    const auto level = LevelManager::instance().FindLevel(Player::me->level);
+    const auto next = LevelManager::instance().FindLevel(Player::me->level + 1);
     // At the last level (no next row, or no power between the two) the bar is full.
     int64_t filled = W;
     if (level && next && next->power > level->power) {

@@ -13,7 +13,6 @@
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -21,6 +20,7 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
 #include "Models/Clan.h"
+#include "Models/LevelManager.h"
 #include "Screens/Panel.h"
 
 namespace {
@@ -225,7 +225,7 @@ std::vector<std::u16string> Panel::SheetLines(const Player& p) {
     const std::u16string raceWord = p.gender == 0 ? u"Nhân" : p.gender == 1 ? u"Velnari" : u"Kotran";
     // A level the table does not hold shows the power alone.
     std::u16string levelName;
-    const std::vector<Level> levels = GameCanvas::Levels();
+    const std::vector<Level> levels = LevelManager::instance().Levels();
     if (p.level >= 0 && static_cast<size_t>(p.level) < levels.size())
         levelName = ReplaceMarks(levels[static_cast<size_t>(p.level)].name, raceWord) + u": ";
     return {

@@ -65,10 +65,6 @@ void WritePaintTables(MyWriter& writer, const SkillManager::Tables& tables) {
 
 SkillManager::SkillManager() : tables(lock, RECORD_NAME, ReadPaintTables, WritePaintTables) {}
 
-void SkillManager::Init() {
-    tables.Load();
-}
-
 SkillManager::Tables SkillManager::ReadPaintTables(MyReader& reader) {
     Tables read;
     auto& darts = read.darts;
@@ -126,48 +122,4 @@ SkillManager::Tables SkillManager::ReadPaintTables(MyReader& reader) {
         paints.AddUnique(paint->id, paint, "skill animation");
     }
     return read;
-}
-
-void SkillManager::ReplacePaints(MyReader& body) {
-    tables.Replace(body);
-}
-
-void SkillManager::SetPaints(int version, Tables fresh) {
-    tables.Set(version, std::move(fresh));
-}
-
-void SkillManager::SavePaint() {
-    tables.Save();
-}
-
-std::vector<int8_t> SkillManager::WritePaint() {
-    std::lock_guard guard(lock);
-    MyWriter writer;
-    tables.WriteRecord(writer);
-    return writer.GetData();
-}
-
-int SkillManager::VersionSkillPaint() {
-    std::lock_guard guard(lock);
-    return tables.Version();
-}
-
-SkillManager::Tables SkillManager::PaintTables() {
-    std::lock_guard guard(lock);
-    return tables.Get();
-}
-
-std::shared_ptr<SkillPaint> SkillManager::FindPaint(int id) {
-    std::lock_guard guard(lock);
-    return tables.Get().paints.Find(id);
-}
-
-std::shared_ptr<DartTemplate> SkillManager::FindDart(int id) {
-    std::lock_guard guard(lock);
-    return tables.Get().darts.Find(id);
-}
-
-std::shared_ptr<SkillEffectInfo> SkillManager::FindEffect(int id) {
-    std::lock_guard guard(lock);
-    return tables.Get().effects.Find(id);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "Commons/CachedTable.h"
@@ -32,26 +33,26 @@ public:
 
     // Start-up: the tables from the record; a missing or damaged record leaves them empty with
     // version -1.
-    void Init();
+    void Init() { tables.Load(); }
     // The three sections as the record and the server's message hold them after the version byte.
     // Throws on damaged data (a step naming a projectile or an effect image not there included).
     static Tables ReadPaintTables(MyReader& reader);
     // A table sent by the server, from its version byte: read whole, then installed and saved; a
     // body that fails throws and leaves the old tables and version.
-    void ReplacePaints(MyReader& body);
+    void ReplacePaints(MyReader& body) { tables.Replace(body); }
     // A table received whole: the version and the tables are replaced and saved.
-    void SetPaints(int version, Tables tables);
+    void SetPaints(int version, Tables fresh) { tables.Set(version, std::move(fresh)); }
     // Writes the tables with their version to the record.
-    void SavePaint();
+    void SavePaint() { tables.Save(); }
     // The record's bytes (version and the three sections).
-    std::vector<int8_t> WritePaint();
+    std::vector<int8_t> WritePaint() const { return tables.RecordBytes(); }
 
-    // Under the lock: the version (-1: no valid table) and a copy of the tables.
-    int VersionSkillPaint();
-    Tables PaintTables();
-    std::shared_ptr<SkillPaint> FindPaint(int id);
-    std::shared_ptr<DartTemplate> FindDart(int id);
-    std::shared_ptr<SkillEffectInfo> FindEffect(int id);
+    // The version (-1: no valid table) and a copy of the tables.
+    int VersionSkillPaint() const { return tables.Version(); }
+    Tables PaintTables() const { return tables.Copy(); }
+    std::shared_ptr<SkillPaint> FindPaint(int id) const { return tables.Find(&Tables::paints, id); }
+    std::shared_ptr<DartTemplate> FindDart(int id) const { return tables.Find(&Tables::darts, id); }
+    std::shared_ptr<SkillEffectInfo> FindEffect(int id) const { return tables.Find(&Tables::effects, id); }
 
 private:
     std::recursive_mutex lock;

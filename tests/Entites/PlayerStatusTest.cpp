@@ -12,8 +12,8 @@
 #include "Entites/PlayerStatus.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "Games/GameCanvas.h"
 #include "Items/Item.h"
+#include "Models/LevelManager.h"
 #include "Models/Map.h"
 #include "Models/Waypoint.h"
 #include "Dialogs/InfoDlg.h"
@@ -40,7 +40,7 @@ protected:
     static void SetLevels(const std::vector<int64_t>& powers) {
         std::vector<Level> levels;
         for (size_t i = 0; i < powers.size(); ++i) levels.push_back(Level{static_cast<int>(i), u"", powers[i]});
-        GameCanvas::SetLevels(1, levels);
+        LevelManager::instance().SetLevels(1, levels);
     }
 };
 

@@ -13,11 +13,11 @@
 #include "Entites/NpcManager.h"
 #include "FrameFixture.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
 #include "TableBytes.h"
 #include "TableFixtures.h"
@@ -178,10 +178,10 @@ std::vector<TableCase> Cases() {
                  w.WriteLong(3'000'000'000LL * id);
              }
          },
-         [] { return GameCanvas::Levels().size(); },
+         [] { return LevelManager::instance().Levels().size(); },
          [] {
-             GameCanvas::ResetForTests();
-             GameCanvas::LoadLevel();
+             LevelManager::ResetForTests();
+             LevelManager::instance().LoadLevel();
          }},
         {7, "frame",
          [](MyWriter& w) {

@@ -20,9 +20,7 @@
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
 #include "GraphicCustoms/Image.h"
-#include "IOs/Rms.h"
 #include "InputCustoms/GamePad.h"
-#include "IOs/MyWriter.h"
 #include "Screens/GameScreen.h"
 #include "Dialogs/MenuBar.h"
 #include "Screens/Panel.h"
@@ -315,40 +313,6 @@ TEST(CanvasPaths, EveryPngIsCutFromAnImagePath) {
     EXPECT_EQ(GameCanvas::cutPng("a/b.png"), "a/b");
     EXPECT_EQ(GameCanvas::cutPng("a.png/b.png"), "a/b");
     EXPECT_EQ(GameCanvas::cutPng("plain"), "plain");
-}
-
-TEST_F(CanvasTest, TheLevelRecordRoundTripsAndABadOneLeavesAnEmptyTableWithVersionMinusOne) {
-    GameCanvas::SetLevels(7, {{1, u"Tân thủ", 0}, {2, u"Tập sự", 3'000'000'000LL}});
-    GameCanvas::ResetForTests();
-    GameCanvas::LoadLevel();
-    EXPECT_EQ(GameCanvas::VersionLevel(), 7);
-    ASSERT_EQ(GameCanvas::Levels().size(), 2u);
-    EXPECT_EQ(GameCanvas::Levels()[1], (Level{2, u"Tập sự", 3'000'000'000LL}));
-    ASSERT_TRUE(GameCanvas::FindLevel(1));
-    EXPECT_EQ(GameCanvas::FindLevel(1)->name, u"Tân thủ");
-
-    // Every shorter prefix of the record fails whole.
-    const auto whole = *Rms::Load("level");
-    for (size_t n = 0; n < whole.size(); ++n) {
-        Rms::Save("level", std::vector<int8_t>(whole.begin(), whole.begin() + static_cast<long>(n)));
-        GameCanvas::LoadLevel();
-        EXPECT_EQ(GameCanvas::VersionLevel(), -1) << n;
-        EXPECT_TRUE(GameCanvas::Levels().empty()) << n;
-    }
-
-    // A repeated id rejects the whole record.
-    MyWriter writer;
-    writer.writeByte(3);
-    writer.WriteShort(2);
-    for (int i = 0; i < 2; ++i) {
-        writer.WriteShort(5);
-        writer.WriteUTF(u"x");
-        writer.WriteLong(1);
-    }
-    Rms::Save("level", writer.GetData());
-    GameCanvas::LoadLevel();
-    EXPECT_EQ(GameCanvas::VersionLevel(), -1);
-    EXPECT_TRUE(GameCanvas::Levels().empty());
 }
 
 TEST_F(CanvasTest, PopupFramesPickEachPieceByItsPlace) {

@@ -18,6 +18,7 @@
 #include "GameScreenFixture.h"
 #include "Models/MapTemplate.h"
 #include "Models/Level.h"
+#include "Models/LevelManager.h"
 #include "Screens/Panel.h"
 #include "TableFill.h"
 #include "Tasks/Task.h"
@@ -343,7 +344,7 @@ TEST_F(PaintTest, TheExperienceStripFillsWithThePartOfTheLevelGained) {
     Player::me->level = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameCanvas::SetLevels(1, c.levels);
+        LevelManager::instance().SetLevels(1, c.levels);
         Player::me->power = c.power;
         auto soft = PaintPixels();
         // Columns clear of the ticks (at i × W / 10 − 1) on either side of the fill's end.

@@ -17,6 +17,7 @@
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"
+#include "Models/LevelManager.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
 
@@ -234,7 +235,7 @@ TEST_F(PanelBagTest, TheSheetReadsTheCharacterAndToleratesAMissingLevel) {
     me.maxHp = 2000;
     me.critical = u"5%";
     me.countBarrack = 1000;
-    GameCanvas::SetLevels(1, {Level{0, u"Tân thủ #", 0}, Level{1, u"Chiến binh #", 1000}, Level{2, u"Cao thủ", 3000}});
+    LevelManager::instance().SetLevels(1, {Level{0, u"Tân thủ #", 0}, Level{1, u"Chiến binh #", 1000}, Level{2, u"Cao thủ", 3000}});
     struct Case {
         int level;
         bool clan;

@@ -10,8 +10,8 @@
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
 #include "Games/DataTables.h"
-#include "Games/GameCanvas.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
 
 namespace tablebytes {
@@ -166,7 +166,7 @@ std::vector<Table> Build() {
                 0x00, 0x00, 0x00, 0x01, 0x2A, 0x05, 0xF2, 0x00}),                  // power 5 000 000 000
          [] {
              ExpectVersion(6);
-             EXPECT_EQ(GameCanvas::Levels(), (std::vector<Level>{{2, u"Tập sự", 5'000'000'000LL}}));
+             EXPECT_EQ(LevelManager::instance().Levels(), (std::vector<Level>{{2, u"Tập sự", 5'000'000'000LL}}));
          }},
         {7, "frames",
          Bytes({0x07, 0x00, 0x01,

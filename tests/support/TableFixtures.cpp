@@ -10,9 +10,9 @@
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameCanvas.h"
 #include "IOs/Rms.h"
 #include "Items/ItemManager.h"
+#include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
 
 namespace tablefixtures {
@@ -115,7 +115,7 @@ void FillMedals(int version) {
 }
 
 void FillLevels(int version) {
-    GameCanvas::SetLevels(version, {{1, u"Tân thủ", 0}, {2, u"Tập sự", 2000}, {3, u"Chiến binh", 5000000000LL}});
+    LevelManager::instance().SetLevels(version, {{1, u"Tân thủ", 0}, {2, u"Tập sự", 2000}, {3, u"Chiến binh", 5000000000LL}});
 }
 
 void FillFrames(int version) {
@@ -236,7 +236,7 @@ void Save(int index) {
         case 3: EffectManager::instance().SaveEffect(); return;
         case 4: MonsterManager::instance().SaveMonsterTemplate(); return;
         case 5: FrameManager::instance().SaveMedal(); return;
-        case 6: GameCanvas::SaveLevel(); return;
+        case 6: LevelManager::instance().SaveLevel(); return;
         case 7: FrameManager::instance().SaveFrame(); return;
         case 8: FrameManager::instance().SaveMount(); return;
         case 9: FrameManager::instance().SaveBag(); return;
@@ -254,7 +254,7 @@ void Load(int index) {
         case 3: EffectManager::instance().LoadEffect(); return;
         case 4: MonsterManager::instance().Init(); return;
         case 5: FrameManager::instance().LoadMedal(); return;
-        case 6: GameCanvas::LoadLevel(); return;
+        case 6: LevelManager::instance().LoadLevel(); return;
         case 7: FrameManager::instance().LoadFrame(); return;
         case 8: FrameManager::instance().LoadMount(); return;
         case 9: FrameManager::instance().LoadBag(); return;
@@ -275,7 +275,7 @@ void ResetOwner(int index) {
         case 2: NpcManager::ResetForTests(); return;
         case 3: EffectManager::ResetForTests(); return;
         case 4: MonsterManager::ResetForTests(); return;
-        case 6: GameCanvas::ResetForTests(); return;
+        case 6: LevelManager::ResetForTests(); return;
         case 5:
         case 7:
         case 8:
