@@ -11,16 +11,6 @@
 #include "Models/Team.h"
 #include "Screens/Panel.h"
 
-void Panel::PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
-                         bool isOnline, const std::u16string& second) {
-    if (!player) {
-        PaintRowBackground(g, row, ShopRowPictures());
-        return;
-    }
-    PaintPersonRow(g, row, player->gender,
-                   name + u" (lv" + Utils::NumberToString(Player::GetLevel(player->power)) + u")", isOnline, second);
-}
-
 void Panel::SetTabTeam() {
     SetListRect();
     InitCmdTeam();

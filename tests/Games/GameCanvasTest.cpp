@@ -24,7 +24,7 @@
 #include "InputCustoms/GamePad.h"
 #include "IOs/MyWriter.h"
 #include "Screens/GameScreen.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
