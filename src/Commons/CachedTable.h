@@ -6,15 +6,24 @@
 // - Replace: a server body (version byte, then the entries) is read whole into a fresh table; only
 //   then are the version and the contents installed together and saved. A body that fails throws
 //   and leaves the old table and version in place, unsaved.
-// The table holds no lock: its manager's lock guards it, held across each of these calls.
+// The owner's lock guards the version and the contents. The lifecycle calls take it themselves,
+// only to swap a table in or to write the current one out: reading a record or a body and the
+// record store's save run without it, so that the main thread's lookups never wait for a disk or
+// a long body. Lookups (Version, Get, Find, Require, WriteRecord) are made under the owner's lock.
+// One table's lifecycle calls come from one thread at a time (start-up, then the data-table
+// thread), so its saves land in the order of its swaps.
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Commons/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
+#include "IOs/Rms.h"
 
 template <class Contents>
 class CachedTable {
@@ -24,9 +33,10 @@ public:
     // Writes the entries after the version byte, in the layout Read reads.
     using Write = std::function<void(MyWriter&, const Contents&)>;
 
-    // initialVersion: the version before the first load.
-    CachedTable(std::string record, Read readRecord, Write write, int initialVersion = -1)
-        : record(std::move(record)),
+    // lock: the owner's, which guards this table. initialVersion: the version before the first load.
+    CachedTable(std::recursive_mutex& lock, std::string record, Read readRecord, Write write, int initialVersion = -1)
+        : lock(lock),
+          record(std::move(record)),
           readRecord(std::move(readRecord)),
           write(std::move(write)),
           version(initialVersion) {}
@@ -55,13 +65,15 @@ public:
 
     // Writes the version and the entries as the record; a failure is logged and stores nothing.
     void Save() const {
-        TableRecord::Save(record, [this](MyWriter& writer) { WriteRecord(writer); });
+        std::optional<std::vector<int8_t>> bytes;
+        {
+            std::lock_guard guard(lock);
+            bytes = Encode(version, contents);
+        }
+        Store(bytes);
     }
     // The record's bytes: the version, then the entries.
-    void WriteRecord(MyWriter& writer) const {
-        writer.writeByte(version);
-        write(writer, contents);
-    }
+    void WriteRecord(MyWriter& writer) const { WriteRecord(writer, version, contents); }
 
     // A server body in the record's layout.
     void Replace(MyReader& body) { Replace(body, readRecord); }
@@ -72,21 +84,37 @@ public:
         Set(newVersion, std::move(fresh));
     }
 
-    // A whole table: installed and saved.
+    // A whole table: installed and saved. Its record is written while the table is still this
+    // thread's alone, and stored once it is in place.
     void Set(int newVersion, Contents fresh) {
+        const auto bytes = Encode(newVersion, fresh);
         Install(newVersion, std::move(fresh));
-        Save();
+        Store(bytes);
     }
 
     // Empty with version -1, nothing saved.
     void Clear() { Install(-1, Contents()); }
 
 private:
+    // Swaps the table in under the lock; the old one is let go after it.
     void Install(int newVersion, Contents fresh) {
-        contents = std::move(fresh);
+        Contents old;
+        std::lock_guard guard(lock);
+        old = std::exchange(contents, std::move(fresh));
         version = newVersion;
     }
+    void WriteRecord(MyWriter& writer, int recordVersion, const Contents& entries) const {
+        writer.writeByte(recordVersion);
+        write(writer, entries);
+    }
+    std::optional<std::vector<int8_t>> Encode(int recordVersion, const Contents& entries) const {
+        return TableRecord::Encode(record, [&](MyWriter& writer) { WriteRecord(writer, recordVersion, entries); });
+    }
+    void Store(const std::optional<std::vector<int8_t>>& bytes) const {
+        if (bytes) Rms::Save(record, *bytes);
+    }
 
+    std::recursive_mutex& lock;
     std::string record;
     Read readRecord;
     Write write;

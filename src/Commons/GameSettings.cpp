@@ -1,5 +1,9 @@
 #include "Commons/GameSettings.h"
 
+#include <charconv>
+#include <system_error>
+
+#include "Engine/Log.h"
 #include "Engine/Settings.h"
 
 using engine::Settings;
@@ -19,3 +23,16 @@ std::string GameSettings::ExampleMailSecond() {
 std::string GameSettings::RecordNameKey() { return Settings::Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
 std::string GameSettings::IconCacheKey() { return Settings::Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
 bool GameSettings::IsPhone() { return Settings::Get("GAME_PHONE", "0") == "1"; }
+
+size_t GameSettings::ReceiveQueueBytes() {
+    const std::string text = Settings::Get("GAME_RECEIVE_QUEUE_BYTES", "");
+    size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty()) return kReceiveQueueBytes;
+    if (error != std::errc() || end != text.data() + text.size() || value == 0) {
+        engine::Log::Warning("GAME_RECEIVE_QUEUE_BYTES is not a whole number above 0: " + text +
+                             "; the default serves");
+        return kReceiveQueueBytes;
+    }
+    return value;
+}

@@ -2,6 +2,7 @@
 // The game's own settings, with their defaults in this one place. Each text can be overridden by
 // its GAME_... environment variable; the engine's settings (resources, data folder, logging,
 // browser) are engine::Settings.
+#include <cstddef>
 #include <string>
 
 struct GameSettings {
@@ -33,4 +34,9 @@ struct GameSettings {
     static std::string IconCacheKey();
     // The phone layout (landscape, 720 high, touch) instead of the PC window: GAME_PHONE=1.
     static bool IsPhone();
+    // How many bytes of received messages may wait to be handled before the session counts the
+    // server as flooding it and closes the connection: GAME_RECEIVE_QUEUE_BYTES (a whole number
+    // above 0, else the default). The default holds many of the largest frames.
+    static constexpr size_t kReceiveQueueBytes = 64 * 1024 * 1024;
+    static size_t ReceiveQueueBytes();
 };

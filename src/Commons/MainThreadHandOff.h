@@ -25,6 +25,7 @@ public:
         Answered,  // the main thread served this request; the answer is in Reply::answer
         Busy,      // another request held the slot for the whole claim wait
         TimedOut,  // no answer within the answer wait; a later answer is dropped
+        Failed,    // the main thread took the request and its work failed; no answer
     };
     struct Reply {
         Outcome outcome = Outcome::Busy;
@@ -46,13 +47,14 @@ public:
         const bool answered = changed_.wait_for(guard, answerWait, [&] { return answer_.has_value(); });
         Reply reply;
         if (answered) {
-            reply = {Outcome::Answered, std::move(*answer_)};
+            reply = {failed_ ? Outcome::Failed : Outcome::Answered, std::move(*answer_)};
         } else {
             reply.outcome = Outcome::TimedOut;
             ++timeOuts_;
         }
         // The slot is freed either way; a serve still working on this ticket finds it gone.
         answer_.reset();
+        failed_ = false;
         pending_.reset();
         pendingTicket_ = 0;
         claimed_ = false;
@@ -61,8 +63,8 @@ public:
     }
 
     // Main thread, once per tick: carries out the open request, if any, with work(request) -> Answer.
-    // A failure of the work answers with an empty Answer, so the requester does not wait it out.
-    // True when a request was taken.
+    // A failure of the work (it throws) reaches the requester at once as Failed, apart from an
+    // answer that says there is nothing. True when a request was taken.
     template <class Work>
     bool Serve(Work&& work) {
         std::optional<Request> request;
@@ -75,15 +77,18 @@ public:
             ticket = pendingTicket_;
         }
         Answer result{};
+        bool failed = false;
         try {
             result = work(std::move(*request));
         } catch (...) {
-            result = Answer{};
+            // Not swallowed: the requester is told it failed, and reports it.
+            failed = true;
         }
         std::lock_guard guard(mutex_);
         // Only the requester that still waits for this very ticket takes it.
         if (claimed_ && pendingTicket_ == ticket) {
             answer_ = std::move(result);
+            failed_ = failed;
             changed_.notify_all();
         } else {
             ++lateAnswers_;
@@ -125,6 +130,7 @@ private:
     uint64_t pendingTicket_ = 0;  // the ticket of the claiming requester; 0 when none
     uint64_t lastTicket_ = 0;
     std::optional<Answer> answer_;
+    bool failed_ = false;  // with answer_: the work failed, answer_ is only a placeholder
     int timeOuts_ = 0;
     int lateAnswers_ = 0;
 };

@@ -3,10 +3,13 @@
 // before anything is allocated, counts written only when they fit their width, and the reading
 // and writing of the table's record with every failure logged.
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "IOs/MyReader.h"
@@ -52,15 +55,17 @@ public:
         }
     }
 
-    // Builds the record through write and stores it under the name; on a failure nothing is
-    // stored and the reason is logged.
-    static void Save(const std::string& name, const std::function<void(MyWriter&)>& write) {
+    // Builds the named record's bytes through write; empty, with the reason logged, when write
+    // throws (nothing is then stored).
+    static std::optional<std::vector<int8_t>> Encode(const std::string& name,
+                                                     const std::function<void(MyWriter&)>& write) {
         try {
             MyWriter writer;
             write(writer);
-            Rms::Save(name, writer.GetData());
+            return writer.GetData();
         } catch (const std::exception& e) {
             engine::Log::Error("table \"" + name + "\" not saved: " + e.what());
+            return std::nullopt;
         }
     }
 };

@@ -222,10 +222,13 @@ std::u16string Utils::convertToCharArray(std::span<const int8_t> bytes) {
 
 void Utils::Run(std::function<void()> action) {
     std::thread([action = std::move(action)] {
+        // A background task that fails ends, saying why.
         try {
             if (action) action();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("background task failed: ") + e.what());
         } catch (...) {
-            // A background task that fails simply ends.
+            engine::Log::Error("background task failed");
         }
     }).detach();
 }

@@ -73,7 +73,7 @@ public:
     template <class Source>
     static std::optional<std::vector<int8_t>> readByteArray(Source& source);
 
-    // Runs the action on a new background thread; a failure inside it ends that thread quietly.
+    // Runs the action on a new background thread; a failure inside it is logged and ends that thread.
     static void Run(std::function<void()> action);
 
 private:

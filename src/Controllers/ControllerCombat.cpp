@@ -196,8 +196,9 @@ void Controller::MonsterEffect(Message& msg) {
 void Controller::MonsterSetHp(Message& msg) {
     const auto monster = Screen(screenManager).FindMonsterInMap(msg.ReadInt());
     if (!monster) return;
-    monster->maxHp = msg.ReadLong();
+    const int64_t maxHp = msg.ReadLong();
     monster->hp = msg.ReadLong();
+    monster->maxHp = maxHp;
     if (Player::pet && Player::pet->id == monster->id) {
         Player::pet->maxHp = monster->maxHp;
         Player::pet->hp = monster->hp;
@@ -223,10 +224,13 @@ void Controller::Revive(Message& msg) {
     GameScreen& screen = Screen(screenManager);
     const auto player = MeOrInMap(screen, msg.ReadInt());
     if (!player) return;
-    player->x = msg.ReadShort();
-    player->y = msg.ReadShort();
-    player->hp = msg.ReadLong();
+    const int x = msg.ReadShort();
+    const int y = msg.ReadShort();
+    const int64_t hp = msg.ReadLong();
     player->mp = msg.ReadLong();
+    player->x = x;
+    player->y = y;
+    player->hp = hp;
     player->SetStatus(PlayerStatus::FALL);
     if (player != Player::me) return;
     if (screen.cmdDie) screen.cmdDie->isShow = false;
@@ -241,8 +245,9 @@ void Controller::PlayerHp(Message& msg) {
     const int id = msg.ReadInt();
     const auto player = MeOrInMap(screen, id);
     if (!player) return;
-    player->maxHp = msg.ReadLong();
+    const int64_t maxHp = msg.ReadLong();
     player->hp = msg.ReadLong();
+    player->maxHp = maxHp;
     if (player != Player::me && Player::disciple && Player::disciple->id == id) {
         Player::disciple->maxHp = player->maxHp;
         Player::disciple->hp = player->hp;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Commons/Saturate.h"
 #include "Controllers/Controller.h"
 #include "Controllers/ControllerWorld.h"
 #include "Dialogs/InfoDlg.h"
@@ -118,11 +119,6 @@ void PutById(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& en
     list.push_back(entity);
 }
 
-// A player's replacement also takes its place in any spaceship bringing it.
-void PutPlayer(GameScreen& screen, const std::shared_ptr<Player>& player) {
-    PutById(screen.players, player, &Player::playerFocus);
-}
-
 void DropArrivingSpaceshipsOf(GameScreen& screen, int id) {
     std::erase_if(screen.spaceships, [id](const std::shared_ptr<Spaceship>& ship) {
         return ship && ship->player && ship->player->id == id && ship->player != Player::me;
@@ -183,14 +179,16 @@ void Controller::InfoPlayer(Message& msg) {
     }
     player->levelEquip = msg.ReadSByte();
     ReadEffects(msg, *player);
-    // A repeat replaces the player already there, in the list or still arriving.
+    // A player already walking the map stays as he is; one still arriving, or arriving again,
+    // is replaced, so that no id is on the map twice.
+    if (player->y >= 11 && screen.FindPlayerInMap(player->id)) return;
     DropArrivingSpaceshipsOf(screen, player->id);
     if (player->y < 11) {
         std::erase_if(screen.players, [&](const std::shared_ptr<Player>& p) { return p && p->id == player->id; });
         player->isSpaceship = true;
         screen.spaceships.push_back(std::make_shared<Spaceship>(player, 1));
     } else {
-        PutPlayer(screen, player);
+        screen.players.push_back(player);
     }
 }
 
@@ -251,10 +249,16 @@ void Controller::SetPositionPlayer(Message& msg) {
 void Controller::PlayerLook(Message& msg) {
     const std::shared_ptr<Player> player = Screen(screenManager).FindPlayerInMap(msg.ReadInt());
     if (!player) return;
-    ReadHeadBody(msg, *player);
-    player->mount = FrameManager::instance().GetMount(msg.ReadShort());
-    player->bag = FrameManager::instance().GetBag(msg.ReadShort());
+    const int head = msg.ReadShort();
+    const int body = msg.ReadShort();
+    const int mount = msg.ReadShort();
+    const int bag = msg.ReadShort();
     player->medal = msg.ReadShort();
+    auto& frames = FrameManager::instance();
+    player->head = frames.GetFrame(head);
+    player->body = frames.GetFrame(body);
+    player->mount = frames.GetMount(mount);
+    player->bag = frames.GetBag(bag);
 }
 
 void Controller::PlayerLevel(Message& msg) {
@@ -281,8 +285,8 @@ void Controller::PlayerEffectTime(Message& msg) {
 
 void Controller::SpaceshipLeave(Message& msg) {
     GameScreen& screen = Screen(screenManager);
-    InfoDlg::Hide();
     const int id = msg.ReadInt();
+    InfoDlg::Hide();
     if (Player::me && Player::me->id == id) {
         isStopReadMessage = true;
         screen.lockTick = 500;
@@ -295,15 +299,15 @@ void Controller::SpaceshipLeave(Message& msg) {
 void Controller::AddNpc(Message& msg) {
     GameScreen& screen = Screen(screenManager);
     const int templateId = msg.ReadSByte();
-    if (const auto old = screen.FindNpcInMap(templateId)) {
-        RemoveFirst(screen.npcs, old);
-        Vanish(screen, old->x, old->y - 20, StaticObj::BOTTOM_HCENTER);
-    }
     auto npc = std::make_shared<Npc>();
     npc->template_ = NpcManager::instance().GetNpcTemplate(templateId);
     npc->Init();
     npc->x = msg.ReadShort();
     npc->y = msg.ReadShort();
+    if (const auto old = screen.FindNpcInMap(templateId)) {
+        RemoveFirst(screen.npcs, old);
+        Vanish(screen, old->x, old->y - 20, StaticObj::BOTTOM_HCENTER);
+    }
     screen.npcs.push_back(std::move(npc));
 }
 
@@ -349,11 +353,12 @@ void Controller::PickItemMsg(Message& msg) {
     SoundMn::pickItem();
     const int type = item->template_ ? item->template_->type : -1;
     const int textY = me.y - me.h - 20;
+    // The server's amount saturates: the sums stop at the ends of their ranges.
     if (type == Item::TYPE_YEN) {
-        me.xu += amount;
+        me.xu = saturate::Add(me.xu, amount);
         screen.StartFlyText(MyFont::text_fly_yellow, u"+" + Utils::GetMoneys(amount), me.x, textY, 0, -2);
     } else if (type == Item::TYPE_DIAMOND) {
-        me.diamond += amount;
+        me.diamond = saturate::ToInt(saturate::Add(me.diamond, amount));
         screen.StartFlyText(MyFont::text_fly_blue, u"+" + Utils::GetMoneys(amount), me.x, textY, 0, -2);
     }
 }

@@ -13,9 +13,11 @@
 #include "Commands/CmdPlayerMiniGame.h"
 #include "Commands/CmdTop.h"
 #include "Controllers/Controller.h"
+#include "Controllers/ControllerPanel.h"
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
+#include "IOs/MyReader.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/TabPanel.h"
@@ -27,7 +29,6 @@
 namespace {
 // Row actions: change area, the ranked player's menu, join a host's game, a mission's request.
 constexpr int kAreaAction = 32, kTopAction = 38, kMiniGameAction = 75, kGiftAction = 83;
-constexpr int kUpgradeType = 2;
 
 Panel& PanelOf(ScreenManager* sm) {
     if (!sm || !sm->panel) throw std::runtime_error("no panel");
@@ -136,30 +137,7 @@ void Controller::Mission(Message& msg) {
     Open(panel, TabPanel::tabGift->type);
 }
 
-void Controller::PanelGeneric(Message& msg) {
-    Panel& panel = PanelOf(screenManager);
-    const int type = msg.ReadSByte();
-    if (type == -1) return panel.Close();
-    if (type < 0 || type >= Panel::kTypeCount) {
-        // A type the panel does not have would open an empty frame no input could leave.
-        engine::Log::Info("Controller: PANEL_GENERIC names no panel type " + std::to_string(type));
-        return;
-    }
-    if (type == kUpgradeType) {
-        // The upgrade texts are optional: a short message keeps the fields it did not reach and
-        // the tab opens all the same. Each field is written whole, in wire order.
-        try {
-            TabPanel::tabUpgrade->name = msg.ReadUTF();
-            panel.cmdUpgrade->caption = msg.ReadUTF();
-            panel.typeUpgrade = msg.ReadSByte();
-            const int n = msg.ReadSByte();
-            panel.infosUpgrade.clear();
-            for (int i = 0; i < n; ++i) panel.infosUpgrade.push_back(msg.ReadUTF());
-        } catch (const std::exception&) {
-        }
-    }
-    Open(panel, type);
-}
+void Controller::PanelGeneric(Message& msg) { panel_msg::Open(*msg.reader(), PanelOf(screenManager), "PANEL_GENERIC"); }
 
 void Controller::ItemSpin(Message& msg) {
     GameScreen& screen = GameScreenOf(screenManager);

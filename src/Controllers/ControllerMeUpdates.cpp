@@ -2,6 +2,7 @@
 // sub-command in one table. Each reads its fields strictly in order and applies them; a failure
 // (a payload that ends early, a slot outside its list, an unknown template) ends the sub-command
 // with what was applied before it kept.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -20,9 +21,11 @@
 #include "Commands/IActionListener.h"
 #include "Commons/Utils.h"
 #include "Controllers/Controller.h"
+#include "Controllers/ControllerPanel.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/InfoMe.h"
 #include "Effects/EffectTime.h"
+#include "Engine/Log.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
 #include "GraphicCustoms/MyFont.h"
@@ -37,6 +40,7 @@
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "Services/Service.h"
 #include "Skills/Skill.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
@@ -294,12 +298,19 @@ void EquipmentSlot(Update& u) { ReadSlot(u.in, u.me.itemsBody); }
 void BagMove(Update& u) { MoveItem(u.in, u.me.itemsBag); }
 void BoxMove(Update& u) { MoveItem(u.in, u.me.itemsBox); }
 
-void AppendSlots(std::vector<std::shared_ptr<Item>>& list, Panel& panel) {
-    list.resize(list.size() + kNewSlots);
+// A list grows up to the largest one a request can address; past it a growth changes nothing.
+void AppendSlots(std::vector<std::shared_ptr<Item>>& list, Panel& panel, const char* what) {
+    constexpr size_t kLargestList = Service::LARGEST_SLOT + 1;
+    if (list.size() >= kLargestList) {
+        engine::Log::Info(std::string("Controller: the ") + what + " stays at its " + std::to_string(list.size()) +
+                          " slots, the most a request can address");
+        return;
+    }
+    list.resize(std::min(list.size() + kNewSlots, kLargestList));
     panel.Close();
 }
-void BagGrown(Update& u) { AppendSlots(u.me.itemsBag, u.panel); }
-void BoxGrown(Update& u) { AppendSlots(u.me.itemsBox, u.panel); }
+void BagGrown(Update& u) { AppendSlots(u.me.itemsBag, u.panel, "bag"); }
+void BoxGrown(Update& u) { AppendSlots(u.me.itemsBox, u.panel, "box"); }
 
 // ---- effects, key skills, look, position ----
 
@@ -514,29 +525,8 @@ void AutoPlayAllowed(Update& u) {
     Notice(std::u16string(u"Đã ") + (u.screen.isCanAutoPlay ? u"bật" : u"tắt") + u" Tự động luyện tập");
 }
 
-// The server opens a panel; the upgrade panel (2) comes with its titles and lines, which may end
-// early: what was read stays and the panel still opens.
-void OpenPanel(Update& u) {
-    const int type = u.in.ReadSByte();
-    if (type == -1) {
-        u.panel.Close();
-        return;
-    }
-    if (type == 2) {
-        try {
-            TabPanel::tabUpgrade->name = u.in.ReadUTF();
-            const std::u16string caption = u.in.ReadUTF();
-            if (u.panel.cmdUpgrade) u.panel.cmdUpgrade->caption = caption;
-            u.panel.typeUpgrade = u.in.ReadSByte();
-            u.panel.infosUpgrade.clear();
-            for (int n = u.in.ReadSByte(); n > 0; --n) u.panel.infosUpgrade.push_back(u.in.ReadUTF());
-        } catch (const std::out_of_range&) {
-            // The upgrade panel opens with the fields that came.
-        }
-    }
-    u.panel.SetType(type);
-    u.panel.Show();
-}
+// The server opens or closes a panel, as its panel order does.
+void OpenPanel(Update& u) { panel_msg::Open(u.in, u.panel, "INFO_ME sub-command 37"); }
 
 void PotentialReset(Update& u) {
     u.me.potential = u.in.ReadLong();

@@ -1,6 +1,7 @@
 #pragma once
 // What the handlers of the living map share: the game screen and the own character (a message
 // that arrives without them fails), look-ups by id, and the vanish effect of an entity leaving.
+// Each handler reads its fields before it changes anything: a cut message leaves the map as it was.
 #include <memory>
 
 #include "Entites/Monster.h"

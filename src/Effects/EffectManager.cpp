@@ -29,7 +29,7 @@ void WriteEffects(MyWriter& w, const EffectManager::Tables& tables) {
 }
 }  // namespace
 
-EffectManager::EffectManager() : effects("effect", ReadEffects, WriteEffects) {}
+EffectManager::EffectManager() : effects(lock, "effect", ReadEffects, WriteEffects) {}
 
 EffectManager::Tables EffectManager::ReadEffects(MyReader& reader) {
     Tables tables;
@@ -65,22 +65,18 @@ EffectManager::Tables EffectManager::ReadEffects(MyReader& reader) {
 }
 
 void EffectManager::LoadEffect() {
-    std::lock_guard guard(lock);
     effects.Load();
 }
 
 void EffectManager::SaveEffect() {
-    std::lock_guard guard(lock);
     effects.Save();
 }
 
 void EffectManager::ReplaceEffects(MyReader& body) {
-    std::lock_guard guard(lock);
     effects.Replace(body);
 }
 
 void EffectManager::SetEffects(int version, Tables tables) {
-    std::lock_guard guard(lock);
     effects.Set(version, std::move(tables));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Owner of the effect table: the frame sets and the timed-state kinds, their version and the
-// record "effect". The lock guards both: a replacement holds it for the whole read, swap and save,
-// the main thread for every lookup.
+// record "effect". The lock guards both: a replacement holds it only to swap the table read in
+// (the read and the save run without it), the main thread for every lookup.
 #include <memory>
 #include <mutex>
 

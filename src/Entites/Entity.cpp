@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "Effects/Effect.h"
 #include "Effects/EffectTime.h"
 #include "Effects/EffectTimeTemplate.h"
+#include "Engine/Log.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -50,8 +52,11 @@ void Entity::UpdateEffect() {
                 chocolate = chocolate || timed->template_->id == 2;
                 blind = blind || timed->template_->id == 0;
             }
-        } catch (const std::exception&) {
-            // One failing effect never stops the others.
+        } catch (const std::exception& e) {
+            // One failing effect never stops the others: it leaves, so it is told of once.
+            engine::Log::Warning(std::string("effect of entity ") + std::to_string(id) + " dropped: " + e.what());
+            effects.erase(effects.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
         }
         ++i;
     }

@@ -38,10 +38,9 @@ void WriteMonsterTables(MyWriter& writer, const MonsterManager::Tables& tables) 
 }
 }  // namespace
 
-MonsterManager::MonsterManager() : templates(RECORD_NAME, ReadMonsterTables, WriteMonsterTables) {}
+MonsterManager::MonsterManager() : templates(lock, RECORD_NAME, ReadMonsterTables, WriteMonsterTables) {}
 
 void MonsterManager::Init() {
-    std::lock_guard guard(lock);
     templates.Load();
 }
 
@@ -79,17 +78,14 @@ MonsterManager::Tables MonsterManager::ReadMonsterTables(MyReader& reader) {
 }
 
 void MonsterManager::ReplaceMonsterTemplates(MyReader& body) {
-    std::lock_guard guard(lock);
     templates.Replace(body);
 }
 
 void MonsterManager::SetMonsterTemplates(int version, Tables tables) {
-    std::lock_guard guard(lock);
     templates.Set(version, std::move(tables));
 }
 
 void MonsterManager::SaveMonsterTemplate() {
-    std::lock_guard guard(lock);
     templates.Save();
 }
 

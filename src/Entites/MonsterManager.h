@@ -1,7 +1,8 @@
 #pragma once
 // Owner of the monster templates and their projectile templates, cached in the record "monster",
 // and of the live monster projectiles. The data-table thread replaces the templates while the main
-// thread reads them, so every replacement, save and lookup of the templates holds the lock.
+// thread reads them, so every lookup of the templates holds the lock and a replacement holds it only to swap
+// the table read in (the read and the save run without it).
 #include <cstdint>
 #include <memory>
 #include <mutex>

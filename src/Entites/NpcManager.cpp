@@ -26,10 +26,9 @@ void WriteNpcTemplates(MyWriter& writer, const OrderedTable<NpcTemplate>& table)
 }  // namespace
 
 // Before the first load the table counts as version 1.
-NpcManager::NpcManager() : npcTemplates(NPC_TEMPLATE_RECORD, ReadNpcTemplates, WriteNpcTemplates, 1) {}
+NpcManager::NpcManager() : npcTemplates(lock, NPC_TEMPLATE_RECORD, ReadNpcTemplates, WriteNpcTemplates, 1) {}
 
 void NpcManager::Init() {
-    std::lock_guard guard(lock);
     npcTemplates.Load();
 }
 
@@ -54,17 +53,14 @@ OrderedTable<NpcTemplate> NpcManager::ReadNpcTemplates(MyReader& reader) {
 }
 
 void NpcManager::SaveNpcTemplate() {
-    std::lock_guard guard(lock);
     npcTemplates.Save();
 }
 
 void NpcManager::ReplaceNpcTemplates(MyReader& body) {
-    std::lock_guard guard(lock);
     npcTemplates.Replace(body);
 }
 
 void NpcManager::SetNpcTemplates(int version, OrderedTable<NpcTemplate> table) {
-    std::lock_guard guard(lock);
     npcTemplates.Set(version, std::move(table));
 }
 

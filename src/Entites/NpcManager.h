@@ -1,6 +1,7 @@
 #pragma once
 // Owner of the NPC templates and their record "npc_template". One lock guards the table: a
-// replacement holds it for the whole read, swap and save, every lookup takes it.
+// replacement holds it only to swap the table read in (the read and the save run without it),
+// every lookup takes it.
 #include <memory>
 #include <mutex>
 

@@ -7,6 +7,7 @@
 
 #include "Dialogs/InfoDlg.h"
 #include "Displays/ChatInfo.h"
+#include "Engine/Log.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
 #include "Games/GameCanvas.h"
@@ -219,8 +220,13 @@ void Player::Update() {
     try {
         if (skillPaint) UpdateSkill();
         if (dart) UpdateDart();
-    } catch (const std::exception&) {
-        // A failing skill step never stops the rest of the update.
+    } catch (const std::exception& e) {
+        // A failing skill step never stops the rest of the update: the animation and its shot end
+        // here, as a finished one does, so the failure is told of once.
+        engine::Log::Warning("skill animation of player " + std::to_string(id) + " ended: " + e.what());
+        skillPaint.reset();
+        dart.reset();
+        SetStatus(IsWallBottom() ? PlayerStatus::STAND : PlayerStatus::FALL);
     }
     if (isBlind) {
         ShowInjureFrames();

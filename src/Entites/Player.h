@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,8 +242,8 @@ public:
     // The own character's attack with its current skill.
     void UseMySkill();
     bool IsCanUseSkill() const;
-    // What the current skill costs now; 0 when it has no cost value.
-    int64_t GetManaUseSkill() const;
+    // What the current skill costs now; none without a skill or a cost value for its level.
+    std::optional<int64_t> GetManaUseSkill() const;
     // The check before choosing or firing a skill (shows the notice when KI is short).
     bool IsCanUseMySkill() const;
     bool IsSkillUseAlone() const;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <optional>
 
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
@@ -178,11 +179,11 @@ void Player::SearchFocus() {
     // Without a current skill (or a reach value) the window is the one of a reach of 0.
     int reachX = 0, reachY = 0;
     if (mySkill) {
-        try {
-            reachX = mySkill->GetDx();
-            reachY = mySkill->GetDy();
-        } catch (const std::exception&) {
-            reachX = reachY = 0;
+        const std::optional<int> dx = mySkill->FindDx();
+        const std::optional<int> dy = mySkill->FindDy();
+        if (dx && dy) {
+            reachX = *dx;
+            reachY = *dy;
         }
     }
     const Area fight{x - (reachX + 90), x + (reachX + 90), y - (reachY + 180), std::min(y + reachY + 120, y + 180)};
@@ -271,33 +272,27 @@ void Player::FindNextFocusByKey() {
 
 // ---- Skill use ----
 
-int64_t Player::GetManaUseSkill() const {
-    if (!mySkill || !mySkill->template_) return 0;
-    try {
-        const int64_t cost = mySkill->GetManaUse();
-        if (mySkill->template_->typeMana == 1) return saturate::MulDiv(cost, maxMp, 100);
-        return cost;
-    } catch (const std::exception&) {
-        return 0;
-    }
+std::optional<int64_t> Player::GetManaUseSkill() const {
+    if (!mySkill || !mySkill->template_) return std::nullopt;
+    return mySkill->FindKiCost(maxMp);
 }
 
-bool Player::IsCanUseSkill() const { return mp >= GetManaUseSkill(); }
+bool Player::IsCanUseSkill() const {
+    const std::optional<int64_t> cost = GetManaUseSkill();
+    return cost && mp >= *cost;
+}
 
 bool Player::IsCanUseMySkill() const {
     if (!mySkill || !mySkill->template_ || mySkill->level == 0) return false;
-    int64_t cost = 0;
-    try {
-        cost = mySkill->GetManaUse();
-    } catch (const std::exception&) {
-        cost = 0;
-    }
+    // A damaged table without the cost or the cool-down at this level: never used for free.
+    const std::optional<int> cost = mySkill->FindManaUse(mySkill->level);
+    if (!cost || !mySkill->FindCoolDown(mySkill->level)) return false;
     bool enough = true;
     if (mySkill->template_->typeMana == 0) {
-        enough = mp >= cost;
+        enough = mp >= *cost;
     } else if (mySkill->template_->typeMana == 1) {
         // Without a known maximum the share of KI cannot be told: the skill cannot be used.
-        enough = maxMp > 0 && static_cast<__int128>(mp) * 100 / maxMp >= cost;
+        enough = maxMp > 0 && static_cast<__int128>(mp) * 100 / maxMp >= *cost;
     }
     if (!enough) InfoMe::addInfo(PlayerText::NOT_ENOUGH_MP, 0);
     return enough;
@@ -309,20 +304,17 @@ void Player::UseMySkill() {
     if (hp <= 0 || !mySkill) return;
     const int64_t now = Utils::CurrentTimeMillis();
     if (now < mySkill->timeCanUse) return;
-    const int64_t cost = GetManaUseSkill();
-    if (mp < cost) {
+    // Without its cost or cool-down the skill is not used: it would fire for free and at once.
+    const std::optional<int64_t> cost = GetManaUseSkill();
+    const std::optional<int64_t> coolDown = mySkill->FindCoolDown(mySkill->level);
+    if (!cost || !coolDown) return;
+    if (mp < *cost) {
         InfoMe::addInfo(PlayerText::NOT_ENOUGH_MP, 0);
         return;
     }
     // Costs come from the server's tables: paying one saturates rather than wrapping.
-    mp = saturate::Sub(mp, cost);
-    int64_t coolDown = 0;
-    try {
-        coolDown = mySkill->GetCoolDown();
-    } catch (const std::exception&) {
-        coolDown = 0;
-    }
-    mySkill->timeCanUse = now + coolDown;
+    mp = saturate::Sub(mp, *cost);
+    mySkill->timeCanUse = now + *coolDown;
     if (playerFocus) SetAttack(playerFocus);
     else SetAttack(monsterFocus);
 }

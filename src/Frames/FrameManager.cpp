@@ -100,10 +100,10 @@ void WriteBags(MyWriter& w, const OrderedTable<Bag>& bags) {
 }  // namespace
 
 FrameManager::FrameManager()
-    : medals("medal", [](MyReader& r) { return ReadMedals(r, true); }, WriteMedals),
-      mounts("mount", [](MyReader& r) { return ReadMounts(r, true); }, WriteMounts),
-      frames("frame", ReadFrames, WriteFrames),
-      bags("bag", [](MyReader& r) { return ReadBags(r, true); }, WriteBags) {
+    : medals(lock, "medal", [](MyReader& r) { return ReadMedals(r, true); }, WriteMedals),
+      mounts(lock, "mount", [](MyReader& r) { return ReadMounts(r, true); }, WriteMounts),
+      frames(lock, "frame", ReadFrames, WriteFrames),
+      bags(lock, "bag", [](MyReader& r) { return ReadBags(r, true); }, WriteBags) {
     effectPowers[0] = IconRange(600, 605);
     effectPowers[1] = IconRange(600, 605);
     effectPowers[2] = IconRange(606, 611);
@@ -195,22 +195,18 @@ OrderedTable<Bag> FrameManager::ReadBags(MyReader& reader, bool wideCount) {
 }
 
 void FrameManager::LoadMedal() {
-    std::lock_guard guard(lock);
     medals.Load();
 }
 
 void FrameManager::SaveMedal() {
-    std::lock_guard guard(lock);
     medals.Save();
 }
 
 void FrameManager::ReplaceMedals(MyReader& body) {
-    std::lock_guard guard(lock);
     medals.Replace(body, [](MyReader& r) { return ReadMedals(r, false); });
 }
 
 void FrameManager::SetMedals(int version, OrderedTable<Medal> table) {
-    std::lock_guard guard(lock);
     medals.Set(version, std::move(table));
 }
 
@@ -225,22 +221,18 @@ OrderedTable<Medal> FrameManager::Medals() {
 }
 
 void FrameManager::LoadMount() {
-    std::lock_guard guard(lock);
     mounts.Load();
 }
 
 void FrameManager::SaveMount() {
-    std::lock_guard guard(lock);
     mounts.Save();
 }
 
 void FrameManager::ReplaceMounts(MyReader& body) {
-    std::lock_guard guard(lock);
     mounts.Replace(body, [](MyReader& r) { return ReadMounts(r, false); });
 }
 
 void FrameManager::SetMounts(int version, OrderedTable<MountTemplate> table) {
-    std::lock_guard guard(lock);
     mounts.Set(version, std::move(table));
 }
 
@@ -255,22 +247,18 @@ OrderedTable<MountTemplate> FrameManager::Mounts() {
 }
 
 void FrameManager::LoadFrame() {
-    std::lock_guard guard(lock);
     frames.Load();
 }
 
 void FrameManager::SaveFrame() {
-    std::lock_guard guard(lock);
     frames.Save();
 }
 
 void FrameManager::ReplaceFrames(MyReader& body) {
-    std::lock_guard guard(lock);
     frames.Replace(body);
 }
 
 void FrameManager::SetFrames(int version, OrderedTable<FrameTemplate> table) {
-    std::lock_guard guard(lock);
     frames.Set(version, std::move(table));
 }
 
@@ -285,22 +273,18 @@ OrderedTable<FrameTemplate> FrameManager::Frames() {
 }
 
 void FrameManager::LoadBag() {
-    std::lock_guard guard(lock);
     bags.Load();
 }
 
 void FrameManager::SaveBag() {
-    std::lock_guard guard(lock);
     bags.Save();
 }
 
 void FrameManager::ReplaceBags(MyReader& body) {
-    std::lock_guard guard(lock);
     bags.Replace(body, [](MyReader& r) { return ReadBags(r, false); });
 }
 
 void FrameManager::SetBags(int version, OrderedTable<Bag> table) {
-    std::lock_guard guard(lock);
     bags.Set(version, std::move(table));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Owner of the four look tables (body frames, mounts, medals, bags), their versions and records
 // "frame", "mount", "medal" and "bag", and of the fixed aura icon tables. One lock guards the four
-// tables: a replacement holds it for the whole read, swap and save, the main thread for every
-// lookup and every walk.
+// tables: a replacement holds it only to swap the table read in (the read and the save run
+// without it), the main thread for every lookup and every walk.
 #include <cstdint>
 #include <map>
 #include <memory>

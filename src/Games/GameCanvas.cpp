@@ -82,19 +82,18 @@ void WriteLevels(MyWriter& writer, const OrderedTable<Level>& table) {
     }
 }
 
-// Guards the level table; recursive so that a replacement may save under it.
+// Guards the level table.
 std::recursive_mutex& LevelLock() {
     static std::recursive_mutex lock;
     return lock;
 }
 
 CachedTable<OrderedTable<Level>>& LevelTable() {
-    static CachedTable<OrderedTable<Level>> table("level", ReadLevels, WriteLevels);
+    static CachedTable<OrderedTable<Level>> table(LevelLock(), "level", ReadLevels, WriteLevels);
     return table;
 }
 
 void ClearLevels() {
-    std::lock_guard lock(LevelLock());
     LevelTable().Clear();
 }
 
@@ -320,24 +319,20 @@ std::optional<Level> GameCanvas::FindLevel(int id) {
 }
 
 void GameCanvas::LoadLevel() {
-    std::lock_guard lock(LevelLock());
     LevelTable().Load();
 }
 
 void GameCanvas::SaveLevel() {
-    std::lock_guard lock(LevelLock());
     LevelTable().Save();
 }
 
 void GameCanvas::ReplaceLevels(MyReader& body) {
-    std::lock_guard lock(LevelLock());
     LevelTable().Replace(body);
 }
 
 void GameCanvas::SetLevels(int version, const std::vector<Level>& levels) {
     OrderedTable<Level> table;
     for (const Level& level : levels) table.AddUnique(level.id, std::make_shared<Level>(level), "level");
-    std::lock_guard lock(LevelLock());
     LevelTable().Set(version, std::move(table));
 }
 

@@ -28,10 +28,18 @@ std::shared_ptr<Image> PictureCache::Load(const std::string& path) {
     try {
         const std::string resource = CutPng(path);
         const std::string key = engine::Settings::ResourceDir() + "/" + resource;
+        {
+            std::lock_guard<std::mutex> lock(LoadedLock());
+            auto found = Loaded().find(key);
+            if (found != Loaded().end())
+                if (auto image = found->second.lock()) return image;
+        }
+        // Decoded without the lock, so that no load ever waits for another thread's decode. Two
+        // loads of one picture at once may both decode it; the first one kept serves both.
+        auto image = Image::createImage(resource);
         std::lock_guard<std::mutex> lock(LoadedLock());
         auto& slot = Loaded()[key];
-        if (auto image = slot.lock()) return image;
-        auto image = Image::createImage(resource);
+        if (auto kept = slot.lock()) return kept;
         slot = image;
         return image;
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The packaged pictures in use, by resolved path: while one is held anywhere, every loader of
 // that path shares it instead of reading and decoding the file again (loaded pictures are never
-// drawn into). Any thread; the cache's lock is held only for the look-up and the load.
+// drawn into). Any thread; the cache's lock is held only to look a picture up and to keep it,
+// never across a decode.
 #include <memory>
 #include <string>
 

@@ -34,11 +34,10 @@ DataInputStream::DataInputStream(const std::string& path) : r(LoadResource(path)
 int DataInputStream::read(std::span<int8_t>, int, int) { throw std::logic_error("not implemented"); }
 
 std::shared_ptr<DataInputStream> DataInputStream::getResourceAsStream(const std::string& path) {
-    try {
-        return std::make_shared<DataInputStream>(path);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    // A missing file is no failure to catch: the resource lookup logs each miss once.
+    auto bytes = engine::Resources::LoadBytes(path);
+    if (!bytes) return nullptr;
+    return std::make_shared<DataInputStream>(std::vector<int8_t>(bytes->begin(), bytes->end()));
 }
 
 std::shared_ptr<DataInputStream> DataInputStream::__getResourceAsStream(const std::string& path) {
@@ -53,6 +52,7 @@ std::shared_ptr<DataInputStream> DataInputStream::_getResourceAsStream(const std
             engine::Log::Error("CANNOT GET INPUTSTREAM " + path + " WHEN GETTING " + Slot().Waiting().value_or(""));
             break;
         case StreamHandOff::Outcome::TimedOut: engine::Log::Error("TOO LONG FOR CREATE INPUTSTREAM " + path); break;
+        case StreamHandOff::Outcome::Failed: engine::Log::Error("CANNOT CREATE INPUTSTREAM " + path); break;
     }
     return nullptr;
 }

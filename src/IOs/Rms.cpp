@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "Commons/GameSettings.h"
@@ -22,6 +26,7 @@
 
 std::string Rms::persistentDataPath;
 std::mutex Rms::lock;
+std::mutex Rms::keyLock;
 
 namespace fs = std::filesystem;
 
@@ -54,20 +59,68 @@ void WriteFileDurably(const std::string& path, std::span<const uint8_t> bytes, m
     if (::fsync(fd.get()) != 0 || !fd.Close()) throw std::runtime_error("cannot flush " + path + ": " + ErrnoText());
 }
 
-// Temporary file, then rename: a crash leaves either the old record or the new one, never half.
-void ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, mode_t mode) {
-    std::string temp = path + kTempSuffix;
+// The temporary file of a replacement, written and flushed; removed again when that fails.
+void WriteTemporary(const std::string& temp, std::span<const uint8_t> bytes, mode_t mode) {
     try {
         WriteFileDurably(temp, bytes, mode);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
+}
+
+// Puts the flushed temporary file in the place of path; removes it when that fails.
+void RenameOver(const std::string& temp, const std::string& path) {
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         std::string why = ErrnoText();
         ::unlink(temp.c_str());
         throw std::runtime_error("cannot replace " + path + ": " + why);
     }
+}
+
+// Temporary file, then rename: a crash leaves either the old record or the new one, never half.
+void ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, mode_t mode) {
+    const std::string temp = path + kTempSuffix;
+    WriteTemporary(temp, bytes, mode);
+    RenameOver(temp, path);
+}
+
+// The saves under way, by record path (guarded by the record-store lock). Each save takes a
+// ticket; only the newest ticket of a record may rename its file over the record, so a save that
+// ends after a later one of the same record is dropped. Each save of a record under way writes its
+// own temporary file (slot 0 is the plain ".tmp", which also takes over one a crash left).
+struct SavesUnderWay {
+    struct Record {
+        uint64_t newest = 0;
+        std::vector<bool> slots;  // temporary-file slots in use
+    };
+    uint64_t lastTicket = 0;
+    uint64_t clears = 0;  // ClearAll calls: a save begun before one lands no record after it
+    std::map<std::string, Record> records;
+    std::function<void(const std::string&)> hook;
+
+    size_t TakeSlot(Record& record) {
+        size_t slot = 0;
+        while (slot < record.slots.size() && record.slots[slot]) ++slot;
+        if (slot == record.slots.size()) record.slots.push_back(false);
+        record.slots[slot] = true;
+        return slot;
+    }
+    // Frees the save's slot; true when the save is still the one to land.
+    bool End(const std::string& path, uint64_t ticket, uint64_t clearsAtStart, size_t slot) {
+        auto it = records.find(path);
+        if (it == records.end()) return false;
+        Record& record = it->second;
+        const bool lands = record.newest == ticket && clears == clearsAtStart;
+        record.slots[slot] = false;
+        if (std::find(record.slots.begin(), record.slots.end(), true) == record.slots.end()) records.erase(it);
+        return lands;
+    }
+};
+
+SavesUnderWay& Saves() {
+    static SavesUnderWay saves;
+    return saves;
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
@@ -167,26 +220,52 @@ std::vector<uint8_t> Rms::convertSbyteToByte(std::span<const int8_t> bytes) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-void Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
+bool Rms::Save(const std::string& name, std::span<const int8_t> bytes) {
     try {
-        std::string path = RecordPath(name);
-        std::lock_guard guard(lock);
+        const std::string path = RecordPath(name);
         std::error_code ec;
         fs::create_directories(FolderPath(), ec);
-        ReplaceFile(path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0600);
+        uint64_t ticket, clears;
+        size_t slot;
+        std::function<void(const std::string&)> hook;
+        {
+            std::lock_guard guard(lock);
+            auto& saves = Saves();
+            auto& record = saves.records[path];
+            ticket = record.newest = ++saves.lastTicket;
+            clears = saves.clears;
+            slot = saves.TakeSlot(record);
+            hook = saves.hook;
+        }
+        // The write and its flush hold no lock: a slow disk holds up no other record.
+        const std::string temp = path + kTempSuffix + (slot == 0 ? "" : std::to_string(slot));
+        std::exception_ptr failure;
+        try {
+            WriteTemporary(temp, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0600);
+            if (hook) hook(name);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard guard(lock);
+        const bool lands = Saves().End(path, ticket, clears, slot);
+        if (failure) std::rethrow_exception(failure);
+        if (lands) RenameOver(temp, path);
+        else ::unlink(temp.c_str());  // a later save of the record, or a clear, came first
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Rms: cannot save record " + name + ": " + e.what());
+        return false;
     }
+}
+
+void Rms::SetSaveHookForTests(std::function<void(const std::string& name)> hook) {
+    std::lock_guard guard(lock);
+    Saves().hook = std::move(hook);
 }
 
 std::optional<std::vector<int8_t>> Rms::Load(const std::string& name) {
     try {
-        std::string path = RecordPath(name);
-        std::optional<std::vector<uint8_t>> bytes;
-        {
-            std::lock_guard guard(lock);
-            bytes = ReadWholeFile(path);
-        }
+        const auto bytes = ReadWholeFile(RecordPath(name));
         if (!bytes) return std::nullopt;
         return std::vector<int8_t>(bytes->begin(), bytes->end());
     } catch (const std::exception& e) {
@@ -214,7 +293,7 @@ void Rms::SaveString(const std::string& name, std::u16string_view text) {
             std::string plain = Utf8::Encode(text);
             std::vector<uint8_t> record(std::begin(kSealedTag), std::end(kSealedTag));
             {
-                std::lock_guard guard(lock);
+                std::lock_guard guard(keyLock);
                 auto sealed = Cipher::AesGcmSeal(AsBytes(plain), InstallationKey(), name);
                 record.insert(record.end(), sealed.begin(), sealed.end());
             }
@@ -239,14 +318,15 @@ std::optional<std::u16string> Rms::LoadString(const std::string& name) {
             if (!HasTag(record, kSealedTag)) return std::nullopt;
             std::vector<uint8_t> plain;
             {
-                std::lock_guard guard(lock);
+                std::lock_guard guard(keyLock);
                 plain = Cipher::AesGcmOpen(record.subspan(std::size(kSealedTag)), InstallationKey(), name);
             }
             return Utf8::Decode(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
         }
         DataInputStream in(std::move(*bytes));
         return in.readUTF();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Rms: record " + name + " unreadable, taken as missing: " + e.what());
         return std::nullopt;
     }
 }
@@ -289,7 +369,8 @@ std::optional<std::vector<int8_t>> Rms::LoadIcon(int versionImage, int iconId) {
         auto plain = Cipher::TripleDesDecrypt(bytes.subspan(std::size(kIconTag) + 4), IconKeyText(versionImage));
         if (length < 0 || static_cast<size_t>(length) != plain.size()) return std::nullopt;
         return std::vector<int8_t>(plain.begin(), plain.end());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Rms: icon " + std::to_string(iconId) + " unreadable, asked for again: " + e.what());
         return std::nullopt;
     }
 }
@@ -306,7 +387,8 @@ struct RecordRequest {
     std::string name;
     std::vector<int8_t> bytes;
 };
-// The record for a load (absent when missing); an empty record once a save is done.
+// The record for a load (absent when missing); an empty record once a save is done. A save that
+// failed throws, so that its requester is told it failed.
 using RecordAnswer = std::optional<std::vector<int8_t>>;
 using RecordHandOff = MainThreadHandOff<RecordRequest, RecordAnswer>;
 
@@ -317,11 +399,14 @@ RecordHandOff& Slot() {
 
 RecordHandOff::Reply AskMainThread(RecordRequest request) {
     constexpr std::chrono::milliseconds wait{Rms::INTERVAL * Rms::MAXTIME};
+    const std::string name = request.name;
     auto reply = Slot().Ask(std::move(request), wait, wait);
-    if (reply.outcome == RecordHandOff::Outcome::Busy)
-        engine::Log::Error("Rms: the record hand-off stayed busy");
-    else if (reply.outcome == RecordHandOff::Outcome::TimedOut)
-        engine::Log::Error("Rms: no answer from the main thread");
+    switch (reply.outcome) {
+        case RecordHandOff::Outcome::Answered: break;
+        case RecordHandOff::Outcome::Busy: engine::Log::Error("Rms: the record hand-off stayed busy for " + name); break;
+        case RecordHandOff::Outcome::TimedOut: engine::Log::Error("Rms: no answer from the main thread for " + name); break;
+        case RecordHandOff::Outcome::Failed: engine::Log::Error("Rms: the main thread failed on record " + name); break;
+    }
     return reply;
 }
 
@@ -330,14 +415,14 @@ RecordHandOff::Reply AskMainThread(RecordRequest request) {
 void Rms::update() {
     Slot().Serve([](const RecordRequest& request) -> RecordAnswer {
         if (!request.save) return Load(request.name);
-        Save(request.name, request.bytes);
+        if (!Save(request.name, request.bytes)) throw std::runtime_error("record " + request.name + " not saved");
         return std::vector<int8_t>{};
     });
 }
 
 bool Rms::RequestSave(const std::string& name, std::span<const int8_t> bytes) {
     auto reply = AskMainThread({true, name, std::vector<int8_t>(bytes.begin(), bytes.end())});
-    return reply.outcome == RecordHandOff::Outcome::Answered && reply.answer.has_value();
+    return reply.outcome == RecordHandOff::Outcome::Answered;
 }
 
 std::optional<std::vector<int8_t>> Rms::RequestLoad(const std::string& name) {
@@ -358,6 +443,7 @@ void Rms::ClearAll() {
             fs::remove(entry.path(), removeEc);
             if (removeEc) failures.push_back(entry.path().string() + ": " + removeEc.message());
         }
+        ++Saves().clears;
     }
     for (const auto& failure : failures) engine::Log::Warning("Rms: cannot delete " + failure);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The record store: named records, one file each in the persistent data folder, the file name being
-// the record name enciphered. Every file operation holds the record-store lock; the lock is never
-// held while another lock is taken.
+// the record name enciphered. A save writes and flushes a temporary file holding no lock, then
+// renames it over the record under the record-store lock, which also keeps the saves under way;
+// of two saves of one record the later one wins whichever ends first. A load takes no lock: a
+// rename leaves it the old file or the new one. No lock is taken while either is held.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -12,8 +15,9 @@
 
 class Rms {
 public:
-    // Writes the record whole, through a temporary file renamed over the old one. Failures are logged.
-    static void Save(const std::string& name, std::span<const int8_t> bytes);
+    // Writes the record whole, through a temporary file renamed over the old one. False when it
+    // failed (logged); the old record then stays as it was.
+    static bool Save(const std::string& name, std::span<const int8_t> bytes);
     // The whole record, or nothing when missing or unreadable.
     static std::optional<std::vector<int8_t>> Load(const std::string& name);
     // A string record; the "password" record is sealed with the installation key instead.
@@ -28,7 +32,8 @@ public:
     static void update();
     // From a worker thread (never the main thread): has the main thread's update() save or load
     // the record and waits for it, at most INTERVAL * MAXTIME ms for the slot and as long for the
-    // answer. RequestSave is false when no answer came; RequestLoad is empty then too.
+    // answer. RequestSave is true only once the record is written: false when the save failed or
+    // no answer came. RequestLoad is empty when the record is missing, unreadable or unanswered.
     static bool RequestSave(const std::string& name, std::span<const int8_t> bytes);
     static std::optional<std::vector<int8_t>> RequestLoad(const std::string& name);
     // Deletes every file directly in the data folder (sub-folders stay).
@@ -39,6 +44,10 @@ public:
     static void SaveIcon(int versionImage, int iconId, std::span<const int8_t> bytes);
     static std::optional<std::vector<int8_t>> LoadIcon(int versionImage, int iconId);
     static std::string IconRecordName(int versionImage, int iconId);
+
+    // Test seam: when set, every save calls it on the saving thread, with the record's name, once
+    // the bytes are written and before they replace the record; no lock is held meanwhile.
+    static void SetSaveHookForTests(std::function<void(const std::string& name)> hook);
 
     // File name of a record (without the folder).
     static std::string RecordName(const std::string& name);
@@ -66,6 +75,7 @@ public:
     static std::string persistentDataPath;
 
 private:
-    static std::mutex lock;
-    static std::vector<uint8_t> InstallationKey();  // caller holds lock
+    static std::mutex lock;     // the saves under way and the save hook; never held across a write
+    static std::mutex keyLock;  // the installation key (the password record only)
+    static std::vector<uint8_t> InstallationKey();  // caller holds keyLock
 };

@@ -37,8 +37,8 @@ void WriteItemOptionTemplates(MyWriter& writer, const OrderedTable<ItemOptionTem
 }  // namespace
 
 ItemManager::ItemManager()
-    : itemTemplates(ITEM_TEMPLATE_RECORD, ReadItemTemplates, WriteItemTemplates),
-      itemOptionTemplates(ITEM_OPTION_TEMPLATE_RECORD, ReadItemOptionTemplates, WriteItemOptionTemplates) {}
+    : itemTemplates(lock, ITEM_TEMPLATE_RECORD, ReadItemTemplates, WriteItemTemplates),
+      itemOptionTemplates(lock, ITEM_OPTION_TEMPLATE_RECORD, ReadItemOptionTemplates, WriteItemOptionTemplates) {}
 
 void ItemManager::Init() {
     LoadItemTemplate();
@@ -80,42 +80,34 @@ OrderedTable<ItemOptionTemplate> ItemManager::ReadItemOptionTemplates(MyReader& 
 }
 
 void ItemManager::LoadItemTemplate() {
-    std::lock_guard guard(lock);
     itemTemplates.Load();
 }
 
 void ItemManager::LoadItemOptionTemplate() {
-    std::lock_guard guard(lock);
     itemOptionTemplates.Load();
 }
 
 void ItemManager::SaveItemTemplate() {
-    std::lock_guard guard(lock);
     itemTemplates.Save();
 }
 
 void ItemManager::SaveItemOptionTemplate() {
-    std::lock_guard guard(lock);
     itemOptionTemplates.Save();
 }
 
 void ItemManager::ReplaceItemTemplates(MyReader& body) {
-    std::lock_guard guard(lock);
     itemTemplates.Replace(body);
 }
 
 void ItemManager::ReplaceItemOptionTemplates(MyReader& body) {
-    std::lock_guard guard(lock);
     itemOptionTemplates.Replace(body);
 }
 
 void ItemManager::SetItemTemplates(int version, OrderedTable<ItemTemplate> table) {
-    std::lock_guard guard(lock);
     itemTemplates.Set(version, std::move(table));
 }
 
 void ItemManager::SetItemOptionTemplates(int version, OrderedTable<ItemOptionTemplate> table) {
-    std::lock_guard guard(lock);
     itemOptionTemplates.Set(version, std::move(table));
 }
 

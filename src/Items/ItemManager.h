@@ -1,7 +1,7 @@
 #pragma once
 // Owner of the item and item option templates and their records "item_template" and
-// "item_option_template". One lock guards both tables: a replacement holds it for the whole read,
-// swap and save, every lookup takes it.
+// "item_option_template". One lock guards both tables: a replacement holds it only to swap the
+// table read in (the read and the save run without it), every lookup takes it.
 #include <memory>
 #include <mutex>
 

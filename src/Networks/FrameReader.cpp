@@ -1,5 +1,7 @@
 #include "Networks/FrameReader.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -64,8 +66,16 @@ std::shared_ptr<Message> FrameReader::ReadMessage(SessionKey* key) {
         uint8_t lo = unmix(ReadByte());
         length = static_cast<size_t>(hi) * 256 + lo;
     }
-    std::vector<int8_t> payload(length);
-    ReadBlock(reinterpret_cast<uint8_t*>(payload.data()), length);
+    // The payload grows as its bytes come, a buffer at a time: a length the server announces
+    // reserves nothing it has not sent.
+    std::vector<int8_t> payload;
+    while (payload.size() < length) {
+        if (pos_ == end_) Fill();
+        const size_t take = std::min(length - payload.size(), end_ - pos_);
+        payload.insert(payload.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                       buffer_.begin() + static_cast<std::ptrdiff_t>(pos_ + take));
+        pos_ += take;
+    }
     if (key)
         for (auto& b : payload) b = static_cast<int8_t>(key->ReadKey(static_cast<uint8_t>(b)));
     return std::make_shared<Message>(command, std::move(payload));

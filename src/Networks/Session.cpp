@@ -1,9 +1,12 @@
 #include "Networks/Session.h"
 
+#include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+
 #include <cerrno>
-#include <sys/socket.h>
+#include <cstring>
 
 // ThreadSanitizer does not model Asio's internal fences; its build warning about them is noise.
 #pragma GCC diagnostic push
@@ -11,11 +14,13 @@
 #pragma GCC diagnostic ignored "-Wtsan"
 #include <asio.hpp>
 #pragma GCC diagnostic pop
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <stdexcept>
 
+#include "Commons/GameSettings.h"
 #include "Controllers/Controller.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
@@ -30,50 +35,103 @@ namespace {
 
 constexpr int kPollSliceMs = 50;
 
+// What one waiting message holds: its payload and, roughly, the objects around it, so that a
+// flood of empty frames is bounded too.
+constexpr size_t kMessageOverhead = 256;
+size_t QueuedCost(const Message& message) { return message.dis->buffer.size() + kMessageOverhead; }
+void Release(size_t& queued, size_t cost) { queued -= std::min(queued, cost); }
+
 // The cancellation flag of the connection the calling thread serves (null on threads that are
 // not a connection's), so that what such a thread queues after its connection ended is dropped.
 thread_local const std::atomic<bool>* tConnectionEnded = nullptr;
 
-// Counts a session thread as running for as long as it lives, and marks it finished last.
+// Counts a session thread as running for as long as it lives, and marks it finished last. It owns
+// a share of what it writes, so it never writes into a session that is gone.
 class RunningMark {
 public:
-    RunningMark(std::atomic<int>& counter, std::atomic<bool>& finished) : counter_(counter), finished_(finished) {}
+    RunningMark(std::shared_ptr<std::atomic<int>> counter, std::shared_ptr<std::atomic<bool>> finished)
+        : counter_(std::move(counter)), finished_(std::move(finished)) {}
     ~RunningMark() {
-        counter_.fetch_sub(1);
-        finished_.store(true);
+        counter_->fetch_sub(1);
+        finished_->store(true);
     }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
 private:
-    std::atomic<int>& counter_;
-    std::atomic<bool>& finished_;
+    std::shared_ptr<std::atomic<int>> counter_;
+    std::shared_ptr<std::atomic<bool>> finished_;
 };
+
+// The host look-ups' test seam, behind its own lock.
+struct LookupSeam {
+    std::mutex mutex;
+    std::function<void(const std::string&)> hook;
+};
+
+LookupSeam& TheLookupSeam() {
+    static LookupSeam seam;
+    return seam;
+}
+
+// One look-up's result, shared by the thread that waits for it and the look-up's own thread.
+struct Lookup {
+    struct Address {
+        sockaddr_storage address{};
+        socklen_t length = 0;
+    };
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    int code = 0;         // getaddrinfo's answer (0: found)
+    int systemError = 0;  // errno, for EAI_SYSTEM
+    std::vector<Address> addresses;
+};
+
+// The look-up thread's whole work: the seam's copy, the system's resolver, and its own result. It
+// touches nothing else, so that it may outlive the session and the process's teardown.
+void LookUp(const std::shared_ptr<Lookup>& lookup, const std::string& host, const std::string& service,
+            const std::function<void(const std::string&)>& hook) {
+    if (hook) hook(host);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* found = nullptr;
+    const int code = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+    const int systemError = errno;
+    std::vector<Lookup::Address> addresses;
+    for (const addrinfo* at = found; at; at = at->ai_next) {
+        if ((at->ai_family != AF_INET && at->ai_family != AF_INET6) || at->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        Lookup::Address address;
+        std::memcpy(&address.address, at->ai_addr, at->ai_addrlen);
+        address.length = at->ai_addrlen;
+        addresses.push_back(address);
+    }
+    if (found) ::freeaddrinfo(found);
+    std::lock_guard guard(lookup->mutex);
+    lookup->code = code;
+    lookup->systemError = systemError;
+    lookup->addresses = std::move(addresses);
+    lookup->finished = true;
+    lookup->done.notify_all();
+}
 
 // Looks a host up on a thread of its own, so that closing the session never waits for a slow
 // name server: the lookup's thread owns its state and simply finishes on its own when nobody
 // waits for it any more. Empty when the lookup failed (error set) or was abandoned.
-asio::ip::tcp::resolver::results_type ResolveAbandonable(const std::string& host, int port,
-                                                         const std::atomic<bool>& cancelled, std::string& error) {
-    struct Lookup {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        asio::ip::tcp::resolver::results_type results;
-        std::string error;
-    };
+std::vector<asio::ip::tcp::endpoint> ResolveAbandonable(const std::string& host, int port,
+                                                        const std::atomic<bool>& cancelled, std::string& error) {
+    std::function<void(const std::string&)> hook;
+    {
+        auto& seam = TheLookupSeam();
+        std::lock_guard guard(seam.mutex);
+        hook = seam.hook;
+    }
     auto lookup = std::make_shared<Lookup>();
-    std::thread([lookup, host, port, hook = Session::beforeLookup] {
-        if (hook) hook(host);
-        asio::io_context io;
-        asio::ip::tcp::resolver resolver(io);
-        asio::error_code ec;
-        auto results = resolver.resolve(host, std::to_string(port), ec);
-        std::lock_guard guard(lookup->mutex);
-        if (ec) lookup->error = ec.message();
-        else lookup->results = std::move(results);
-        lookup->finished = true;
-        lookup->done.notify_all();
+    std::thread([lookup, host, service = std::to_string(port), hook = std::move(hook)] {
+        LookUp(lookup, host, service, hook);
     }).detach();
     std::unique_lock guard(lookup->mutex);
     while (!lookup->finished) {
@@ -83,8 +141,20 @@ asio::ip::tcp::resolver::results_type ResolveAbandonable(const std::string& host
         }
         lookup->done.wait_for(guard, std::chrono::milliseconds(kPollSliceMs));
     }
-    error = lookup->error;
-    return lookup->results;
+    if (lookup->code != 0) {
+        error = lookup->code == EAI_SYSTEM ? std::strerror(lookup->systemError) : ::gai_strerror(lookup->code);
+        return {};
+    }
+    std::vector<asio::ip::tcp::endpoint> endpoints;
+    for (const auto& found : lookup->addresses) {
+        asio::ip::tcp::endpoint endpoint;
+        if (found.length > endpoint.capacity()) continue;
+        std::memcpy(endpoint.data(), &found.address, found.length);
+        endpoint.resize(found.length);
+        endpoints.push_back(endpoint);
+    }
+    if (endpoints.empty()) error = "no address for " + host;
+    return endpoints;
 }
 
 }  // namespace
@@ -100,6 +170,8 @@ struct Session::Link {
     bool shut = false;
     std::unique_ptr<SessionKey> key;  // written by the collector before keyComplete
     std::atomic<bool> keyComplete{false};
+    // The bytes the receive queues may hold, read when the connection is made.
+    const size_t receiveLimit = GameSettings::ReceiveQueueBytes();
 
     // Makes blocked reads and writes fail; safe from any thread, more than once.
     void Shutdown() {
@@ -157,13 +229,21 @@ Session::Session(std::shared_ptr<Controller> controller) : controller(std::move(
     timeConnect.store(engine::Clock::NowMillis());
 }
 
-Session::~Session() { Finish(); }
+Session::~Session() {
+    Finish();
+    // A handle is left only when the session is released on one of its own threads, which cannot
+    // wait for itself: that thread is let go, and touches only shared state from here on.
+    for (auto& worker : threads_)
+        if (worker.thread.joinable()) worker.thread.detach();
+}
 
 void Session::StartThread(std::function<void()> body) {
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    runningThreads.fetch_add(1);
-    threads_.push_back({std::thread([this, finished, body = std::move(body)] {
-                            RunningMark mark(runningThreads, *finished);
+    shared_->running.fetch_add(1);
+    // The mark shares the count through the shared state's own lifetime (an aliasing pointer).
+    std::shared_ptr<std::atomic<int>> running(shared_, &shared_->running);
+    threads_.push_back({std::thread([running, finished, body = std::move(body)] {
+                            RunningMark mark(running, finished);
                             body();
                         }),
                         finished});
@@ -194,12 +274,16 @@ void Session::Finish() {
         std::lock_guard guard(linkMutex_);
         all.swap(threads_);
     }
+    std::vector<Worker> own;
     for (auto& worker : all) {
         if (!worker.thread.joinable()) continue;
-        // A session thread cannot wait for itself; it is ending anyway.
-        if (worker.thread.get_id() == std::this_thread::get_id()) worker.thread.detach();
+        // A session thread cannot wait for itself: its handle stays for whoever releases the session.
+        if (worker.thread.get_id() == std::this_thread::get_id()) own.push_back(std::move(worker));
         else worker.thread.join();
     }
+    if (own.empty()) return;
+    std::lock_guard guard(linkMutex_);
+    for (auto& worker : own) threads_.push_back(std::move(worker));
 }
 
 void Session::Wake() {
@@ -226,9 +310,9 @@ void Session::Connect(const std::string& toHost, int toPort) {
             auto endpoints = ResolveAbandonable(toHost, toPort, link->cancelled, lookupError);
             if (!lookupError.empty()) throw std::runtime_error("cannot resolve " + toHost + ": " + lookupError);
             bool connected = false;
-            for (const auto& entry : endpoints) {
+            for (const auto& endpoint : endpoints) {
                 if (link->cancelled.load()) break;
-                if ((connected = link->TryConnect(entry.endpoint()))) break;
+                if ((connected = link->TryConnect(endpoint))) break;
             }
             if (!connected) throw std::runtime_error("cannot connect to " + toHost + ":" + std::to_string(toPort));
             // The key request goes out unmixed, before anything else can write.
@@ -241,7 +325,7 @@ void Session::Connect(const std::string& toHost, int toPort) {
             isConnected.store(true);
             StartThread([this, link] { SenderMessage(link); });
             StartThread([this, link] { CollectorMessage(link); });
-            StartThread([this, link] { CollectorMessage2(link); });
+            StartThread([this, link, shared = shared_] { CollectorMessage2(link, shared); });
             isConnecting.store(false);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("Session: ") + e.what());
@@ -254,11 +338,18 @@ void Session::Connect(const std::string& toHost, int toPort) {
                 CleanNetwork(link);
                 std::lock_guard listGuard(lock_);
                 recieveMessages.clear();
+                mainQueueBytes_ = 0;
                 sendMessages.clear();
                 iconRequest.clear();
             }
         }
     });
+}
+
+void Session::SetBeforeLookupForTests(std::function<void(const std::string& host)> hook) {
+    auto& seam = TheLookupSeam();
+    std::lock_guard guard(seam.mutex);
+    seam.hook = std::move(hook);
 }
 
 void Session::SendMessage(std::shared_ptr<Message> message) {
@@ -281,6 +372,7 @@ void Session::Update() {
             if (recieveMessages.empty()) return;
             message = std::move(recieveMessages.front());
             recieveMessages.pop_front();
+            if (message) Release(mainQueueBytes_, QueuedCost(*message));
         }
         if (message && controller) controller->OnMessage(message);
     }
@@ -303,6 +395,7 @@ void Session::Close() {
     {
         std::lock_guard guard(lock_);
         recieveMessages.clear();
+        mainQueueBytes_ = 0;
         sendMessages.clear();
         iconRequest.clear();
     }
@@ -376,14 +469,33 @@ void Session::CollectorMessage(std::shared_ptr<Link> link) {
                     Wake();  // the sender may go now
                 }
             } else {
+                size_t waiting = 0;
+                bool flooded = false;
                 {
                     std::lock_guard guard(lock_);
                     // After Close has emptied the queues, nothing of the old connection gets in.
                     if (link->cancelled.load()) break;
-                    if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA)
+                    const size_t cost = QueuedCost(*message);
+                    waiting = mainQueueBytes_ + secondQueueBytes_;
+                    if (waiting + cost > link->receiveLimit) {
+                        // Handling them would only come late: they go with the connection.
+                        flooded = true;
+                        recieveMessages.clear();
+                        recieveMessages2.clear();
+                        mainQueueBytes_ = secondQueueBytes_ = 0;
+                    } else if (message->id == MessageFrame::ICON || message->id == MessageFrame::UPDATE_DATA) {
                         recieveMessages2.push_back(std::move(message));
-                    else
+                        secondQueueBytes_ += cost;
+                    } else {
                         recieveMessages.push_back(std::move(message));
+                        mainQueueBytes_ += cost;
+                    }
+                }
+                if (flooded) {
+                    engine::Log::Warning("Session: the server sends faster than the client handles (" +
+                                         std::to_string(waiting) + " bytes waiting, at most " +
+                                         std::to_string(link->receiveLimit) + "); connection closed");
+                    break;
                 }
                 work_.notify_all();
             }
@@ -396,7 +508,7 @@ void Session::CollectorMessage(std::shared_ptr<Link> link) {
 
 bool Session::HasSecondWork() const { return !recieveMessages2.empty() || !iconRequest.empty(); }
 
-void Session::CollectorMessage2(std::shared_ptr<Link> link) {
+void Session::CollectorMessage2(std::shared_ptr<Link> link, std::shared_ptr<Shared> shared) {
     tConnectionEnded = &link->cancelled;
     for (;;) {
         {
@@ -407,8 +519,10 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
         // One message or icon at a time, and the end of the connection is looked at before each,
         // so that a Close never waits for more than the table being replaced (on this thread).
         // The turn keeps the second queue in order when an ended connection's collector is still
-        // finishing its last message.
-        std::lock_guard turn(secondTurn_);
+        // finishing its last message. Once the dispatcher has returned, only the link and the shared
+        // state are touched until the connection's end is seen: the dispatcher may have finished
+        // the session.
+        std::lock_guard turn(shared->secondTurn);
         try {
             for (;;) {
                 if (link->cancelled.load()) return;
@@ -418,6 +532,7 @@ void Session::CollectorMessage2(std::shared_ptr<Link> link) {
                     if (recieveMessages2.empty()) break;
                     message = std::move(recieveMessages2.front());
                     recieveMessages2.pop_front();
+                    if (message) Release(secondQueueBytes_, QueuedCost(*message));
                 }
                 if (message && controller) controller->OnMessage(message);
             }

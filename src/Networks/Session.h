@@ -14,10 +14,16 @@
 //   its connection before every message, so the second collector finishes at most the table it is
 //   replacing and saving, on its own thread. Nothing a thread of an ended connection receives or
 //   queues is kept. The second collectors of two connections take turns, one message at a time.
-// - Finish (quit and teardown only) waits for every thread; the destructor calls it. A session is
-//   never released on one of its own threads.
+// - Finish (quit and teardown only) waits for every thread; the destructor calls it. Called on one
+//   of the session's own threads (from the dispatcher), it waits for the others, and whoever
+//   releases the session waits for that one. What a thread touches once the dispatcher has
+//   returned (its link, the running count, the turn) is shared state that outlives the session,
+//   so even a session released on one of its own threads leaves that thread nothing freed.
+// - The receive queues are bounded (GameSettings::ReceiveQueueBytes): a server that sends faster
+//   than the client handles ends its connection, and what it had queued is dropped.
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -66,7 +72,7 @@ public:
     size_t SecondQueueSize() const;
     size_t IconRequestCount() const;
     // Number of the session's threads still running.
-    int RunningThreads() const { return runningThreads.load(); }
+    int RunningThreads() const { return shared_->running.load(); }
 
     // TCP connected (set once the connect has succeeded, cleared by clean-up).
     std::atomic<bool> isConnected{false};
@@ -80,11 +86,18 @@ public:
     std::shared_ptr<Controller> controller;
 
     static constexpr int CONNECT_TIMEOUT_MS = 15000;
-    // Test seam: when set, host look-ups call it (on the look-up's own thread) before resolving.
-    static inline std::function<void(const std::string& host)> beforeLookup;
+    // Test seam: when set, each host look-up calls it (on the look-up's own thread) before
+    // resolving. A look-up takes its own copy as it starts; setting it is safe from any thread.
+    static void SetBeforeLookupForTests(std::function<void(const std::string& host)> hook);
 
 private:
     struct Link;
+    // What the session's threads share with it and keep for as long as any of them runs.
+    struct Shared {
+        std::atomic<int> running{0};  // the session's threads still running
+        // The second collectors' turn: held while one dispatches or serves, taken before any other lock.
+        std::mutex secondTurn;
+    };
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;  // set as the thread's last act
@@ -92,7 +105,7 @@ private:
 
     void SenderMessage(std::shared_ptr<Link> link);
     void CollectorMessage(std::shared_ptr<Link> link);
-    void CollectorMessage2(std::shared_ptr<Link> link);
+    void CollectorMessage2(std::shared_ptr<Link> link, std::shared_ptr<Shared> shared);
     void ServeIcon(int iconId);
     // Tears the given connection down once; a stale link (already replaced) is only shut.
     void CleanNetwork(const std::shared_ptr<Link>& link);
@@ -109,13 +122,15 @@ private:
     std::deque<std::shared_ptr<Message>> recieveMessages;
     std::deque<std::shared_ptr<Message>> sendMessages;
     std::deque<std::shared_ptr<Message>> recieveMessages2;
+    // What the two receive queues hold (payloads and a share for each message); a connection
+    // whose server fills them past its limit is closed instead of growing the client without end.
+    size_t mainQueueBytes_ = 0;
+    size_t secondQueueBytes_ = 0;
     std::deque<int> iconRequest;
     std::shared_ptr<IconStore> iconStore_;
-    // The second collectors' turn: held while one dispatches or serves, taken before any other lock.
-    std::mutex secondTurn_;
+    const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 
     mutable std::mutex linkMutex_;  // the current link and the thread handles; taken alone
     std::shared_ptr<Link> link_;
     std::vector<Worker> threads_;
-    std::atomic<int> runningThreads{0};
 };

@@ -98,7 +98,7 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     cmdArea = HudButton<Command>("img_area", this, ACTION_AREA);
     cmdGift = HudButton<Command>("img_gift", this, ACTION_GIFT);
     cmdAuto = std::make_shared<CmdAuto>(this, ACTION_AUTO);
-    cmdCapsule = HudButton<CmdChangeFocus>("img_capsule", this, ACTION_CAPSULE);
+    cmdCapsule = HudButton<Command>("img_capsule", this, ACTION_CAPSULE);
     cmdBag = HudButton<Command>("img_bag", this, ACTION_BAG);
     cmdClan = HudButton<Command>("img_clan", this, ACTION_CLAN);
     cmdMess = HudButton<Command>("img_mess", this, ACTION_MESS);

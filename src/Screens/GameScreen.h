@@ -201,7 +201,7 @@ public:
     std::array<std::shared_ptr<CmdSkill>, 6> keySkills;
     std::shared_ptr<Command> cmdArea;
     std::shared_ptr<Command> cmdGift;
-    std::shared_ptr<CmdChangeFocus> cmdCapsule;
+    std::shared_ptr<Command> cmdCapsule;
     std::shared_ptr<CmdAuto> cmdAuto;
     std::shared_ptr<Command> cmdBag;
     std::shared_ptr<Command> cmdClan;

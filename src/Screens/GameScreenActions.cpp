@@ -117,8 +117,10 @@ void UseCapsule() {
     if (me)
         for (size_t i = 0; i < me->itemsBag.size(); ++i)
             for (int capsule : kCapsuleTemplates)
-                if (HasTemplate(me->itemsBag[i], capsule))
-                    return Service::ItemAction(Service::ACTION_USE_ITEM, static_cast<int>(i));
+                if (HasTemplate(me->itemsBag[i], capsule)) {
+                    Service::ItemAction(Service::ACTION_USE_ITEM, static_cast<int>(i));
+                    return;
+                }
     InfoMe::addInfo(u"Không tìm thấy Capsule trong túi đồ", 0);
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 #include <vector>
 
@@ -67,11 +66,10 @@ struct Reach {
     int dx, dy;
 };
 std::optional<Reach> ReachOf(const Skill& skill) {
-    try {
-        return Reach{skill.GetDx(), skill.GetDy()};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const std::optional<int> dx = skill.FindDx();
+    const std::optional<int> dy = skill.FindDy();
+    if (!dx || !dy) return std::nullopt;
+    return Reach{*dx, *dy};
 }
 
 // Out of reach: walks to the point on the own side that the reach allows (or under the target
@@ -111,16 +109,6 @@ void ForgetRemovedFocus(const GameScreen& screen, Player& me) {
     if (me.itemFocus && !OnMap(screen.itemMaps, me.itemFocus)) me.itemFocus = nullptr;
 }
 
-// The hunt's KI cost of a skill: points, or a percentage of the maximum KI.
-std::optional<int64_t> HuntCost(const Skill& skill, const Player& me) {
-    try {
-        const int64_t cost = skill.GetManaUse();
-        if (skill.template_->typeMana != 0) return Utils::Clamp64(static_cast<__int128>(cost) * me.maxMp / 100);
-        return cost;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 }  // namespace
 
 bool GameScreen::IsAttack() {
@@ -232,17 +220,13 @@ std::shared_ptr<Skill> ChooseHuntSkill(const std::array<std::shared_ptr<CmdSkill
         if (!skill || !skill->template_ || skill->isPaintCanNotUse || !skill->template_->isProactive) continue;
         const int id = skill->template_->id;
         if (id == SkillName::TRI_THUONG || id == kHuntNeverSkill) continue;
-        const std::optional<int64_t> cost = HuntCost(*skill, me);
+        const std::optional<int64_t> cost = skill->FindKiCost(me.maxMp);
         if (!cost || *cost > me.mp) continue;
-        int64_t coolDown = 0;
-        try {
-            coolDown = skill->GetCoolDown();
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!chosen || coolDown > longest) {
+        const std::optional<int64_t> coolDown = skill->FindCoolDown(skill->level);
+        if (!coolDown) continue;
+        if (!chosen || *coolDown > longest) {
             chosen = skill;
-            longest = coolDown;
+            longest = *coolDown;
         }
     }
     return chosen;

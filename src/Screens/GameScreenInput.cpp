@@ -158,9 +158,10 @@ void GameScreen::TapWorld(int x, int y, int64_t now) {
         auto_ = 0;
         isAutoPlay = false;
         marker(10, e->h + 5, StaticObj::BOTTOM_HCENTER);
-        if (std::abs(e->x - me->x) <= kNpcReach)
-            Service::OpenMenu(npc->template_ ? npc->template_->id : 0);
-        else
+        // An NPC without a template has no menu to ask for, as for the attack key.
+        if (std::abs(e->x - me->x) <= kNpcReach) {
+            if (npc->template_) Service::OpenMenu(npc->template_->id);
+        } else
             me->currentMovePoint = std::make_shared<MovePoint>(e->x, e->y + 18);
         return;
     }

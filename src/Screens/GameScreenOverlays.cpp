@@ -71,7 +71,9 @@ void GameScreen::StartItemSpin() {
     const int prize = SpinPrizeIndex(n);
     if (prize < 0) return;
     if (!isShowSpin) {
-        if (itemSpins[static_cast<size_t>(prize)]) AnnounceSpinPrize(*itemSpins[static_cast<size_t>(prize)]);
+        // Without the strip only a whole reward list, whose prize is its seventh item, is announced.
+        if (prize == kSpinPrize && itemSpins[static_cast<size_t>(prize)])
+            AnnounceSpinPrize(*itemSpins[static_cast<size_t>(prize)]);
         return;
     }
     if (screenManager && screenManager->panel) screenManager->panel->Close();

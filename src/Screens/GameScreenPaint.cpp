@@ -1,6 +1,5 @@
 // The game screen's paint: the world in its layer order, the HUD, the bars, the task box, the
 // countdowns and the screen flash of blindness, freezing and fusion.
-#include <exception>
 #include <string>
 
 #include "Commands/CmdAuto.h"
@@ -378,20 +377,15 @@ std::u16string GameScreen::FormatTime(int64_t second) {
 }
 
 void GameScreen::paintHintWay(MyGraphics& g) {
-    try {
-        const std::shared_ptr<Player> me = Player::me;
-        if (!me || !me->task) return;
-        const TaskSub* step = me->task->CurrentStep();
-        if (!step || step->npcId == -1) return;
-        const std::shared_ptr<Npc> npc = FindNpcInMap(step->npcId);
-        if (!npc || npc->IsPaint() || npc->x == me->x) return;
-        const int offset = Canvas::gameTick % 30 < 15 ? 5 : 8;
-        if (npc->x < me->x)
-            GraphicManager::instance().Draw(g, 283, offset, Canvas::h / 2, 2, StaticObj::BOTTOM_LEFT);
-        else
-            GraphicManager::instance().Draw(g, 283, Canvas::w - offset, Canvas::h / 2, 0,
-                                            StaticObj::BOTTOM_RIGHT);
-    } catch (const std::exception&) {
-        // No arrow this frame.
-    }
+    const std::shared_ptr<Player> me = Player::me;
+    if (!me || !me->task) return;
+    const TaskSub* step = me->task->CurrentStep();
+    if (!step || step->npcId == -1) return;
+    const std::shared_ptr<Npc> npc = FindNpcInMap(step->npcId);
+    if (!npc || npc->IsPaint() || npc->x == me->x) return;
+    const int offset = Canvas::gameTick % 30 < 15 ? 5 : 8;
+    if (npc->x < me->x)
+        GraphicManager::instance().Draw(g, 283, offset, Canvas::h / 2, 2, StaticObj::BOTTOM_LEFT);
+    else
+        GraphicManager::instance().Draw(g, 283, Canvas::w - offset, Canvas::h / 2, 0, StaticObj::BOTTOM_RIGHT);
 }

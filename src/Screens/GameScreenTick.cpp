@@ -135,7 +135,8 @@ void GameScreen::UpdateEffects() {
             try {
                 remove = effect->IsClear();
                 if (!remove) effect->Update();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("map effect dropped: ") + e.what());
                 remove = true;
             }
         }

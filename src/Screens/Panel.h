@@ -432,6 +432,8 @@ public:
 
     // The list rectangle: the frame inset on every side, the offset back at the start.
     void SetListRect();
+    // The same rectangle, the offset left as it was.
+    void PlaceListRect();
     // The limit of a list of contentHeight in a view of viewHeight (with the bottom margin).
     static int ListLimit(int contentHeight, int viewHeight);
     // Rows of cellW × cellH in two columns inside the list rectangle, the gap between and around

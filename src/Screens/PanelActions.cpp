@@ -218,10 +218,7 @@ const std::map<int, Panel::Action>& Panel::Actions() {
          }},
         {30, [](P& s, A p) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
-                 InfoDlg::ShowWait();
-                 Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI);
-             }
+             if (const auto item = ItemOf(p)) WaitIf(Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI));
          }},
         {31, [](P& s, A p) {
              s.tabInfo->Close();

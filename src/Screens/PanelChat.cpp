@@ -41,9 +41,7 @@ bool IsMe(const std::shared_ptr<Player>& player) { return player && Player::me &
 // ---- Layout. ----
 
 void Panel::LayoutChatInput(ChatChannel channel, const std::u16string& hint) {
-    xScroll = x + kListInset;
-    yScroll = y + kListInset;
-    wScroll = w - 2 * kListInset;
+    PlaceListRect();
     hScroll = h - cmdChat->h - 80;
     cmdChat->x = x + w - cmdChat->w - kListInset;
     cmdChat->y = yScroll + hScroll + 10;
@@ -88,7 +86,8 @@ void Panel::SetTabChatTeam() {
 }
 
 void Panel::SetTabChatServer() {
-    SetListRect();
+    // Like the other chat tabs, a new notice moves the view only when it sat at the bottom.
+    PlaceListRect();
     chatChannel = ChatChannel::None;
     DropOldest(cmdChatServers, kMaxRows);
     LayoutChatList(cmdChatServers);
@@ -271,12 +270,15 @@ void Panel::SendChat() {
     const std::u16string text = textChat->GetText();
     if (text.empty()) return;
     const std::shared_ptr<Player>& me = Player::me;
-    // A refused text stays in the field, with the reason.
+    // A clan or team text refused stays in the field, with the reason, for when it can go.
     const auto refuse = [](const std::u16string& why) { InfoMe::addInfo(why, InfoMe::TYPE_ERROR); };
     switch (chatChannel) {
         case ChatChannel::World:
-            if (!me || me->diamond < 2) return refuse(u"Cần ít nhất 2 kim cương để chat thế giới");
-            Service::ChatGlobal(text);
+            // Too few diamonds: the reason shows and the text goes, as a sent one does.
+            if (!me || me->diamond < 2)
+                refuse(u"Cần ít nhất 2 kim cương để chat thế giới");
+            else
+                Service::ChatGlobal(text);
             break;
         case ChatChannel::Clan:
             if (!me || !me->clan) return refuse(u"Hiện tại bạn chưa có bang hội");

@@ -78,14 +78,6 @@ BodySet OwnBodySet() {
     return set;
 }
 
-// A value line of a skill, left out when its table has no value there.
-template <class Value>
-void AddValue(std::vector<std::u16string>& lines, const Value& value) {
-    try {
-        lines.push_back(value());
-    } catch (const std::exception&) {
-    }
-}
 }  // namespace
 
 // ---- Items. ----
@@ -228,22 +220,19 @@ std::u16string Panel::SkillText(const Skill& skill) const {
     const int upgrade = skill.upgrade;
     lines.push_back(u"n0" + skill.GetDescription());
     const auto addOptions = [&](int atLevel, int atUpgrade) {
+        // An option whose list has no value there gives no line.
         for (const auto& option : t.options) {
-            if (!option) continue;
-            try {
-                if (option->GetParam(atLevel, atUpgrade) > 0) lines.push_back(u"n0" + option->ToString(atLevel, atUpgrade));
-            } catch (const std::exception&) {
-            }
+            const std::optional<int> param = option ? option->FindParam(atLevel, atUpgrade) : std::nullopt;
+            if (param && *param > 0) lines.push_back(u"n0" + option->ToString(atLevel, atUpgrade));
         }
     };
     const auto addCosts = [&](int atLevel) {
         if (!t.isProactive) return;
-        AddValue(lines, [&] {
-            return u"n0KI tiêu hao: " + Utils::GetMoneys(skill.GetManaUse(atLevel)) + (t.typeMana != 0 ? u"%" : u"");
-        });
-        AddValue(lines, [&] {
-            return u"n0Thời gian hồi chiêu: " + Utils::GetMoneys(skill.GetCoolDown(atLevel)) + u" mili giây";
-        });
+        // A value the table lacks leaves its line out.
+        if (const std::optional<int> cost = skill.FindManaUse(atLevel))
+            lines.push_back(u"n0KI tiêu hao: " + Utils::GetMoneys(*cost) + (t.typeMana != 0 ? u"%" : u""));
+        if (const std::optional<int64_t> coolDown = skill.FindCoolDown(atLevel))
+            lines.push_back(u"n0Thời gian hồi chiêu: " + Utils::GetMoneys(*coolDown) + u" mili giây");
     };
     if (level > 0) {
         lines.push_back(level == t.maxLevel ? std::u16string(u"n7Đã đạt cấp tối đa") : u"n7Cấp hiện tại: " + Number(level));

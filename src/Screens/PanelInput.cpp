@@ -149,7 +149,7 @@ bool Panel::RowsBody(Pointer op, int px, int py) { return Offer(itemsBody, op, p
 
 bool Panel::RowsSetting(Pointer op, int px, int py) { return Offer(cmdSettings, op, px, py + cmy); }
 
-bool Panel::RowsFlag(Pointer op, int px, int py) { return Offer(cmdFlags, op, px, py); }
+bool Panel::RowsFlag(Pointer op, int px, int py) { return Offer(cmdFlags, op, px, py + cmy); }
 
 bool Panel::RowsMiniGame(Pointer op, int px, int py) { return Offer(cmdPlayerMiniGames, op, px, py + cmy); }
 

@@ -28,11 +28,15 @@ int HeightOf(const std::shared_ptr<MyFont>& font) { return font ? font->GetHeigh
 }  // namespace
 
 void Panel::SetListRect() {
+    PlaceListRect();
+    cmy = cmyTo = cmyLim = 0;
+}
+
+void Panel::PlaceListRect() {
     xScroll = x + kListInset;
     yScroll = y + kListInset;
     wScroll = w - 2 * kListInset;
     hScroll = h - 2 * kListInset;
-    cmy = cmyTo = cmyLim = 0;
 }
 
 int Panel::ListLimit(int contentHeight, int viewHeight) { return std::max(0, contentHeight - viewHeight + kGap); }

@@ -247,7 +247,10 @@ void Panel::UpdateUseMany(int64_t now) {
         const std::shared_ptr<Item> item = BagItem(job->index);
         if (item && item->quantity > 0 && item->template_ && item->template_->id == job->templateID)
             Service::ItemAction(Service::ACTION_USE_ITEM, job->index);
-        job->timeNext = now + kUseManyMillis;
+        // Due from the previous due time, so that on ticks that do not divide the period the
+        // pace still averages it; after a stall the period starts again rather than catching up.
+        job->timeNext += kUseManyMillis;
+        if (job->timeNext <= now) job->timeNext = now + kUseManyMillis;
     }
     // A newer job stored meanwhile stays.
     if (done && autoItem == job) autoItem.reset();

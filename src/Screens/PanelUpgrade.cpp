@@ -92,6 +92,8 @@ void Panel::SetTabUpgrade() {
     } else {
         itemUpgrade->x = xScroll + (wScroll - cw) / 2;
     }
+    // Mode 2 shows no item cell: it holds nothing of an earlier mode.
+    if (typeUpgrade == 2) itemUpgrade->item = nullptr;
     itemUpgrade->y = y + 50;
     cmdUpgrade->x = xScroll + (wScroll - cmdUpgrade->w) / 2;
     cmy = cmyTo = cmyLim = 0;
@@ -211,6 +213,9 @@ void Panel::PaintUpgrade(MyGraphics& g) {
 }
 
 bool Panel::RowsUpgrade(Pointer op, int px, int py) {
-    return OfferOne(itemUpgrade.get(), op, px, py) || OfferOne(itemNextUpgrade.get(), op, px, py) ||
+    // Only the cells the mode shows take the pointer.
+    const bool itemShown = typeUpgrade == 0 || typeUpgrade == 1;
+    return (itemShown && OfferOne(itemUpgrade.get(), op, px, py)) ||
+           (typeUpgrade == 0 && OfferOne(itemNextUpgrade.get(), op, px, py)) ||
            OfferOne(cmdUpgrade.get(), op, px, py) || Offer(itemsUpgrade, op, px, py + cmy);
 }

@@ -18,8 +18,8 @@ void Panel::SetTabViewPlayer() {
     // yScroll here is only the top of the equipment frame.
     yScroll = yScrollInfo + 17;
     LayoutOutfit(x + 42, yScroll + kGap);
+    // Only the sheet scrolls here; the list's offset stays for the tab that owns it.
     cmyInfo = cmyInfoTo = cmyInfoLim = 0;
-    cmy = cmyTo = cmyLim = 0;
 }
 
 void Panel::PaintViewPlayer(MyGraphics& g) {

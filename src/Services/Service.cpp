@@ -51,12 +51,10 @@ void SendChat(int command, const std::u16string& text, const std::function<void(
     });
 }
 
-// Bag slots travel as signed bytes: a slot past 127 would reach the server as another slot, so
-// a request naming one is refused with a notice.
-constexpr int kLargestWireSlot = 127;
-
+// A slot past the last the wire can name would reach the server as another slot, so a request
+// naming one is refused with a notice.
 bool SlotFits(int slot) {
-    if (slot <= kLargestWireSlot) return true;
+    if (slot <= Service::LARGEST_SLOT) return true;
     InfoMe::addInfo(u"Không thể thao tác với ô đồ này", InfoMe::TYPE_ERROR);
     return false;
 }
@@ -159,9 +157,9 @@ void Service::UpPotentialDisciple(int index, int points) {
 
 void Service::DiscipleStatus() { Send(-26, [](MyWriter& w) { w.writeByte(7); }); }
 
-void Service::ItemAction(int type, int index) {
-    if (!SlotFits(index)) return;
-    Send(-88, [&](MyWriter& w) {
+bool Service::ItemAction(int type, int index) {
+    if (!SlotFits(index)) return false;
+    return Send(-88, [&](MyWriter& w) {
         w.writeByte(type);
         w.writeByte(index);
     });

@@ -39,7 +39,8 @@ public:
     static void ConfirmMenu(int templateId, int selection);
     static void UpPotentialDisciple(int index, int points);
     static void DiscipleStatus();
-    static void ItemAction(int type, int index);
+    // Whether it was queued: a slot past 127 is refused with a notice.
+    static bool ItemAction(int type, int index);
     static void Reward(int index);
     static void SaveKeySkill(int templateId, int keyIndex);
     static void PickItem(int itemMapId);
@@ -104,6 +105,8 @@ public:
     static constexpr int ENEMY_ACTION_SHOW = 0;
     static constexpr int ENEMY_ACTION_DEL = 1;
     static constexpr size_t CHAT_LIMIT = 200;
+    // Bag and box slots travel as signed bytes: 127 is the last slot a request can name.
+    static constexpr int LARGEST_SLOT = 127;
     static constexpr size_t CLAN_SLOGAN_LIMIT = 50;
     static constexpr size_t CLAN_NOTICE_LIMIT = 200;
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Commons/Saturate.h"
 #include "Commons/Utils.h"
 #include "IOs/MyReader.h"
 #include "Skills/SkillManager.h"
@@ -77,7 +78,7 @@ const SkillTemplate& Skill::Template() const {
     return *template_;
 }
 
-int Skill::ValueAt(const std::vector<std::vector<int>>& table, int atLevel) const {
+std::optional<int> Skill::FindValueAt(const std::vector<std::vector<int>>& table, int atLevel) const {
     if (atLevel < 0) return 0;
     size_t row = 0;
     int index = atLevel - 1;
@@ -85,11 +86,16 @@ int Skill::ValueAt(const std::vector<std::vector<int>>& table, int atLevel) cons
         row = 1;
         index = upgrade - 1;
     }
-    if (row >= table.size() || table[row].empty() || index < 0)
-        throw std::out_of_range("skill value past its table");
+    if (row >= table.size() || table[row].empty() || index < 0) return std::nullopt;
     const auto& values = table[row];
     if (index >= static_cast<int>(values.size())) return values.back();
     return values[static_cast<size_t>(index)];
+}
+
+int Skill::ValueAt(const std::vector<std::vector<int>>& table, int atLevel) const {
+    const std::optional<int> value = FindValueAt(table, atLevel);
+    if (!value) throw std::out_of_range("skill value past its table");
+    return *value;
 }
 
 int Skill::GetManaUse() const { return GetManaUse(level); }
@@ -102,9 +108,40 @@ int Skill::GetDy() const { return ValueAt(Template().dy, level); }
 int64_t Skill::GetCoolDown() const { return GetCoolDown(level); }
 
 int64_t Skill::GetCoolDown(int atLevel) const {
-    const int64_t t = GetCoolDownTemplate(atLevel);
+    const std::optional<int64_t> coolDown = FindCoolDown(atLevel);
+    if (!coolDown) throw std::out_of_range("skill value past its table");
+    return *coolDown;
+}
+
+std::optional<int> Skill::FindManaUse(int atLevel) const {
+    if (!template_) return std::nullopt;
+    return FindValueAt(template_->manaUse, atLevel);
+}
+
+std::optional<int64_t> Skill::FindCoolDown(int atLevel) const {
+    if (!template_) return std::nullopt;
+    const std::optional<int> found = FindValueAt(template_->coolDown, atLevel);
+    if (!found) return std::nullopt;
+    const int64_t t = *found;
     if (coolDownReduction > 0) return t - (t * coolDownReduction) / 100;
     return t;
+}
+
+std::optional<int> Skill::FindDx() const {
+    if (!template_) return std::nullopt;
+    return FindValueAt(template_->dx, level);
+}
+
+std::optional<int> Skill::FindDy() const {
+    if (!template_) return std::nullopt;
+    return FindValueAt(template_->dy, level);
+}
+
+std::optional<int64_t> Skill::FindKiCost(int64_t maxMp) const {
+    const std::optional<int> cost = FindManaUse(level);
+    if (!cost) return std::nullopt;
+    if (template_->typeMana == 1) return saturate::MulDiv(*cost, maxMp, 100);
+    return *cost;
 }
 
 void Skill::Update() { isPaintCanNotUse = Utils::CurrentTimeMillis() < timeCanUse; }

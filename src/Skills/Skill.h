@@ -3,6 +3,7 @@
 // upgrade step, mastery, cool-down) and the animations among which one is drawn per use.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ public:
     // The cool-down less the reduction, in milliseconds.
     int64_t GetCoolDown() const;
     int64_t GetCoolDown(int atLevel) const;
+    // The same values, none where the lookups above throw (a damaged table lacks them): a skill
+    // without its cost, cool-down or reach is not used.
+    std::optional<int> FindManaUse(int atLevel) const;
+    std::optional<int64_t> FindCoolDown(int atLevel) const;
+    std::optional<int> FindDx() const;
+    std::optional<int> FindDy() const;
+    // The KI a use costs: the points, or for a cost in percent that share of maxMp (saturated).
+    std::optional<int64_t> FindKiCost(int64_t maxMp) const;
 
     void Update();
     int GetIcon() const;
@@ -56,5 +65,6 @@ public:
 
 private:
     int ValueAt(const std::vector<std::vector<int>>& table, int atLevel) const;
+    std::optional<int> FindValueAt(const std::vector<std::vector<int>>& table, int atLevel) const;
     const SkillTemplate& Template() const;
 };

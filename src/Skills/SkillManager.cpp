@@ -63,10 +63,9 @@ void WritePaintTables(MyWriter& writer, const SkillManager::Tables& tables) {
 }
 }  // namespace
 
-SkillManager::SkillManager() : tables(RECORD_NAME, ReadPaintTables, WritePaintTables) {}
+SkillManager::SkillManager() : tables(lock, RECORD_NAME, ReadPaintTables, WritePaintTables) {}
 
 void SkillManager::Init() {
-    std::lock_guard guard(lock);
     tables.Load();
 }
 
@@ -130,17 +129,14 @@ SkillManager::Tables SkillManager::ReadPaintTables(MyReader& reader) {
 }
 
 void SkillManager::ReplacePaints(MyReader& body) {
-    std::lock_guard guard(lock);
     tables.Replace(body);
 }
 
 void SkillManager::SetPaints(int version, Tables fresh) {
-    std::lock_guard guard(lock);
     tables.Set(version, std::move(fresh));
 }
 
 void SkillManager::SavePaint() {
-    std::lock_guard guard(lock);
     tables.Save();
 }
 

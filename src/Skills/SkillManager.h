@@ -1,7 +1,8 @@
 #pragma once
 // Owner of the skill animation table: projectile kinds, effect images and animations, cached in
 // the record "skill_paint". The data-table thread replaces the tables while the main thread reads
-// them, so every replacement, save and lookup holds the lock.
+// them, so every lookup holds the lock and a replacement holds it only to swap the table read
+// in (the read and the save run without it).
 #include <cstdint>
 #include <memory>
 #include <mutex>

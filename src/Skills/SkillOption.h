@@ -1,6 +1,7 @@
 #pragma once
 // One option line of a skill: its kind and its value per level and per upgrade step.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     // The value at a level and upgrade step; past the end of a list the last value.
     // Throws std::out_of_range for an empty list or a negative level.
     int GetParam(int level, int levelUpgrade) const;
+    // The same, none where GetParam throws.
+    std::optional<int> FindParam(int level, int levelUpgrade) const;
     // The template's name with every "#" replaced by the value in the money format.
     std::u16string ToString(int level, int levelUpgrade) const;
 };

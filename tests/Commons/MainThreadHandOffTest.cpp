@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -140,17 +141,37 @@ TEST(MainThreadHandOff, ALateAnswerNeverReachesTheNextRequester) {
     EXPECT_EQ(thirdReply.answer, 30);
 }
 
-TEST(MainThreadHandOff, AFailingServiceAnswersAtOnceWithNothing) {
-    HandOff slot;
-    Asker asker(slot, 4, 0ms, 10s);
-    ASSERT_TRUE(Within([&] { return slot.HasWaiting(); }));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(slot.Serve([](int) -> int { throw std::runtime_error("no such picture"); }));
-    auto reply = asker.Wait();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_EQ(reply.outcome, Outcome::Answered);
-    EXPECT_EQ(reply.answer, 0);
-    EXPECT_TRUE(slot.Idle());
+// A failing service reaches its requester at once, and told apart from an answer of nothing.
+TEST(MainThreadHandOff, AFailingServiceAnswersAtOnceAsAFailure) {
+    struct Case {
+        const char* what;
+        std::function<int(int)> work;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"the work throws", [](int) -> int { throw std::runtime_error("no such picture"); }, Outcome::Failed},
+        {"the work answers nothing", [](int) { return 0; }, Outcome::Answered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandOff slot;
+        Asker asker(slot, 4, 0ms, 10s);
+        ASSERT_TRUE(Within([&] { return slot.HasWaiting(); }));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(slot.Serve(c.work));
+        auto reply = asker.Wait();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(reply.outcome, c.outcome);
+        EXPECT_EQ(reply.answer, 0);
+        EXPECT_TRUE(slot.Idle());
+        // The next request after a failure is answered as usual.
+        Asker next(slot, 5, 0ms, 10s);
+        ASSERT_TRUE(Within([&] { return slot.HasWaiting(); }));
+        EXPECT_TRUE(slot.Serve([](int r) { return r * 10; }));
+        auto nextReply = next.Wait();
+        EXPECT_EQ(nextReply.outcome, Outcome::Answered);
+        EXPECT_EQ(nextReply.answer, 50);
+    }
 }
 
 }  // namespace

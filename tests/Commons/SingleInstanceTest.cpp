@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,6 +26,16 @@ public:
     ~Built() { dropped.push_back("built " + std::to_string(value)); }
     static inline Built* instance = nullptr;
     int value;
+};
+
+// Takes its time to build, as a manager that reads its records does.
+class SlowToMake : public SingleInstance<SlowToMake> {
+public:
+    SlowToMake() {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    static inline std::atomic<int> made{0};
 };
 
 class SingleInstanceTest : public ::testing::Test {
@@ -66,6 +79,19 @@ TEST_F(SingleInstanceTest, TheOneResetDropsEveryInstanceTheLastMadeFirst) {
     EXPECT_FALSE(Made::exists());
     EXPECT_FALSE(Built::exists());
     EXPECT_EQ(Built::instance, nullptr);
+}
+
+// The first use on several threads at once (the main thread's and the data-table thread's) makes
+// one instance, and every thread gets that one.
+TEST_F(SingleInstanceTest, FirstUseOnSeveralThreadsAtOnceMakesOne) {
+    SlowToMake::made = 0;
+    constexpr int kThreads = 4;
+    std::vector<SlowToMake*> got(kThreads, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back([&got, i] { got[i] = &SlowToMake::instance(); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(SlowToMake::made.load(), 1);
+    for (SlowToMake* instance : got) EXPECT_EQ(instance, &SlowToMake::instance());
 }
 
 }  // namespace

@@ -214,6 +214,8 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
     TabPanel::tabUpgrade->name = upgradeName;
 }
 
+// The panel order and the own character's update (sub-command 37) open the upgrade tab with the
+// same texts, read the same way.
 TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
     Panel& panel = ThePanel();
     const std::u16string upgradeName = TabPanel::tabUpgrade->name;
@@ -238,21 +240,29 @@ TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
         {upToFirstLine.Bytes().size(), u"Ép sao", u"Ép", 3, {u"một"}},
         {payload.size(), u"Ép sao", u"Ép", 3, {u"một", u"hai"}},
     };
-    for (const Cut& c : cuts) {
-        SCOPED_TRACE(c.keep);
-        TabPanel::tabUpgrade->name = upgradeName;
-        panel.cmdUpgrade->caption = caption;
-        panel.typeUpgrade = 0;
-        panel.infosUpgrade = guide;
-        panel.Close();
-        Handle(-27, std::vector<int8_t>(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(c.keep)));
-        EXPECT_TRUE(panel.isShow);
-        EXPECT_EQ(panel.type, 2);
-        EXPECT_EQ(TabPanel::tabUpgrade->name, c.name);
-        EXPECT_EQ(panel.cmdUpgrade->caption, c.caption);
-        EXPECT_EQ(panel.typeUpgrade, c.typeUpgrade);
-        EXPECT_EQ(panel.infosUpgrade, c.lines);
-    }
+    struct Road {
+        const char* what;
+        int command;
+        std::vector<int8_t> before;  // what the message carries ahead of the panel's type
+    };
+    for (const Road& road : {Road{"panel order", -27, {}}, Road{"own update", -109, {37}}})
+        for (const Cut& c : cuts) {
+            SCOPED_TRACE(std::string(road.what) + ", " + std::to_string(c.keep) + " bytes");
+            TabPanel::tabUpgrade->name = upgradeName;
+            panel.cmdUpgrade->caption = caption;
+            panel.typeUpgrade = 0;
+            panel.infosUpgrade = guide;
+            panel.Close();
+            std::vector<int8_t> message = road.before;
+            message.insert(message.end(), payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(c.keep));
+            Handle(road.command, message);
+            EXPECT_TRUE(panel.isShow);
+            EXPECT_EQ(panel.type, 2);
+            EXPECT_EQ(TabPanel::tabUpgrade->name, c.name);
+            EXPECT_EQ(panel.cmdUpgrade->caption, c.caption);
+            EXPECT_EQ(panel.typeUpgrade, c.typeUpgrade);
+            EXPECT_EQ(panel.infosUpgrade, c.lines);
+        }
     TabPanel::tabUpgrade->name = upgradeName;
 }
 

@@ -82,6 +82,9 @@ TEST_F(MapInfoTest, TheTestMapIsBuiltAsSent) {
     Player::isLockKey = Player::isChangingMap = Player::isMoveLeft = true;
     Player::me->isLockMove = true;
     Player::me->monsterFocus = std::make_shared<Monster>(1);
+    // Died on the old map, its death button up.
+    Player::me->isDie = true;
+    screen().cmdDie->isShow = true;
     screen().auto_ = 10;
     screen().isAutoPlay = true;
     screen().isPaintSkill = false;
@@ -106,6 +109,9 @@ TEST_F(MapInfoTest, TheTestMapIsBuiltAsSent) {
     EXPECT_EQ(Player::me->ySend, world::kTestFloorY);
     EXPECT_EQ(Player::me->monsterFocus, nullptr);
     EXPECT_FALSE(Player::me->isSpaceship);
+    // Alive on the new map, with no death button.
+    EXPECT_FALSE(Player::me->isDie);
+    EXPECT_FALSE(screen().cmdDie->isShow);
     // The old map's characters left; the new map's objects came.
     EXPECT_TRUE(screen().players.empty());
     ASSERT_EQ(screen().npcs.size(), 1u);

@@ -477,6 +477,10 @@ std::vector<Case> Cases() {
              EXPECT_EQ(s.panel.type, 4);
              EXPECT_TRUE(s.panel.isShow);
          }},
+        {"a panel type the panel does not have opens nothing", 37, [](B& w) { w.b(Panel::kTypeCount); },
+         [](World& s) { EXPECT_FALSE(s.panel.isShow); }},
+        {"a negative panel type opens nothing", 37, [](B& w) { w.b(-2); },
+         [](World& s) { EXPECT_FALSE(s.panel.isShow); }},
         {"box move", 38, [](B& w) { w.b(0).b(1); },
          [](World& s) {
              EXPECT_FALSE(s.me.itemsBox[0]);
@@ -824,6 +828,30 @@ TEST_F(ControllerMeUpdatesTest, BagGrowsByEightEachTime) {
     Run(wire::Builder().b(42).Bytes());
     Run(wire::Builder().b(42).Bytes());
     EXPECT_EQ(Player::me->itemsBag.size(), 4u + 16u);
+}
+
+// Growth stops at the largest bag or box a request can address (slots 0 to 127), and the items
+// already there stay.
+TEST_F(ControllerMeUpdatesTest, TheBagAndTheBoxGrowNoFurtherThanARequestCanAddress) {
+    struct Case {
+        int sub;
+        size_t start;
+        int messages;
+        size_t after;
+    };
+    const Case cases[] = {
+        {42, 120, 1, 128}, {42, 125, 1, 128}, {42, 4, 40, 128}, {43, 4, 40, 128}, {43, 128, 1, 128}, {42, 200, 1, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sub " + std::to_string(c.sub) + " from " + std::to_string(c.start));
+        Fresh();
+        auto& list = c.sub == 42 ? Player::me->itemsBag : Player::me->itemsBox;
+        const auto first = list[0];
+        list.resize(c.start);
+        for (int i = 0; i < c.messages; ++i) EXPECT_EQ(Run(wire::Builder().b(c.sub).Bytes()), 0);
+        EXPECT_EQ(list.size(), c.after);
+        EXPECT_EQ(list[0], first);
+    }
 }
 
 }  // namespace

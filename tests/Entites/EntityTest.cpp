@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "Effects/EffectManager.h"
 #include "Effects/EffectTime.h"
@@ -148,8 +149,10 @@ TEST_F(EntityTest, EffectsAreWalkedWithoutSkippingAndFlagsAreRecomputed) {
     t.effects = {cleared, std::make_shared<EffectTime>(&t, blind->id, 1000), failing,
                  std::make_shared<EffectTime>(&t, stun->id, 5000), after,
                  std::make_shared<EffectTime>(&t, chocolate->id, 1000)};
+    testing::internal::CaptureStderr();
     t.UpdateEffect();
-    EXPECT_EQ(t.effects.size(), 5u);
+    // The failing one leaves with the cleared one, so its failure is told of once.
+    EXPECT_EQ(t.effects.size(), 4u);
     EXPECT_EQ(after->updates, 1);
     EXPECT_EQ(failing->updates, 1);
     EXPECT_TRUE(t.isBlind);
@@ -160,11 +163,16 @@ TEST_F(EntityTest, EffectsAreWalkedWithoutSkippingAndFlagsAreRecomputed) {
     engine::Clock::Advance(1001);
     t.UpdateEffect();
     t.UpdateEffect();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(t.isBlind);
     EXPECT_FALSE(t.isChocolate);
     EXPECT_TRUE(t.isLockMove);
     EXPECT_EQ(after->updates, 3);
-    EXPECT_EQ(t.effects.size(), 3u);
+    EXPECT_EQ(failing->updates, 1);
+    EXPECT_EQ(t.effects.size(), 2u);
+    const size_t first = log.find("dropped: probe");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("dropped: probe", first + 1), std::string::npos) << log;
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "Effects/EffectManager.h"
 #include "Frames/FrameManager.h"
+#include "Games/DataTables.h"
+#include "IOs/MyReader.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"
 #include "FrameFixture.h"
+#include "Gate.h"
+#include "TableFixtures.h"
 
 namespace {
 
@@ -50,6 +56,44 @@ TEST_F(TableThreads, ReplacementsAndLookupsDoNotRace) {
     collector.join();
     EXPECT_EQ(frames.VersionBag(), 29);
     EXPECT_EQ(frames.GetBag(1)->icons, std::vector<int>{29});
+}
+
+// A table's save that takes its time (a slow disk) holds up neither the main thread's tick and
+// lookups nor a setting it writes meanwhile, and the new table is in use before its save ends.
+TEST_F(TableThreads, ASlowTableSaveHoldsUpNeitherTheTickNorASetting) {
+    constexpr int kBags = 9;
+    const auto body = tablefixtures::ServerBody(kBags, 4);
+    Gate disk;
+    Rms::SetSaveHookForTests([&](const std::string& name) {
+        if (name == tablefixtures::RecordName(kBags)) disk.Hold();
+    });
+    std::thread collector([&] {
+        MyReader reader(body);
+        DataTables::ReplaceFromServer(kBags, reader);
+    });
+    ASSERT_TRUE(disk.WaitUntilHeld());
+
+    FrameManager& frames = FrameManager::instance();
+    const auto start = std::chrono::steady_clock::now();
+    frames.Update();
+    const auto bag = frames.GetBag(20);
+    const int version = frames.VersionBag();
+    Rms::SaveInt("isPlaySound", 1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    disk.Release();
+    collector.join();
+    Rms::SetSaveHookForTests(nullptr);
+
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->icons, (std::vector<int>{6100, 6101}));
+    EXPECT_EQ(version, 4);
+    EXPECT_EQ(Rms::LoadInt("isPlaySound"), 1);
+    // Once the save has landed, the record holds the new table.
+    tablefixtures::ResetOwner(kBags);
+    tablefixtures::Load(kBags);
+    EXPECT_EQ(FrameManager::instance().VersionBag(), 4);
+    EXPECT_TRUE(FrameManager::instance().GetBag(21));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "IOs/Rms.h"
+#include "Gate.h"
 #include "TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -188,28 +191,83 @@ TEST_F(RmsTest, WithoutAFolderTheConfiguredDataFolderServes) {
     unsetenv("GAME_DATA_DIR");
 }
 
-// A worker thread has the main thread save and load a record through the pending-request step.
+// A worker thread has the main thread save and load a record through the pending-request step,
+// and learns when the save failed.
 TEST_F(RmsTest, PendingRequestSlot) {
-    std::atomic<bool> done{false};
+    // Runs the worker's requests while serving them as the main thread's tick does.
+    const auto serveWhile = [](const std::function<void()>& requests) {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            requests();
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            Rms::update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        worker.join();
+    };
     bool saved = false;
     std::optional<std::vector<int8_t>> loaded, missing;
-    std::thread worker([&] {
+    serveWhile([&] {
         saved = Rms::RequestSave("level", std::vector<int8_t>{9, 8});
         loaded = Rms::RequestLoad("level");
         missing = Rms::RequestLoad("never");
-        done = true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        Rms::update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    worker.join();
     EXPECT_TRUE(saved);
     EXPECT_EQ(loaded, (std::vector<int8_t>{9, 8}));
     EXPECT_EQ(missing, std::nullopt);
     EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8}));
     Rms::update();  // idle: nothing
+
+    // The folder cannot be made (a file stands in its place): the save is reported as failed.
+    const std::string blocked = dir.path() + "/blocked";
+    WriteFile(blocked, "x");
+    Rms::persistentDataPath = blocked + "/records";
+    bool failedSave = true;
+    serveWhile([&] { failedSave = Rms::RequestSave("level", std::vector<int8_t>{7}); });
+    EXPECT_FALSE(failedSave);
+    Rms::persistentDataPath = dir.path();
+    EXPECT_EQ(Rms::Load("level"), (std::vector<int8_t>{9, 8})) << "the old record stays";
+}
+
+// A worker's save of "index_server" is held up by a slow disk while the main thread goes on: it
+// is never kept waiting, a later save of the record wins over the slow one, a clear stays clear,
+// and no temporary file is left behind.
+TEST_F(RmsTest, ASlowSaveHoldsUpNothingAndTheLaterSaveWins) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        int indexServer;  // what the record reads once both are done
+        size_t files;
+    };
+    const Case cases[] = {
+        {"a later save of the record", [] { Rms::SaveInt("index_server", 2); }, 2, 1},
+        {"a clear", [] { Rms::ClearAll(); }, -1, 0},
+        {"another record's save", [] { Rms::SaveInt("isPlaySound", 0); }, 1, 2},
+        {"another record's load", [] { Rms::LoadInt("isPlaySound"); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rms::ClearAll();
+        Gate disk;
+        std::atomic<bool> first{true};
+        Rms::SetSaveHookForTests([&](const std::string&) {
+            if (first.exchange(false)) disk.Hold();
+        });
+        std::thread worker([] { Rms::SaveInt("index_server", 1); });
+        ASSERT_TRUE(disk.WaitUntilHeld());
+        const auto start = std::chrono::steady_clock::now();
+        c.meanwhile();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        disk.Release();
+        worker.join();
+        Rms::SetSaveHookForTests(nullptr);
+        EXPECT_LT(waited, std::chrono::milliseconds(500));
+        EXPECT_EQ(Rms::LoadInt("index_server"), c.indexServer);
+        EXPECT_EQ(FileCount(), c.files);
+    }
 }
 
 }  // namespace

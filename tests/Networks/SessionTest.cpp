@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <thread>
@@ -15,6 +19,7 @@
 #include "IOs/Rms.h"
 #include "Networks/IconStore.h"
 #include "Networks/Message.h"
+#include "Networks/MessageFrame.h"
 #include "Networks/Session.h"
 #include "ScriptedServer.h"
 #include "TestEnv.h"
@@ -61,6 +66,15 @@ std::shared_ptr<Message> Request(int command, std::vector<int8_t> payload = {}) 
 
 const std::vector<int8_t> kKey = {5, 0x5A, -3, 17, 99};
 
+// The bytes the process holds from the allocator: the sanitizers' count where they run, else the
+// C library's.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+size_t AllocatedBytes() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,10 +96,19 @@ protected:
     bool Ended() {
         return Eventually([&] { return !session->IsConnected() && session->RunningThreads() <= 0; });
     }
+    // A session whose controller (built from a reference to the session) reaches it.
+    template <class C>
+    std::shared_ptr<C> SessionReachedBy() {
+        auto reaching = std::make_shared<C>(self);
+        session = std::make_unique<Session>(reaching);
+        self = session.get();
+        return reaching;
+    }
 
     ScriptedServer server;
     std::shared_ptr<RecordingController> controller;
     std::unique_ptr<Session> session;
+    Session* self = nullptr;
 };
 
 TEST_F(SessionTest, KeyExchangeThenQueuedRequestsInOrder) {
@@ -298,9 +321,9 @@ TEST_F(SessionTest, HangingConnectIsNotConnectedAndCloseAbandonsIt) {
 TEST_F(SessionTest, ASlowHostLookUpNeverHoldsUpClose) {
     // The look-up's own thread outlives the session; it is let go once Close has returned.
     auto release = std::make_shared<std::atomic<bool>>(false);
-    Session::beforeLookup = [release](const std::string&) {
+    Session::SetBeforeLookupForTests([release](const std::string&) {
         for (int i = 0; i < 500 && !release->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
+    });
     session->Connect("slow-name-server.invalid", 1707);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(session->isConnecting.load());
@@ -309,9 +332,30 @@ TEST_F(SessionTest, ASlowHostLookUpNeverHoldsUpClose) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_TRUE(Eventually([&] { return session->RunningThreads() == 0; }, 1000));
     EXPECT_FALSE(session->IsConnected());
-    Session::beforeLookup = nullptr;
+    Session::SetBeforeLookupForTests(nullptr);
     release->store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+// The look-up seam is changed while each connect's thread starts its look-up: every look-up
+// runs one whole seam, the one set before it started or the one after, never a half-written one.
+TEST_F(SessionTest, TheLookUpSeamChangesSafelyWhileLookUpsStart) {
+    int port;
+    {
+        ScriptedServer gone;
+        port = gone.port();
+    }
+    auto before = std::make_shared<std::atomic<int>>(0);
+    auto after = std::make_shared<std::atomic<int>>(0);
+    constexpr int kConnects = 20;
+    for (int i = 0; i < kConnects; ++i) {
+        Session::SetBeforeLookupForTests([before](const std::string&) { ++*before; });
+        session->Connect("127.0.0.1", port);
+        Session::SetBeforeLookupForTests([after](const std::string&) { ++*after; });
+        ASSERT_TRUE(Eventually([&] { return !session->isConnecting.load() && session->RunningThreads() == 0; }));
+    }
+    Session::SetBeforeLookupForTests(nullptr);
+    EXPECT_EQ(before->load() + after->load(), kConnects);
 }
 
 // A data-table handler that takes its time (as a replacement with its save does): the first
@@ -354,10 +398,7 @@ private:
 // finishes only that table, the rest of the second queue follows in order, and what the old
 // handler asks for afterwards is not sent on the new connection.
 TEST_F(SessionTest, CloseAndConnectNeverWaitForATableBeingReplaced) {
-    Session* raw = nullptr;
-    auto slow = std::make_shared<SlowTableController>(raw);
-    session = std::make_unique<Session>(slow);
-    raw = session.get();
+    auto slow = SessionReachedBy<SlowTableController>();
     // Lets the handler go at the latest after 3 s, so that a session that waits cannot hang the test.
     std::thread watchdog([&] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -392,6 +433,41 @@ TEST_F(SessionTest, CloseAndConnectNeverWaitForATableBeingReplaced) {
     for (const auto& frame : server.Received()) EXPECT_NE(frame.command, -99);
     for (const auto& pending : session->PendingSends()) EXPECT_NE(pending->id, -99);
     watchdog.join();
+}
+
+// A table handler that ends the whole session from the second collector (as a quit from inside
+// the dispatcher does), then takes a while to return.
+class FinishingController : public RecordingController {
+public:
+    explicit FinishingController(Session*& session) : session_(session) {}
+    void OnMessage(const std::shared_ptr<Message>& msg) override {
+        RecordingController::OnMessage(msg);
+        if (msg->id != -125) return;
+        session_->Finish();
+        finished = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        returned = true;
+    }
+    std::atomic<bool> finished{false};
+    std::atomic<bool> returned{false};
+
+private:
+    Session*& session_;
+};
+
+// The session is released on the main thread while that handler is still returning: its thread
+// is waited for, or touches nothing of the session once it returns, so nothing is written into
+// a session that is gone.
+TEST_F(SessionTest, ASessionFinishedOnItsOwnThreadIsReleasedSafely) {
+    auto finishing = SessionReachedBy<FinishingController>();
+    server.Push(Script().ExpectKeyRequest().SendKey(kKey).Send(-125, {1}).Hold());
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Eventually([&] { return finishing->finished.load(); }));
+    EXPECT_FALSE(session->IsConnected());
+    session.reset();
+    ASSERT_TRUE(Eventually([&] { return finishing->returned.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the thread's last steps
+    EXPECT_EQ(finishing->Snapshot().size(), 1u);
 }
 
 // The sender and the second collector of a connected, idle session wait on a condition; they
@@ -480,6 +556,69 @@ TEST_F(SessionTest, IconBeingServedIsNotQueuedTwice) {
     EXPECT_EQ(session->IconRequestCount(), 0u);
     session->Close();
     Rms::persistentDataPath.clear();
+}
+
+// A frame announced at the largest length and sent slowly: the client holds the bytes that came,
+// not what the length announced.
+TEST_F(SessionTest, ALongFrameGrowsAsItsBytesCome) {
+    server.Push(Script()
+                    .ExpectKeyRequest()
+                    .SendKey(kKey)
+                    .Send(-109, {1})
+                    .SendLong(-22, std::vector<int8_t>(1000, 7), MessageFrame::MAX_LONG_PAYLOAD)
+                    .Hold());
+    Controller::isStopReadMessage = true;
+    const size_t before = AllocatedBytes();
+    session->Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(Eventually([&] { return session->MainQueueSize() == 1; }));
+    // The long frame's first bytes follow the short one at once; the collector then waits for more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const size_t during = AllocatedBytes();
+    EXPECT_LT(during > before ? during - before : 0, size_t{1024 * 1024});
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(session->SecondQueueSize(), 0u);
+}
+
+// A server that sends faster than the client handles ends its session once the waiting messages
+// pass the limit, and what it had queued is dropped; a burst within the limit waits whole.
+TEST_F(SessionTest, AServerFloodingTheReceiveQueueEndsItsSession) {
+    constexpr size_t kLimit = 200000;
+    setenv("GAME_RECEIVE_QUEUE_BYTES", std::to_string(kLimit).c_str(), 1);
+    const std::vector<int8_t> payload(1000, 3);
+    Script burst = Script().ExpectKeyRequest().SendKey(kKey);
+    for (int i = 0; i < 100; ++i) burst.Send(-109, payload);
+    burst.Hold();
+    struct Case {
+        const char* what;
+        Script script;
+        bool ends;
+        size_t queued;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a burst within the limit", std::move(burst), false, 100});
+    cases.push_back({"a flood", Script().ExpectKeyRequest().SendKey(kKey).Flood(-109, payload), true, 0});
+    Controller::isStopReadMessage = true;  // the main thread handles nothing meanwhile
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Push(std::move(c.script));
+        testing::internal::CaptureStderr();
+        session->Connect("127.0.0.1", server.port());
+        size_t mostQueued = 0;
+        const bool settled = Eventually([&] {
+            mostQueued = std::max(mostQueued, session->MainQueueSize());
+            return c.ends ? !session->IsConnected() && session->RunningThreads() == 0
+                          : session->MainQueueSize() == c.queued;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(session->IsConnected(), !c.ends);
+        EXPECT_EQ(session->MainQueueSize(), c.queued);
+        EXPECT_LE(mostQueued * payload.size(), kLimit) << "the queue stays within its limit";
+        EXPECT_EQ(log.find("faster than the client handles") != std::string::npos, c.ends) << log;
+        session->Close();
+    }
+    unsetenv("GAME_RECEIVE_QUEUE_BYTES");
 }
 
 }  // namespace

@@ -207,6 +207,8 @@ TEST_F(AttackTest, TheRuleRefusesWhileLockedOrHeldAndPicksUpAFocusedItem) {
         {"a skill animation runs", [](AttackTest&) { Player::me->skillPaint = std::make_shared<SkillPaint>(); }},
         {"no skill", [](AttackTest&) { Player::me->mySkill = nullptr; }},
         {"a skill without reach for its level", [](AttackTest&) { Player::me->mySkill->template_->dx.clear(); }},
+        {"a skill without a KI cost for its level", [](AttackTest&) { Player::me->mySkill->template_->manaUse.clear(); }},
+        {"a skill without a cool-down for its level", [](AttackTest&) { Player::me->mySkill->template_->coolDown.clear(); }},
         {"the monster is dead", [](AttackTest& t) { t.screen().monsters[0]->hp = 0; }},
         {"the monster left the map", [](AttackTest& t) { t.screen().monsters.clear(); }},
     };
@@ -244,6 +246,7 @@ TEST_F(AttackTest, ASkillUsedAloneFiresWithoutATarget) {
         int skillId;
         std::optional<bool> playerAttackable;  // none: no player focused
         bool fires;
+        void (*damage)(SkillTemplate&) = nullptr;  // a damaged table
     };
     const Case cases[] = {
         {"an aura without a target", 4, std::nullopt, true},
@@ -251,12 +254,17 @@ TEST_F(AttackTest, ASkillUsedAloneFiresWithoutATarget) {
         {"the blast with nobody focused", SkillName::Vespera, std::nullopt, true},
         {"the blast at a player who may be attacked", SkillName::Vespera, true, true},
         {"the blast at a peaceful player", SkillName::Vespera, false, false},
+        {"an aura without a KI cost", 4, std::nullopt, false, [](SkillTemplate& t) { t.manaUse.clear(); }},
+        {"an aura without a cool-down", 4, std::nullopt, false, [](SkillTemplate& t) { t.coolDown.clear(); }},
+        {"the blast without a cool-down", SkillName::Vespera, true, false,
+         [](SkillTemplate& t) { t.coolDown.clear(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         Player::me->mySkill = MakeSkill({.id = c.skillId, .type = 1});
+        if (c.damage) c.damage(*Player::me->mySkill->template_);
         if (c.playerAttackable) Player::me->FocusManualTo(AddPlayer(kMeX + 500, kFloor, *c.playerAttackable));
         screen().DoFire();
         std::vector<std::pair<int, std::vector<int8_t>>> expected;

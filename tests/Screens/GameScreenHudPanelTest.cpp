@@ -1,5 +1,5 @@
 // The panel opened from the game screen's HUD on every type the HUD reaches: taps through the
-// canvas on the HUD buttons and the menu rows they open, a held focus button, and for the types a
+// canvas on the HUD buttons and the menu rows they open, the held focus buttons, and for the types a
 // server answer opens, the HUD's request followed by that answer through the dispatcher.
 #include <gtest/gtest.h>
 
@@ -176,7 +176,11 @@ TEST_F(HudPanelTest, ThePanelOpensFromTheHudOnEveryTypeItReaches) {
          {-23}, TabPanel::tabGift->type},
         {"a held focus button",
          [](HudPanelTest& t) { t.Hold(*t.game().cmdChangeFocus); }, {}, TabPanel::tabPlayerInMap->type},
-        {"a held capsule button", [](HudPanelTest& t) { t.Hold(*t.game().cmdCapsule); }, {},
+        {"a held option button", [](HudPanelTest& t) { t.Hold(*t.game().cmdOption); }, {},
+         TabPanel::tabPlayerInMap->type},
+        {"a held logout button", [](HudPanelTest& t) { t.Hold(*t.game().cmdLogout); }, {},
+         TabPanel::tabPlayerInMap->type},
+        {"a held task button", [](HudPanelTest& t) { t.Hold(*t.game().cmdTask); }, {},
          TabPanel::tabPlayerInMap->type},
         {"the player question, then a message",
          [](HudPanelTest& t) {

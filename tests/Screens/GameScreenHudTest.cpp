@@ -174,32 +174,43 @@ public:
     std::vector<int> ids;
 };
 
+// Four buttons open the players-in-map tab when held past a second, in place of their own action;
+// the capsule button next to them only ever performs its own.
 TEST_F(HudTest, HoldingAFocusButtonOpensThePlayersTabInsteadOfItsAction) {
     GameScreen& s = screen();
-    Actions actions;
-    s.cmdChangeFocus->actionListener = &actions;
-    const CmdChangeFocus& b = *s.cmdChangeFocus;
-    const int x = b.x + 5, y = b.y + 5;
-    struct Case {
-        int64_t held;
-        bool opens;
+    struct Button {
+        const char* what;
+        Command* button;
+        int action;
+        bool holds;
     };
-    for (const Case c : {Case{1200, true}, Case{1000, false}, Case{300, false}}) {
-        SCOPED_TRACE(c.held);
-        actions.ids.clear();
-        ScreenManager::instance->panel->isShow = false;
-        const int64_t start = engine::Clock::NowMillis();
-        Tap(x, y);  // resets the press: a press and a release at once
-        GameCanvas::PointerClickX = GameCanvas::PointerReleaseX = x;
-        GameCanvas::PointerClickY = GameCanvas::PointerReleaseY = y;
-        actions.ids.clear();
-        s.PointerClicked(x, y);
-        engine::Clock::Set(start + c.held);
-        s.cmdChangeFocus->Paint(g);
-        s.PointerReleased(x, y);
-        EXPECT_EQ(ScreenManager::instance->panel->isShow, c.opens);
-        EXPECT_EQ(actions.ids, c.opens ? std::vector<int>{} : std::vector<int>{GameScreen::ACTION_CHANGE_FOCUS});
-    }
+    const Button buttons[] = {
+        {"focus", s.cmdChangeFocus.get(), GameScreen::ACTION_CHANGE_FOCUS, true},
+        {"option", s.cmdOption.get(), GameScreen::ACTION_OPTION, true},
+        {"logout", s.cmdLogout.get(), GameScreen::ACTION_LOGOUT, true},
+        {"task", s.cmdTask.get(), GameScreen::ACTION_TASK, true},
+        {"capsule", s.cmdCapsule.get(), GameScreen::ACTION_CAPSULE, false},
+    };
+    Actions actions;
+    for (const Button& b : buttons) b.button->actionListener = &actions;
+    for (const Button& b : buttons)
+        for (const int64_t held : {1200, 1000, 300}) {
+            SCOPED_TRACE(std::string(b.what) + " held " + std::to_string(held));
+            const bool opens = b.holds && held > 1000;
+            const int x = b.button->x + 5, y = b.button->y + 5;
+            ScreenManager::instance->panel->isShow = false;
+            const int64_t start = engine::Clock::NowMillis();
+            Tap(x, y);  // resets the press: a press and a release at once
+            GameCanvas::PointerClickX = GameCanvas::PointerReleaseX = x;
+            GameCanvas::PointerClickY = GameCanvas::PointerReleaseY = y;
+            actions.ids.clear();
+            s.PointerClicked(x, y);
+            engine::Clock::Set(start + held);
+            s.PaintCommands(g);
+            s.PointerReleased(x, y);
+            EXPECT_EQ(ScreenManager::instance->panel->isShow, opens);
+            EXPECT_EQ(actions.ids, opens ? std::vector<int>{} : std::vector<int>{b.action});
+        }
 }
 
 TEST_F(HudTest, TheAutoSwitchShowsTheHuntSettingWhateverAutoPlayIs) {

@@ -11,6 +11,7 @@
 #include "Entites/ItemMap.h"
 #include "Entites/Monster.h"
 #include "Entites/Npc.h"
+#include "Entites/NpcTemplate.h"
 #include "GameScreenFixture.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -213,28 +214,40 @@ TEST_F(InputTest, ASecondTapActsOnWhatTheFirstFocused) {
     }
 }
 
+// An NPC without a template has no menu: near, the double tap asks for none; far, it is walked to.
 TEST_F(InputTest, ADoubleTapOnAnNpcOrItemOpensOrPicksWithinReachElseWalksThere) {
     GameScreen& s = screen();
     struct Case {
         const char* what;
         bool npc;
         int distance;
-        int sent;  // the request sent, or 0 for a walk
+        int sent;  // the request sent, or 0 for none
+        bool walks;
+        bool templated = true;
     };
     const std::vector<Case> cases = {
-        {"NPC near", true, 149, -93}, {"NPC far", true, 150, 0}, {"item near", false, 49, -79}, {"item far", false, 50, 0}};
+        {"NPC near", true, 149, -93, false},
+        {"NPC far", true, 150, 0, true},
+        {"item near", false, 49, -79, false},
+        {"item far", false, 50, 0, true},
+        {"NPC near without a template", true, 149, 0, false, false},
+        {"NPC far without a template", true, 150, 0, true, false},
+    };
+    const std::shared_ptr<NpcTemplate> npcTemplate = s.npcs[0]->template_;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Mark();
         Player::me->currentMovePoint = nullptr;
+        s.npcs[0]->template_ = c.templated ? npcTemplate : nullptr;
         const std::shared_ptr<Entity> target = c.npc ? std::static_pointer_cast<Entity>(s.npcs[0])
                                                      : std::static_pointer_cast<Entity>(s.itemMaps[0]);
         Player::me->x = target->x - c.distance;
         TapMap(target->x, target->y - 5);
         engine::Clock::Advance(100);
         TapMap(target->x, target->y - 5);
-        if (c.sent != 0) {
-            EXPECT_EQ(Sent(c.sent), 1);
+        EXPECT_EQ(Sent(-93), c.sent == -93 ? 1 : 0);
+        EXPECT_EQ(Sent(-79), c.sent == -79 ? 1 : 0);
+        if (!c.walks) {
             EXPECT_EQ(Player::me->currentMovePoint, nullptr);
         } else {
             ASSERT_TRUE(Player::me->currentMovePoint);
@@ -243,6 +256,7 @@ TEST_F(InputTest, ADoubleTapOnAnNpcOrItemOpensOrPicksWithinReachElseWalksThere) 
         }
         engine::Clock::Advance(5000);
     }
+    s.npcs[0]->template_ = npcTemplate;
 }
 
 TEST_F(InputTest, TheNearestFootPointWinsAndAnNpcEndsTheSearch) {

@@ -124,13 +124,14 @@ TEST_F(GameScreenOverlaysTest, TheSpinStopsOnThePrizeAndAnnouncesWhatItShowsForO
     }
 }
 
+// With the spin off, the seventh reward is announced at once; fewer than seven announce nothing.
 TEST_F(GameScreenOverlaysTest, WithTheSpinOffThePrizeIsAnnouncedAtOnce) {
     struct Case {
         int n;
-        std::u16string announced;
+        std::u16string announced;  // empty for none
     };
-    for (const Case& c : {Case{7, u"Bạn nhận được Quà 6"}, Case{9, u"Bạn nhận được Quà 6"},
-                          Case{3, u"Bạn nhận được Quà 2"}, Case{1, u"Bạn nhận được Quà 0"}}) {
+    for (const Case& c : {Case{7, u"Bạn nhận được Quà 6"}, Case{9, u"Bạn nhận được Quà 6"}, Case{6, u""},
+                          Case{3, u""}, Case{1, u""}}) {
         SCOPED_TRACE(c.n);
         InfoMe::ResetForTests();
         screen->isShowSpin = false;
@@ -143,7 +144,7 @@ TEST_F(GameScreenOverlaysTest, WithTheSpinOffThePrizeIsAnnouncedAtOnce) {
         screen->StartItemSpin();
         EXPECT_FALSE(screen->isPaintItemSpin);
         EXPECT_EQ(screen->itemSpins.size(), static_cast<size_t>(c.n));
-        EXPECT_EQ(Notices(), std::vector<std::u16string>{c.announced});
+        EXPECT_EQ(Notices(), c.announced.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{c.announced});
     }
     // No rewards: nothing to announce.
     InfoMe::ResetForTests();

@@ -1,6 +1,8 @@
 // The game screen's world state: camera, hit texts, banners, finders and the lock counter.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Commands/CmdMessage.h"
 #include "Controllers/Controller.h"
 #include "Dialogs/ChatTextField.h"
@@ -163,9 +165,12 @@ TEST_F(GameScreenTest, FreeEffectsThatClearOrFailLeaveTheList) {
     failing->fail = true;
     auto last = std::make_shared<Probe>();
     screen->effects = {keep, cleared, failing, last};
+    testing::internal::CaptureStderr();
     screen->Update();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(screen->effects, (std::vector<std::shared_ptr<Effect>>{keep, last}));
     EXPECT_EQ(last->updates, 1);
+    EXPECT_NE(log.find("map effect dropped: probe"), std::string::npos) << "the failure is told of";
 }
 
 TEST_F(GameScreenTest, TheChatPopUpAndTheBannerAreMadeByTheConstructor) {

@@ -511,6 +511,8 @@ std::vector<Case> Cases() {
         {29, "shop buy", WithPopUp([](T& t) { t.panel->tabIndex = 1; return std::any(MakeItem(0, 0, 1, 79)); }),
          [] { Service::BuyItem(1, 79); }, true, u"", PopUpClosed},
         {30, "shop sell", WithPopUp(AnItem(5)), [] { Service::ItemAction(6, 5); }, true, u"", PopUpClosed},
+        {30, "shop sell of a slot past 127 waits for nothing", WithPopUp(AnItem(128)), nullptr, false,
+         u"Không thể thao tác với ô đồ này", PopUpClosed},
         {31, "market sale of a stack", WithPopUp(AnItem(5, 0, 3)), nullptr, false, u"",
          [](T& t) {
              PopUpClosed(t);
@@ -684,7 +686,7 @@ std::vector<Case> Cases() {
              return std::any();
          },
          [] { Service::ChatGlobal(u"chào"); }, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
-        {51, "world chat without the diamonds keeps the text",
+        {51, "world chat without the diamonds clears the text",
          [](T& t) {
              Player::me->diamond = 1;
              t.panel->SetType(14);  // the world tab routes the input
@@ -692,7 +694,7 @@ std::vector<Case> Cases() {
              return std::any();
          },
          nullptr, false, u"Cần ít nhất 2 kim cương để chat thế giới",
-         [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u"chào"); }},
+         [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
         {51, "clan chat without a clan keeps the text",
          [](T& t) {
              t.panel->SetType(15);

@@ -179,12 +179,17 @@ TEST_F(PanelCharacterTest, TheViewedPlayerShowsItsSheetOutfitAndPictureAndTheSec
     EXPECT_EQ(DrawsOfWidth(kPose0W).size(), 2u);
     EXPECT_TRUE(DrawsOfWidth(kPose1W).empty());
 
-    // "Đệ tử": the disciple's sheet, an empty clan name as sent, the sheet's scroll back at 0.
+    // "Đệ tử": the disciple's sheet, an empty clan name as sent, the sheet's scroll back at 0 and
+    // the list's offset, which this tab does not use, as it was.
     panel->cmyInfo = panel->cmyInfoTo = 30;
+    panel->cmy = 40;
+    panel->cmyLim = 90;
     panel->Perform(2, 1);
     EXPECT_EQ(panel->tabIndex, 1);
     EXPECT_EQ(panel->playerMenu, disciple);
     EXPECT_EQ(panel->cmyInfo + panel->cmyInfoTo, 0);
+    EXPECT_EQ(panel->cmy, 40);
+    EXPECT_EQ(panel->cmyLim, 90);
     PaintTab();
     EXPECT_NE(TextOf(u"Nhân vật: Đệ tử nhỏ"), nullptr);
     EXPECT_NE(TextOf(u"Bang hội: "), nullptr);

@@ -229,35 +229,57 @@ TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
 }
 
 // Rows that overflow stack from the top; a new row while the view sat at the bottom glides the
-// view from the top to the newest one, while a view scrolled up stays.
+// view from the top to the newest one, while a view scrolled up stays: on every tab with a list of
+// its own, server notices too.
 TEST_F(PanelChatTest, ANewRowGlidesAViewAtTheBottomAndLeavesAScrolledOneAlone) {
     const auto gio = Someone(7, u"Gió");
-    for (int i = 0; i < 12; ++i) panel->cmdChatGlobals.push_back(Row(gio, u"dòng"));
-    panel->SetType(14);
-    panel->Show();
-    const int rowStep = panel->cmdChatGlobals[0]->h + 20;
-    ASSERT_GT(panel->cmyLim, 0);
-    EXPECT_EQ(panel->cmyLim, 7 + 12 * rowStep - panel->hScroll - 13);
-    EXPECT_EQ(panel->cmy, 0);
-    EXPECT_EQ(panel->cmyTo, panel->cmyLim);
-    PaintPanel();
-    EXPECT_EQ(panel->cmdChatGlobals[0]->y, panel->yScroll + 7);
-    EXPECT_EQ(panel->cmdChatGlobals[1]->y, panel->yScroll + 7 + rowStep);
+    struct Tab {
+        int type;
+        std::vector<std::shared_ptr<CmdMessage>>* rows;
+        void (Panel::*layout)();
+    };
+    const Tab tabs[] = {
+        {14, &panel->cmdChatGlobals, &Panel::SetTabChatGlobal},
+        {15, &panel->cmdChatClans, &Panel::SetTabChatClan},
+        {16, &panel->cmdChatTeams, &Panel::SetTabChatTeam},
+        {24, &panel->cmdChatServers, &Panel::SetTabChatServer},
+    };
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.type);
+        auto& rows = *tab.rows;
+        rows.clear();
+        panel->cmy = panel->cmyTo = panel->cmyLim = 0;
+        for (int i = 0; i < 12; ++i) rows.push_back(Row(gio, u"dòng"));
+        panel->SetType(tab.type);
+        panel->Show();
+        const int rowStep = rows[0]->h + 20;
+        ASSERT_GT(panel->cmyLim, 0);
+        EXPECT_EQ(panel->cmyLim, 7 + 12 * rowStep - panel->hScroll - 13);
+        EXPECT_EQ(panel->cmy, 0);
+        EXPECT_EQ(panel->cmyTo, panel->cmyLim);
+        if (tab.type == 15) Player::me->clan = std::make_shared<Clan>();
+        if (tab.type == 16) Player::me->team = std::make_shared<Team>();
+        PaintPanel();
+        EXPECT_EQ(rows[0]->y, panel->yScroll + 7);
+        EXPECT_EQ(rows[1]->y, panel->yScroll + 7 + rowStep);
 
-    // At the bottom: the next row moves the target to the new limit and starts from the top.
-    panel->cmy = panel->cmyTo;
-    const int before = panel->cmyLim;
-    panel->cmdChatGlobals.push_back(Row(gio, u"mới"));
-    panel->SetTabChatGlobal();
-    EXPECT_EQ(panel->cmyLim, before + rowStep);
-    EXPECT_EQ(panel->cmy, 0);
-    EXPECT_EQ(panel->cmyTo, panel->cmyLim);
-    // Scrolled up: nothing moves.
-    panel->cmy = panel->cmyTo = 30;
-    panel->cmdChatGlobals.push_back(Row(gio, u"nữa"));
-    panel->SetTabChatGlobal();
-    EXPECT_EQ(panel->cmy, 30);
-    EXPECT_EQ(panel->cmyTo, 30);
+        // At the bottom: the next row moves the target to the new limit and starts from the top.
+        panel->cmy = panel->cmyTo;
+        const int before = panel->cmyLim;
+        rows.push_back(Row(gio, u"mới"));
+        (panel.get()->*tab.layout)();
+        EXPECT_EQ(panel->cmyLim, before + rowStep);
+        EXPECT_EQ(panel->cmy, 0);
+        EXPECT_EQ(panel->cmyTo, panel->cmyLim);
+        // Scrolled up: nothing moves.
+        panel->cmy = panel->cmyTo = 30;
+        rows.push_back(Row(gio, u"nữa"));
+        (panel.get()->*tab.layout)();
+        EXPECT_EQ(panel->cmy, 30);
+        EXPECT_EQ(panel->cmyTo, 30);
+        Player::me->clan = nullptr;
+        Player::me->team = nullptr;
+    }
 }
 
 // Opening a conversation adds the partner at the end of the strip and selects it; the strip's
@@ -376,9 +398,9 @@ TEST_F(PanelChatTest, AConversationKeepsItsNewestHundredMessages) {
     EXPECT_EQ(messages.back()->x, panel->xScroll + panel->wScroll - messages.back()->w - 7);
 }
 
-// The send button on each channel: the request's bytes, or the refusal's notice; a text sent
-// leaves the field empty. A partner named so that the hint reads like the world chat's still gets
-// a private message, and no diamonds go.
+// The send button on each channel: the request's bytes, or the refusal's notice; a text sent, or
+// refused for want of diamonds, leaves the field empty. A partner named so that the hint reads
+// like the world chat's still gets a private message, and no diamonds go.
 TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
     const auto gio = Someone(7, u"Gió");
     const auto collide = Someone(9, u"thế giới (2 kim cương)");
@@ -388,6 +410,7 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
         std::u16string text;
         std::vector<std::vector<int>> sent;
         std::u16string notice;
+        bool refusalClears = false;  // a refused text still leaves the field
     };
     const auto openPrivate = [this](const std::shared_ptr<Player>& who) {
         return [this, who] { panel->OpenChat(who); };
@@ -396,7 +419,7 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
         {"world", [this] { Player::me->diamond = 2, panel->SetType(14); }, u"bán ngọc",
          {Request(-111, wire::Builder().u(u"bán ngọc"))}, u""},
         {"world, one diamond", [this] { Player::me->diamond = 1, panel->SetType(14); }, u"bán ngọc", {},
-         u"Cần ít nhất 2 kim cương để chat thế giới"},
+         u"Cần ít nhất 2 kim cương để chat thế giới", true},
         {"clan", [this] { Player::me->clan = std::make_shared<Clan>(), panel->SetType(15); }, u"họp",
          {Request(-63, wire::Builder().u(u"họp"))}, u""},
         {"clan, none", [this] { Player::me->clan = nullptr, panel->SetType(15); }, u"họp", {},
@@ -426,8 +449,8 @@ TEST_F(PanelChatTest, EachChannelSendsItsRequestOrSaysWhyNot) {
             ASSERT_EQ(InfoMe::infoWait.size(), 1u);
             EXPECT_EQ(InfoMe::infoWait[0]->info, c.notice);
         }
-        // A refused text stays for the player to send once it can go.
-        EXPECT_EQ(panel->textChat->GetText(), c.notice.empty() ? u"" : c.text);
+        // A refused clan or team text stays for the player to send once it can go.
+        EXPECT_EQ(panel->textChat->GetText(), c.notice.empty() || c.refusalClears ? u"" : c.text);
         panel->textChat->ClearAllText();
     }
     // The colliding partner's hint is the world chat's, and the text went to it privately.

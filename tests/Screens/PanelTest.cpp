@@ -140,8 +140,13 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
             EXPECT_EQ(panel->wScroll, kFrameW - 70);
             EXPECT_EQ(panel->hScroll, kFrameH - 70);
         }
-        // Only the settings' twelve rows overflow their list.
-        if (type != 22) { EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type; }
+        // Only the settings' twelve rows overflow their list; the view-player tab has no list and
+        // leaves its offset as it was.
+        if (type == 21) {
+            EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 3 * 55);
+        } else if (type != 22) {
+            EXPECT_EQ(panel->cmy + panel->cmyTo + panel->cmyLim, 0) << "type " << type;
+        }
         for (size_t i = 0; i < panel->tabs.size(); ++i) {
             const TabPanel& tab = *panel->tabs[i];
             const bool selected = i == 0;
@@ -649,6 +654,20 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
          Screen},
         {2, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
         {2, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
+        {2, "item cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemUpgrade); }, Screen},
+        {2, "next-level cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemNextUpgrade); }, Screen},
+        {2, "no item cell in mode 2",
+         [](Panel& p) {
+             p.typeUpgrade = 2;
+             return std::shared_ptr<Command>(p.itemUpgrade);
+         },
+         None},
+        {2, "no next-level cell in mode 1",
+         [](Panel& p) {
+             p.typeUpgrade = 1;
+             return std::shared_ptr<Command>(p.itemNextUpgrade);
+         },
+         None},
         {3, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
         {4, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
         {6, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
@@ -697,7 +716,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
          List},
         {21, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
         {22, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
-        {23, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, Screen},
+        {23, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, List},
         {24, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
         {25, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
         {26, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},

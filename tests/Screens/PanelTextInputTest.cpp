@@ -233,7 +233,7 @@ TEST_F(PanelTextInputTest, TheMarketSaleFormChecksPriceAndQuantity) {
     EXPECT_TRUE(session->PendingSends().empty());
 }
 
-TEST_F(PanelTextInputTest, UseManySendsOneUseEvery50MsUntilTheCountThenClearsItsJob) {
+TEST_F(PanelTextInputTest, UseManyKeepsA50MsPaceOnAverageUntilTheCountThenClearsItsJob) {
     panel->indexSelect = 1;
     Answer(PlayerText::input_quantity_use, u"3");
     ASSERT_TRUE(panel->autoItem);
@@ -245,12 +245,26 @@ TEST_F(PanelTextInputTest, UseManySendsOneUseEvery50MsUntilTheCountThenClearsIts
         Tick();
         if (session->PendingSends().size() > before) sentAt.push_back(engine::Clock::NowMillis() - start);
     }
-    // Ticks of 20 ms: the first pass at once, each next one 50 ms or more after the last.
-    EXPECT_EQ(sentAt, (std::vector<int64_t>{20, 80, 140}));
+    // Ticks of 20 ms: the first pass at once, then each at the first tick past its due time, 50 ms
+    // after the one before it was due.
+    EXPECT_EQ(sentAt, (std::vector<int64_t>{20, 60, 100}));
     EXPECT_EQ(Capture(*session), Built([] {
                   for (int i = 0; i < 3; ++i) Service::ItemAction(0, 1);
               }));
     EXPECT_FALSE(panel->autoItem);
+}
+
+TEST_F(PanelTextInputTest, UseManyAfterAStallWaitsAWholePeriodInsteadOfCatchingUp) {
+    panel->indexSelect = 1;
+    Answer(PlayerText::input_quantity_use, u"5");
+    Tick();
+    Tick(500);  // a stalled frame: one use, not the nine it fell behind by
+    EXPECT_EQ(session->PendingSends().size(), 2u);
+    Tick();
+    Tick();
+    EXPECT_EQ(session->PendingSends().size(), 2u);
+    Tick();
+    EXPECT_EQ(session->PendingSends().size(), 3u);
 }
 
 TEST_F(PanelTextInputTest, UseManyStopsWhenTheBagIsFullAndSkipsASlotThatChanged) {

@@ -9,7 +9,9 @@
 #include "Commands/CmdMini.h"
 #include "Commands/ItemPanel.h"
 #include "Commons/MyKeyMap.h"
+#include "Engine/Clock.h"
 #include "Entites/Player.h"
+#include "Games/GameCanvas.h"
 #include "GraphicCustoms/TextCache.h"
 #include "IOs/Utf8.h"
 #include "Items/Item.h"
@@ -123,6 +125,32 @@ TEST_F(PanelUpgradeTest, EachModeLaysOutItsGridAndItemCells) {
     Open(5);
     EXPECT_TRUE(panel->itemsUpgrade.empty());
     EXPECT_EQ(panel->UpgradeChoiceLimit(), 0);
+}
+
+// The server turns an open equipment upgrade into mode 2: the item cell it no longer shows keeps
+// no item, and a tap where it stands opens no details.
+TEST_F(PanelUpgradeTest, ModeTwoClearsTheItemCellAndATapThereOpensNothing) {
+    Player::me->itemsBag = {Equipment(3)};
+    Open(0);
+    panel->indexUpgrade = 0;
+    Paint();
+    ASSERT_TRUE(panel->itemUpgrade->item);
+    const auto tapCell = [&] {
+        const int px = panel->itemUpgrade->x + panel->itemUpgrade->w / 2;
+        const int py = panel->itemUpgrade->y + panel->itemUpgrade->h / 2;
+        engine::Clock::Advance(60);
+        GameCanvas::PointerClicked(px, py);
+        GameCanvas::PointerReleased(px, py);
+    };
+    tapCell();
+    EXPECT_TRUE(panel->tabInfo->isShow) << "in mode 0 the cell opens its item";
+    panel->tabInfo->Close();
+
+    Open(2);
+    Paint();
+    EXPECT_FALSE(panel->itemUpgrade->item);
+    tapCell();
+    EXPECT_FALSE(panel->tabInfo->isShow);
 }
 
 TEST_F(PanelUpgradeTest, TheStoneBarShowsTheChosenValueAgainstTheNextLevel) {

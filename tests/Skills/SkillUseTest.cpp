@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,34 @@ TEST_F(SkillUseTest, KiCostKinds) {
     EXPECT_FALSE(me.IsCanUseMySkill());
     me.mySkill.reset();
     EXPECT_FALSE(me.IsCanUseMySkill());
-    EXPECT_EQ(me.GetManaUseSkill(), 0);
+    EXPECT_EQ(me.GetManaUseSkill(), std::nullopt);
+}
+
+// A damaged table without the skill's cost or cool-down at its level: the skill is not used, so
+// it neither fires for free nor at once again.
+TEST_F(SkillUseTest, ASkillMissingItsCostOrCoolDownIsNotUsed) {
+    struct Case {
+        const char* what;
+        void (*damage)(SkillTemplate&);
+    } cases[] = {
+        {"no KI cost", [](SkillTemplate& t) { t.manaUse.clear(); }},
+        {"an empty KI cost row", [](SkillTemplate& t) { t.manaUse = {{}}; }},
+        {"no cool-down", [](SkillTemplate& t) { t.coolDown.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto& me = *Player::me;
+        c.damage(*skill->template_);
+        EXPECT_FALSE(me.IsCanUseMySkill());
+        me.UseMySkill();
+        EXPECT_EQ(me.mp, 1000);
+        EXPECT_EQ(skill->timeCanUse, 0);
+        EXPECT_EQ(me.skillPaint, nullptr);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_TRUE(Notices().empty());
+    }
 }
 
 TEST_F(SkillUseTest, ASkillUsedAloneNamesNoTarget) {

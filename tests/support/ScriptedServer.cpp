@@ -115,16 +115,34 @@ Script& Script::SendRaw(std::vector<uint8_t> bytes) {
     return *this;
 }
 
+namespace {
+// `count` copies of a frame, mixed one after another, for one write.
+std::vector<uint8_t> Batch(Connection& c, int8_t command, const std::vector<int8_t>& payload, int count) {
+    std::vector<uint8_t> batch;
+    for (int i = 0; i < count; ++i) {
+        auto frame = c.EncodeFrame(command, payload, -1, false);
+        batch.insert(batch.end(), frame.begin(), frame.end());
+    }
+    return batch;
+}
+}  // namespace
+
 Script& Script::ServeBatches(int8_t command, std::vector<int8_t> payload, int count) {
     actions.push_back({[command, payload, count](Connection& c) {
         Frame request;
         while (!c.server.Stopping() && c.ReadFrame(request)) {
-            std::vector<uint8_t> batch;
-            for (int i = 0; i < count; ++i) {
-                auto frame = c.EncodeFrame(command, payload, -1, false);
-                batch.insert(batch.end(), frame.begin(), frame.end());
-            }
-            if (!c.WriteAll(batch)) break;
+            if (!c.WriteAll(Batch(c, command, payload, count))) break;
+        }
+        return false;
+    }});
+    return *this;
+}
+
+Script& Script::Flood(int8_t command, std::vector<int8_t> payload) {
+    actions.push_back({[command, payload](Connection& c) {
+        constexpr int kFramesPerWrite = 64;
+        while (!c.server.Stopping()) {
+            if (!c.WriteAll(Batch(c, command, payload, kFramesPerWrite))) break;
         }
         return false;
     }});

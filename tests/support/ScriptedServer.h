@@ -42,6 +42,9 @@ public:
     Script& SendRaw(std::vector<uint8_t> bytes);
     // Until the client closes: for each frame it sends, answers with `count` copies of a frame.
     Script& ServeBatches(int8_t command, std::vector<int8_t> payload, int count);
+    // Until the client closes or the server stops: the same frame again and again, as fast as the
+    // client takes them.
+    Script& Flood(int8_t command, std::vector<int8_t> payload);
     Script& Delay(int millis);
     Script& Close();
     // Keeps the connection open and reads nothing more until the server stops.

@@ -1,0 +1,16 @@
+#pragma once
+// The panel the server opens or closes (the panel order and the own character's sub-command 37
+// alike): a type byte, -1 to close, and for the upgrade panel its titles and lines.
+#include <string>
+
+class MyReader;
+class Panel;
+
+namespace panel_msg {
+
+// Reads the order and carries it out. A type the panel does not have is logged and opens
+// nothing: it would show an empty frame that no input could leave. The upgrade texts may end
+// before any field; one cut inside a field is logged, and the panel opens with the fields read.
+void Open(MyReader& in, Panel& panel, const std::string& from);
+
+}  // namespace panel_msg
