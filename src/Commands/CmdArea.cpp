@@ -2,32 +2,32 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/Panel.h"
 
 CmdArea::CmdArea() : CmdArea(nullptr, 0, {}) {}
 
 CmdArea::CmdArea(IActionListener* listener, int action, std::any p) {
-    Panel::DressListRow(*this, listener, action, std::move(p));
+    PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdArea::Paint(MyGraphics& g) {
-    Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
+    PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
     const int s = isClick ? 10 : 0;
     if (isColorRed) {
         // A full area shows a red square in place of the item frame.
         g.SetColor(0xF65944);
         g.FillRect(x + s + 15, y + 15, 55, 55, 6);
     } else {
-        g.DrawImage(Panel::imgBgrItem, x + s + 15, y + 15);
+        g.DrawImage(PanelRow::imgBgrItem, x + s + 15, y + 15);
     }
     if (MyFont::text_big_white)
         MyFont::text_big_white->DrawString(g, Utils::NumberToString(areaId), x + s + 43, y + 25, 2);
-    Panel::PaintTwoLines(g, *this, x + s + Image::getImageWidth(Panel::imgBgrItem) + 30,
-                         u"Dân số: " + Utils::NumberToString(numPlayer) + u"/" + Utils::NumberToString(maxPlayer),
-                         u"Tổ đội: " + Utils::NumberToString(numTeam));
+    PanelRow::PaintTwoLines(g, *this, x + s + Image::getImageWidth(PanelRow::imgBgrItem) + 30,
+                            u"Dân số: " + Utils::NumberToString(numPlayer) + u"/" + Utils::NumberToString(maxPlayer),
+                            u"Tổ đội: " + Utils::NumberToString(numTeam));
 }

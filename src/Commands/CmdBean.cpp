@@ -4,10 +4,12 @@
 
 #include "Commands/CmdSkill.h"
 #include "Commons/Utils.h"
+#include "Entites/Player.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
+#include "Items/Item.h"
+#include "Items/ItemTemplate.h"
 #include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdBean::imgCooldown;
@@ -19,6 +21,18 @@ void DrawCentred(MyGraphics& g, const std::u16string& text, int x, int y) {
 }  // namespace
 
 void CmdBean::ResetForTests() { imgCooldown = nullptr; }
+
+int CmdBean::BeansInBag() {
+    int count = 0;
+    if (!Player::me) return 0;
+    // By index, reading the size again at every step, so a bag replaced meanwhile is not overrun.
+    const auto& bag = Player::me->itemsBag;
+    for (size_t i = 0; i < bag.size(); ++i) {
+        const std::shared_ptr<Item> item = bag[i];
+        if (item && item->template_ && item->template_->type == kBeanItemType) count += item->quantity;
+    }
+    return count;
+}
 
 CmdBean::CmdBean(IActionListener* listener, int action, std::any p)
     : Command("MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean_click",
@@ -34,7 +48,7 @@ void CmdBean::Paint(MyGraphics& g) {
         DrawCentred(g, CmdSkill::CountdownText(left), x + w / 2 + 2, y + h / 2 - 10);
         return;
     }
-    GameScreen::hpPoint = GameScreen::GetHpPoint();
-    const std::string count = std::to_string(GameScreen::hpPoint);
+    hpPoint = BeansInBag();
+    const std::string count = std::to_string(hpPoint);
     DrawCentred(g, std::u16string(count.begin(), count.end()), x + w / 2 + 2, y + h / 2);
 }

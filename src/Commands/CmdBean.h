@@ -19,6 +19,14 @@ public:
     static void ResetForTests();
     static std::shared_ptr<Image> imgCooldown;
 
+    // The item type of a bean.
+    static constexpr int kBeanItemType = 19;
+    // The beans in the own character's bag, as the last paint counted them (the game screen's
+    // hpPoint, which the automatic bean reads).
+    inline static int hpPoint = 0;
+    // The quantities of every bean in the own character's bag, added up.
+    static int BeansInBag();
+
     // When a bean was last used, in milliseconds since 1970 UTC.
     int64_t lastTimeUseBean = 0;
 };

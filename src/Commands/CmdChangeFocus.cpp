@@ -1,7 +1,7 @@
 #include "Commands/CmdChangeFocus.h"
 
+#include "Commands/ScreenView.h"
 #include "Commons/Utils.h"
-#include "Screens/GameScreen.h"
 
 CmdChangeFocus::CmdChangeFocus(const std::string& image, const std::string& imageFocus,
                                const std::string& imageClick, IActionListener* listener, int action, std::any p)
@@ -23,5 +23,5 @@ void CmdChangeFocus::Paint(MyGraphics& g) {
     if (!isShow || !isClick || Utils::CurrentTimeMillis() - timeClick <= kHoldMillis) return;
     // The press is no longer marked, so its release performs nothing.
     isClick = false;
-    GameScreen::OpenPanelOnPlayersInMap();
+    if (ScreenView* screens = ScreenView::Current()) screens->OpenPanelOnPlayersInMap();
 }

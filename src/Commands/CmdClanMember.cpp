@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
-#include "Screens/Panel.h"
 
-CmdClanMember::CmdClanMember() { Panel::DressRow(*this, Panel::ClanRowPictures()); }
+CmdClanMember::CmdClanMember() { PanelRow::DressRow(*this, PanelRow::ClanRowPictures()); }
 
 CmdClanMember::CmdClanMember(IActionListener* listener, int action, std::any p) : CmdClanMember() {
     actionListener = listener;
@@ -24,11 +24,10 @@ std::u16string CmdClanMember::RolePrefix(int role) {
 }
 
 void CmdClanMember::Paint(MyGraphics& g) {
-    const int textX = x + Image::getImageWidth(Panel::GenderPicture(0)) + 30;
+    const int textX = x + Image::getImageWidth(PanelRow::GenderPicture(0)) + 30;
     const std::u16string first = RolePrefix(roleId) + name + u" - Lv" + Utils::NumberToString(Player::GetLevel(power)) +
                                  u": " + Utils::FormatNumber(power) + u" sm";
     const std::u16string second = u"Thành tích: " + Utils::NumberToString(point) + u" (ngày: " +
                                   Utils::NumberToString(pointDay) + u")";
-    Panel::PaintPersonRow(g, *this, Panel::ClanRowPictures(),
-                          textX, gender, first, isOnline, second);
+    PanelRow::PaintPersonRow(g, *this, PanelRow::ClanRowPictures(), textX, gender, first, isOnline, second);
 }

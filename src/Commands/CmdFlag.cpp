@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/Panel.h"
 
 CmdFlag::CmdFlag(IActionListener* listener, int action, std::any p) {
-    Panel::DressListRow(*this, listener, action, std::move(p));
+    PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdFlag::Paint(MyGraphics& g) {
-    Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
-    Panel::PaintTwoLines(g, *this, x + (isClick ? 25 : 15), name, description);
+    PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
+    PanelRow::PaintTwoLines(g, *this, x + (isClick ? 25 : 15), name, description);
 }

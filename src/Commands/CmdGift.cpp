@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
-#include "Screens/Panel.h"
 
 CmdGift::CmdGift() : CmdGift(nullptr, 0, {}) {}
 
 CmdGift::CmdGift(IActionListener* listener, int action, std::any p) {
-    Panel::DressListRow(*this, listener, action, std::move(p), Panel::AchievementRowPictures());
+    PanelRow::DressListRow(*this, listener, action, std::move(p), PanelRow::AchievementRowPictures());
 }
 
 std::u16string CmdGift::ButtonLabel(int kind) {
@@ -20,6 +20,6 @@ std::u16string CmdGift::ButtonLabel(int kind) {
 }
 
 void CmdGift::Paint(MyGraphics& g) {
-    const int bx = Panel::PaintTextPlate(g, *this, Utils::NumberToString(index) + u". " + name, description);
-    Panel::PaintButtonLabel(g, *this, bx, ButtonLabel(type));
+    const int bx = PanelRow::PaintTextPlate(g, *this, Utils::NumberToString(index) + u". " + name, description);
+    PanelRow::PaintButtonLabel(g, *this, bx, ButtonLabel(type));
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
@@ -14,7 +15,6 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/Panel.h"
 
 const std::u16string CmdMessage::kServerName = u"Thông báo Server";
 
@@ -22,7 +22,7 @@ namespace {
 int HeightOf(const std::shared_ptr<MyFont>& font) { return font ? font->GetHeight() : 0; }
 int WidthOf(const std::shared_ptr<MyFont>& font, const std::u16string& text) { return font ? font->GetWidth(text) : 0; }
 // Room the avatar takes left of another sender's bubble.
-int AvatarWidth() { return Image::getImageWidth(Panel::imgGender[3]); }
+int AvatarWidth() { return Image::getImageWidth(PanelRow::imgGender[3]); }
 
 std::tm LocalNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -102,7 +102,7 @@ void CmdMessage::Paint(MyGraphics& g) {
             return;
         }
         if (player->id == 0) {
-            g.DrawImage(Panel::imgGender[3], x, y);
+            g.DrawImage(PanelRow::imgGender[3], x, y);
         } else if (player->head && player->head->template_ && player->head->template_->chat != -1) {
             GraphicManager::instance().Draw(g, player->head->template_->chat, x, y, 0, StaticObj::TOP_LEFT);
         }

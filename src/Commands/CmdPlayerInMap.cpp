@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
+#include "Commands/PlayersInMap.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Clan.h"
-#include "Screens/GameScreen.h"
-#include "Screens/Panel.h"
 
 CmdPlayerInMap::CmdPlayerInMap(const std::shared_ptr<Player>& player, int position, IActionListener* listener,
-                               int action, std::any p, const GameScreen* gameScreen)
+                               int action, std::any p, const PlayersInMap* gameScreen)
     : playerId(player ? player->id : 0), index(position), game(gameScreen) {
-    Panel::DressListRow(*this, listener, action, std::move(p));
+    PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 
 std::shared_ptr<Player> CmdPlayerInMap::GetPlayer() const { return game ? game->FindPlayerInMap(playerId) : nullptr; }
@@ -29,13 +29,13 @@ int CmdPlayerInMap::MarkIcon(const Player& player) {
 void CmdPlayerInMap::Paint(MyGraphics& g) {
     const std::shared_ptr<Player> player = GetPlayer();
     if (!player) {
-        Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
+        PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
         return;
     }
     const std::u16string first = Utils::NumberToString(index + 1) + u". " + player->name + u" (" +
                                  Utils::NumberToString(player->level) + u")";
     const std::u16string second = u"Bang hội: " + (player->clan ? player->clan->name : std::u16string(u"chưa có"));
-    Panel::PaintPersonRow(g, *this, player->gender, first, true, second);
+    PanelRow::PaintPersonRow(g, *this, player->gender, first, true, second);
     const int icon = MarkIcon(*player);
     if (icon != -1) GraphicManager::instance().Draw(g, icon, x + w - 40, y + h / 2, 0, StaticObj::VCENTER_HCENTER);
 }

@@ -7,16 +7,16 @@
 
 #include "Commands/Command.h"
 
-class GameScreen;
 class Player;
+class PlayersInMap;
 
 class CmdPlayerInMap : public Command {
 public:
     // Icon of a player in PK state 2, whatever its flag.
     static constexpr int kIconPk = 77;
 
-    CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action,
-                   std::any p, const GameScreen* game);
+    CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action, std::any p,
+                   const PlayersInMap* game);
 
     void Paint(MyGraphics& g) override;
     // The player while still on the map, else null.
@@ -28,5 +28,5 @@ public:
     int index = 0;
 
 private:
-    const GameScreen* game = nullptr;  // not owned; lives for the whole run
+    const PlayersInMap* game = nullptr;  // not owned; the game screen, which lives for the whole run
 };

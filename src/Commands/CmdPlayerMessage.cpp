@@ -3,22 +3,21 @@
 #include <utility>
 
 #include "Commands/CmdMessage.h"
+#include "Commands/PanelRow.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
-#include "Screens/Panel.h"
 #include "GraphicCustoms/Canvas.h"
 
 CmdPlayerMessage::CmdPlayerMessage(IActionListener* listener, int action, std::shared_ptr<Player> partner)
     : player(std::move(partner)) {
     actionListener = listener;
     actionId = action;
-    image = Panel::imgBtnMini;
-    imageFocus = Panel::imgBtnMiniFocus;
-    imageClick = Panel::imgBtnMiniClick;
+    image = PanelRow::imgBtnMini;
+    imageFocus = PanelRow::imgBtnMiniFocus;
+    imageClick = PanelRow::imgBtnMiniClick;
     w = Image::getImageWidth(image);
     h = Image::getImageHeight(image);
     isShow = true;
@@ -33,7 +32,7 @@ void CmdPlayerMessage::AddMessage(std::shared_ptr<CmdMessage> message) {
 void CmdPlayerMessage::Paint(MyGraphics& g) {
     g.DrawImage(isClick ? imageClick : (isFocus ? imageFocus : image), x, y);
     if (isNew && Canvas::gameTick % 30 <= 14)
-        g.DrawImage(GameScreen::imgLight, x + w / 2, y + h / 2, StaticObj::VCENTER_HCENTER);
+        g.DrawImage(PanelRow::imgLight, x + w / 2, y + h / 2, StaticObj::VCENTER_HCENTER);
     const std::shared_ptr<MyFont>& font =
         isClick ? MyFont::text_small_white : (isFocus ? MyFont::text_mini_white : MyFont::text_mini_blue);
     if (font && player) font->DrawString(g, player->name, x + w / 2, y + (h - font->GetHeight()) / 2, 2);

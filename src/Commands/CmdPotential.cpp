@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Screens/Panel.h"
 
 CmdPotential::CmdPotential(IActionListener* listener, int action, std::any p)
-    : Command(Panel::imgBgrPotential, Panel::imgBgrPotentialFocus, Panel::imgBgrPotentialFocus, listener, action,
-              std::move(p)) {}
+    : Command(PanelRow::imgBgrPotential, PanelRow::imgBgrPotentialFocus, PanelRow::imgBgrPotentialFocus, listener,
+              action, std::move(p)) {}
 
 void CmdPotential::Paint(MyGraphics& g) {
     g.DrawImage(isClick ? imageClick : (isFocus ? imageFocus : image), x, y);

@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/Panel.h"
 #include "GraphicCustoms/PictureCache.h"
 
 CmdSetting::CmdSetting(IActionListener* listener, int action, std::any p, std::u16string text) {
     LoadImages();
     caption = std::move(text);
-    Panel::DressListRow(*this, listener, action, std::move(p));
+    PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdSetting::LoadImages() {
@@ -33,7 +33,7 @@ void CmdSetting::ResetForTests() {
 }
 
 void CmdSetting::Paint(MyGraphics& g, bool isOn) {
-    Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
+    PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
     if (MyFont::text_white)
         MyFont::text_white->DrawString(g, caption, x + 15, y + (h - MyFont::text_white->GetHeight()) / 2, 0);
     const auto& plain = isOn ? imgOn : imgOff;

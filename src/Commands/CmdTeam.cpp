@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
-#include "Screens/Panel.h"
 
-CmdTeam::CmdTeam() { Panel::DressRow(*this, Panel::ShopRowPictures()); }
+CmdTeam::CmdTeam() { PanelRow::DressRow(*this, PanelRow::ShopRowPictures()); }
 
 CmdTeam::CmdTeam(IActionListener* listener, int action, std::any p) : CmdTeam() {
     actionListener = listener;
@@ -14,4 +14,4 @@ CmdTeam::CmdTeam(IActionListener* listener, int action, std::any p) : CmdTeam() 
     _object = std::move(p);
 }
 
-void CmdTeam::Paint(MyGraphics& g) { Panel::PaintTeamRow(g, *this, player.get(), name, isOnline, description); }
+void CmdTeam::Paint(MyGraphics& g) { PanelRow::PaintTeamRow(g, *this, player.get(), name, isOnline, description); }

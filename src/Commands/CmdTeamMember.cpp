@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
-#include "Screens/Panel.h"
 
-CmdTeamMember::CmdTeamMember() { Panel::DressRow(*this, Panel::ShopRowPictures()); }
+CmdTeamMember::CmdTeamMember() { PanelRow::DressRow(*this, PanelRow::ShopRowPictures()); }
 
 CmdTeamMember::CmdTeamMember(std::shared_ptr<Player> member) : CmdTeamMember() { player = std::move(member); }
 
@@ -17,5 +17,5 @@ CmdTeamMember::CmdTeamMember(IActionListener* listener, int action, std::any p) 
 }
 
 void CmdTeamMember::Paint(MyGraphics& g) {
-    Panel::PaintTeamRow(g, *this, player.get(), player ? player->name : u"", false, description);
+    PanelRow::PaintTeamRow(g, *this, player.get(), player ? player->name : u"", false, description);
 }

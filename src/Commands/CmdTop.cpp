@@ -2,22 +2,22 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
-#include "Screens/Panel.h"
 
 CmdTop::CmdTop() : CmdTop(nullptr, 0, {}) {}
 
 CmdTop::CmdTop(IActionListener* listener, int action, std::any p) {
-    Panel::DressListRow(*this, listener, action, std::move(p));
+    PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 
 void CmdTop::Paint(MyGraphics& g) {
     if (!player) {
-        Panel::PaintRowBackground(g, *this, Panel::ShopRowPictures());
+        PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
         return;
     }
-    Panel::PaintPersonRow(g, *this, player->gender,
-                          u"Top " + Utils::NumberToString(static_cast<int64_t>(topId) + 1) + u": " + player->name,
-                          isOnline, description);
+    PanelRow::PaintPersonRow(g, *this, player->gender,
+                             u"Top " + Utils::NumberToString(static_cast<int64_t>(topId) + 1) + u": " + player->name,
+                             isOnline, description);
 }

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "Commands/IActionListener.h"
+#include "Commands/ScreenView.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
@@ -82,9 +81,9 @@ void Command::SizeFromImage() {
 }
 
 bool Command::IsInside(int px, int py) const {
-    if (isFollowWithCamera && ScreenManager::instance && ScreenManager::instance->gameScreen) {
-        px += ScreenManager::instance->gameScreen->cmx;
-        py += ScreenManager::instance->gameScreen->cmy;
+    if (const ScreenView* screens = isFollowWithCamera ? ScreenView::Current() : nullptr) {
+        px += screens->CameraX();
+        py += screens->CameraY();
     }
     int left = x;
     int top = y;

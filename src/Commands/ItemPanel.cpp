@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "Commands/PanelRow.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Items/Item.h"
-#include "Screens/Panel.h"
 
 ItemPanel::ItemPanel() {
-    w = Image::getImageWidth(Panel::imgBgrItem);
-    h = Image::getImageHeight(Panel::imgBgrItem);
+    w = Image::getImageWidth(PanelRow::imgBgrItem);
+    h = Image::getImageHeight(PanelRow::imgBgrItem);
 }
 
 ItemPanel::ItemPanel(IActionListener* listener, int action, std::any p) : ItemPanel() {
@@ -20,9 +20,9 @@ ItemPanel::ItemPanel(IActionListener* listener, int action, std::any p) : ItemPa
 }
 
 void ItemPanel::Paint(MyGraphics& g) {
-    g.DrawImage(Panel::imgBgrItem, x, y);
+    g.DrawImage(PanelRow::imgBgrItem, x, y);
     if (item) item->Paint(g, x, y, w, h);
-    if (isClick) g.DrawImage(Panel::imgSelectItem, x - 5, y - 5);
+    if (isClick) g.DrawImage(PanelRow::imgSelectItem, x - 5, y - 5);
 }
 
 void ItemPanel::Paint(MyGraphics& g, const std::u16string&) { Paint(g); }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Commands/Command.h"
+#include "Commands/ScreenView.h"
 #include "Commons/Utils.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
@@ -57,7 +57,8 @@ void Dialog::Paint(MyGraphics& g) {
     if (MyFont::text_white && !info.empty()) {
         const int fh = LineHeight();
         const int n = static_cast<int>(info.size());
-        const int centre = ScreenManager::instance ? ScreenManager::instance->w / 2 : Canvas::w / 2;
+        const ScreenView* screens = ScreenView::Current();
+        const int centre = screens ? screens->ScreenWidth() / 2 : Canvas::w / 2;
         int top = y + (h - n * fh) / 2 - 10;
         for (int i = 0; i < n; ++i) {
             std::u16string line = info[static_cast<size_t>(i)];

@@ -1,9 +1,9 @@
 #include "Dialogs/InfoDlg.h"
 
+#include "Commands/ScreenView.h"
 #include "Commons/PlayerText.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Screens/ScreenManager.h"
 
 bool InfoDlg::isShow = false;
 std::u16string InfoDlg::title;
@@ -58,7 +58,7 @@ void InfoDlg::Paint(MyGraphics& g) {
     if (!isShow) return;
     if (isLock) {
         if (delay > 4990) return;
-        ScreenManager::Instance().PaintLoading(g);
+        if (ScreenView* screens = ScreenView::Current()) screens->PaintLoading(g);
         return;
     }
     g.SetColor(0, 0.5f);

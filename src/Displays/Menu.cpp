@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Commands/CmdMenu.h"
+#include "Commands/ScreenView.h"
 #include "Dialogs/InfoDlg.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/GraphicManager.h"
@@ -11,8 +12,6 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
 
@@ -20,8 +19,8 @@ namespace {
 
 // While the game screen plays its summoning scene the menu is frozen.
 bool Frozen() {
-    return ScreenManager::instance && ScreenManager::instance->gameScreen &&
-           ScreenManager::instance->gameScreen->isPaintCombine;
+    const ScreenView* screens = ScreenView::Current();
+    return screens && screens->IsPaintCombine();
 }
 
 int EntrySize(const std::shared_ptr<Image>& image, bool width) {

@@ -31,7 +31,7 @@
 #include "Models/SoundManager.h"
 #include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/MyScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"

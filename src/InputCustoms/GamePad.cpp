@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Commands/ScreenView.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -52,10 +51,7 @@ void GamePad::PointerClicked(int px, int py) {
 
 void GamePad::PointerMove(int px, int py) {
     if (!isPointerClicked) return;
-    if (ScreenManager::instance && ScreenManager::instance->gameScreen) {
-        ScreenManager::instance->gameScreen->auto_ = 0;
-        ScreenManager::instance->gameScreen->isAutoPlay = false;
-    }
+    if (ScreenView* screens = ScreenView::Current()) screens->StopAutoPlay();
     deltaX = px - x;
     deltaY = py - y;
     if (std::abs(deltaX) <= 4 && std::abs(deltaY) <= 4) return;

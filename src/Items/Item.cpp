@@ -10,7 +10,7 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Items/ItemManager.h"
-#include "Screens/Panel.h"
+#include "Items/ItemPictures.h"
 
 namespace {
 const std::u16string kEmpty;
@@ -71,18 +71,18 @@ void Item::Paint(MyGraphics& g, int x, int y, int w, int h) {
     bool offsetGlow = false;
     if (upgrade >= 15 || (upgrade <= 0 && IsLengendary())) {
         background = 4;
-        glows = &Panel::effectRedItemUpgrades;
+        glows = &ItemPictures::effectRedItemUpgrades;
         offsetGlow = true;
     } else if (upgrade == 14) {
         background = 3;
-        glows = &Panel::effectYellowItemUpgrades;
+        glows = &ItemPictures::effectYellowItemUpgrades;
         offsetGlow = true;
     } else if (upgrade >= 1) {
         background = upgrade <= 3 ? 0 : upgrade <= 7 ? 1 : upgrade <= 11 ? 2 : 3;
-        glows = &Panel::effectItemUpgrades;
+        glows = &ItemPictures::effectItemUpgrades;
     }
     if (background >= 0) {
-        g.DrawImage(ImageAt(Panel::bgrItemUpgrades, background), x, y);
+        g.DrawImage(ImageAt(ItemPictures::bgrItemUpgrades, background), x, y);
         const auto glow = ImageAt(*glows, tick);
         if (offsetGlow)
             g.DrawImage(glow, x - 9, y - 11);
@@ -111,7 +111,7 @@ void Item::PaintRow(MyGraphics& g, const std::shared_ptr<Image>& normal, const s
                     const std::shared_ptr<Image>& click, const std::u16string& title, const std::u16string& second) {
     const int s = isClick ? 10 : 0;
     g.DrawImage(isClick ? click : isFocus ? focus : normal, x, y);
-    const auto& cellBack = Panel::imgBgrItem;
+    const auto& cellBack = ItemPictures::imgBgrItem;
     const int bw = Image::getImageWidth(cellBack);
     const int bh = Image::getImageHeight(cellBack);
     g.DrawImage(cellBack, x + s + 15, y + 15);
@@ -133,12 +133,14 @@ void Item::PaintShop(MyGraphics& g) {
         second += u" xu";
     else
         second += u" điểm";
-    PaintRow(g, Panel::imgItemShop, Panel::imgItemShopFocus, Panel::imgItemShopClick, NameWithUpgrade(), second);
+    PaintRow(g, ItemPictures::imgItemShop, ItemPictures::imgItemShopFocus, ItemPictures::imgItemShopClick,
+             NameWithUpgrade(), second);
 }
 
 void Item::PaintReward(MyGraphics& g) {
     const std::u16string second = u"Hạn: " + strExpiry + u" (" + strFrom + u")";
-    PaintRow(g, Panel::imgItemTrade, Panel::imgItemTradeFocus, Panel::imgItemTradeClick, TemplateName(), second);
+    PaintRow(g, ItemPictures::imgItemTrade, ItemPictures::imgItemTradeFocus, ItemPictures::imgItemTradeClick,
+             TemplateName(), second);
 }
 
 void Item::PaintTrade(MyGraphics& g) {
@@ -149,7 +151,8 @@ void Item::PaintTrade(MyGraphics& g) {
         second = options.front().GetStrOption();
     else if (template_)
         second = template_->description;
-    PaintRow(g, Panel::imgItemTrade, Panel::imgItemTradeFocus, Panel::imgItemTradeClick, NameWithUpgrade(), second);
+    PaintRow(g, ItemPictures::imgItemTrade, ItemPictures::imgItemTradeFocus, ItemPictures::imgItemTradeClick,
+             NameWithUpgrade(), second);
 }
 
 std::shared_ptr<Item> Item::Clone() const {

@@ -27,9 +27,7 @@ std::shared_ptr<Image> GameScreen::imgSelect;
 std::array<std::shared_ptr<Image>, 4> GameScreen::imgGender;
 const std::array<std::u16string, 6> GameScreen::strFlags = {u"Tắt", u"Đồ sát", u"Cờ Đỏ",
                                                             u"Cờ Xanh", u"Cờ Vàng", u"Cờ Lục"};
-int GameScreen::hpPoint = 0;
 std::shared_ptr<Image> GameScreen::imgLineSkill;
-std::shared_ptr<Image> GameScreen::imgLight;
 std::array<std::u16string, GameScreen::kFlyTextSlots> GameScreen::flyTextString;
 std::array<int, GameScreen::kFlyTextSlots> GameScreen::flyTextX, GameScreen::flyTextY, GameScreen::flyTextYTo,
     GameScreen::flyTextDx, GameScreen::flyTextDy, GameScreen::flyTextState, GameScreen::flyTime;
@@ -189,14 +187,7 @@ void GameScreen::InitButton() {
     yMaxTeamPaint = 0;
 }
 
-int GameScreen::GetHpPoint() {
-    int count = 0;
-    if (!Player::me) return 0;
-    Walk(Player::me->itemsBag, [&](const std::shared_ptr<Item>& item) {
-        if (item->template_ && item->template_->type == kBeanItemType) count += item->quantity;
-    });
-    return count;
-}
+int GameScreen::GetHpPoint() { return CmdBean::BeansInBag(); }
 
 void GameScreen::OpenPanelOn(const std::shared_ptr<TabPanel>& tab) {
     ScreenManager* manager = ScreenManager::instance;

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Commands/CmdBean.h"
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Commands/PanelRow.h"
+#include "Commands/PlayersInMap.h"
 #include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
@@ -35,7 +38,7 @@ class Spaceship;
 class TabPanel;
 class TextGlobal;
 
-class GameScreen : public MyScreen, public IChatable, public IActionListener {
+class GameScreen : public MyScreen, public IChatable, public IActionListener, public PlayersInMap {
 public:
     // HUD action ids, received by Perform.
     static constexpr int ACTION_DIE = 1;
@@ -56,7 +59,7 @@ public:
     static constexpr int ACTION_LOGOUT = 48;
     static constexpr int ACTION_TASK = 49;
     // The item type of the healing beans counted by the bean button.
-    static constexpr int kBeanItemType = 19;
+    static constexpr int kBeanItemType = CmdBean::kBeanItemType;
 
     explicit GameScreen(ScreenManager* screenManager);
     ~GameScreen() override;
@@ -299,9 +302,11 @@ public:
     static std::shared_ptr<Image> imgSelect;
     static std::array<std::shared_ptr<Image>, 4> imgGender;
     static const std::array<std::u16string, 6> strFlags;
-    static int hpPoint;
+    // Kept beside the bean button that counts it.
+    static inline int& hpPoint = CmdBean::hpPoint;
     static std::shared_ptr<Image> imgLineSkill;
-    static std::shared_ptr<Image> imgLight;
+    // Kept beside the panel rows that blink with it too.
+    static inline std::shared_ptr<Image>& imgLight = PanelRow::imgLight;
     // The hit-text table: ten slots, a slot is free while its state is -1.
     static constexpr int kFlyTextSlots = 10;
     static std::array<std::u16string, kFlyTextSlots> flyTextString;
@@ -320,7 +325,7 @@ public:
     void LoadCamera(int x, int y);
 
     // Finders: the first object of the list with that id, or none.
-    std::shared_ptr<Player> FindPlayerInMap(int playerId) const;
+    std::shared_ptr<Player> FindPlayerInMap(int playerId) const override;
     template <class M = Monster>
     std::shared_ptr<M> FindMonsterInMap(int mobId) const {
         for (const std::shared_ptr<M>& m : monsters)

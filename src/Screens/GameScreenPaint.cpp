@@ -40,7 +40,7 @@
 #include "Models/TextGlobal.h"
 #include "Models/Waypoint.h"
 #include "Screens/GameScreen.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Skills/SkillDart.h"

@@ -30,7 +30,7 @@
 #include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"

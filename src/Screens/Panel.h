@@ -20,8 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "Commands/DestinationList.h"
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
+#include "Commands/PanelRow.h"
 #include "Models/PanelType.h"
 #include "Screens/PanelAction.h"
 
@@ -61,7 +63,7 @@ class TabInfo;
 class TabPanel;
 class TextField;
 
-class Panel : public IActionListener, public IChatable {
+class Panel : public IActionListener, public IChatable, public DestinationList, public PanelRow {
 public:
     static constexpr int kTypeCount = PanelType::kCount;
     static constexpr int kBodyCells = 20;
@@ -277,6 +279,7 @@ public:
     std::vector<std::shared_ptr<CmdTop>> tops;
     std::vector<std::shared_ptr<CmdMap>> mapsSpaceship;
     int lastMapSpaceshipId = -1;
+    int LastDestination() const override { return lastMapSpaceshipId; }
     std::vector<std::shared_ptr<CmdAchievement>> achievements;
     std::vector<std::u16string> notifications;
     std::vector<std::shared_ptr<CmdGift>> gifts;
@@ -350,25 +353,9 @@ public:
     std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
     std::shared_ptr<Image> imgBgrSkill, imgHintWay;
 
-    // Pictures shared by the item cells and rows, read by the item painters; the constructor
-    // loads them, tests drop them.
+    // The pictures shared by the item cells and rows (PanelRow and ItemPictures, which the panel
+    // derives from) are loaded by the constructor; tests drop them.
     static void ResetForTests();
-    inline static std::shared_ptr<Image> imgBgrItem;
-    inline static std::shared_ptr<Image> imgDiamond;
-    inline static std::shared_ptr<Image> imgSelectItem;
-    inline static std::shared_ptr<Image> imgBgrPotential, imgBgrPotentialFocus;
-    inline static std::array<std::shared_ptr<Image>, 5> bgrItemUpgrades;
-    inline static std::array<std::shared_ptr<Image>, 4> effectItemUpgrades;
-    inline static std::array<std::shared_ptr<Image>, 4> effectRedItemUpgrades;
-    inline static std::array<std::shared_ptr<Image>, 4> effectYellowItemUpgrades;
-    inline static std::shared_ptr<Image> imgItemShop, imgItemShopFocus, imgItemShopClick;
-    inline static std::shared_ptr<Image> imgItemTrade, imgItemTradeFocus, imgItemTradeClick;
-    inline static std::shared_ptr<Image> imgArea;
-    inline static std::shared_ptr<Image> imgBgrAchivement;
-    inline static std::shared_ptr<Image> imgBtnSmall, imgBtnSmallFocus, imgBtnSmallClick;
-    inline static std::shared_ptr<Image> imgBtnMini, imgBtnMiniFocus, imgBtnMiniClick;
-    inline static std::shared_ptr<Image> imgClanMember, imgClanMemberFocus, imgClanMemberClick;
-    inline static std::array<std::shared_ptr<Image>, 4> imgGender;
 
     // ---- Tab families, one file each: set-up, painter and input rows side by side. ----
 
@@ -447,9 +434,6 @@ public:
     void PaintReward(MyGraphics& g);
     void PaintGift(MyGraphics& g);
 
-    // A gender picture, null for a gender the panel has no picture for.
-    static std::shared_ptr<Image> GenderPicture(int gender);
-
     // ---- Shared patterns of the tabs (PanelLayout.cpp). ----
 
     // The list rectangle: the frame inset on every side, the offset back at the start.
@@ -484,44 +468,9 @@ public:
     // The buttons under a list, right to left from its right edge, 10 pixels apart and below.
     template <class Button>
     void PlaceBottomButtons(const std::vector<std::shared_ptr<Button>>& buttons);
-    // A person row: its background by state, the gender picture, the first line (green when
-    // isGreen) and the second line; a pressed row shifts right and uses the small fonts.
-    static void PaintPersonRow(MyGraphics& g, const Command& row, int gender, const std::u16string& first,
-                               bool isGreen, const std::u16string& second);
-    // The same row on other pictures with its text column at textX (before the shift).
-    struct RowPictures {
-        const std::shared_ptr<Image>& normal;
-        const std::shared_ptr<Image>& focus;
-        const std::shared_ptr<Image>& click;
-    };
-    static void PaintPersonRow(MyGraphics& g, const Command& row, const RowPictures& pictures, int textX,
-                               int gender, const std::u16string& first, bool isGreen, const std::u16string& second);
-    // A team row: with its player, "name (lvN)" over the second line; without one, the background.
-    static void PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
-                             bool isOnline, const std::u16string& second);
-    static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
-    static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }
-    static RowPictures AchievementRowPictures() { return {imgBgrAchivement, imgBgrAchivement, imgBgrAchivement}; }
-    // A list row made for the panel: its listener, action and object, shown, anchored at its
-    // top-left corner and dressed in the pictures.
-    static void DressListRow(Command& row, IActionListener* listener, int action, std::any p,
-                             const RowPictures& pictures = ShopRowPictures());
-    // Two text lines centred in the row's height at textX, in the small white font while pressed.
-    static void PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,
-                              const std::u16string& second);
-    // The achievement plate: its picture, two white lines, and the small button at its right by
-    // state; returns the button's left edge.
-    static int PaintTextPlate(MyGraphics& g, const Command& row, const std::u16string& first,
-                              const std::u16string& second);
-    // A label centred on the plate's button, in the button's font.
-    static void PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const std::u16string& label);
     // A list of rows painted in order in the list rectangle, or the empty text; the bar beside it.
     template <class Row>
     void PaintRowList(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, const std::u16string& empty);
-    // Gives a row its three pictures and the size of the plain one.
-    static void DressRow(Command& row, const RowPictures& pictures);
-    // Only the row's background by its state; the shift its content takes.
-    static int PaintRowBackground(MyGraphics& g, const Command& row, const RowPictures& pictures);
     // The 20 equipment cells: the worn-item slot and label of each cell, the frame laid out from
     // its origin, and each cell painted with the character's worn item of its slot.
     static const std::array<int, kBodyCells> kBodySlot;

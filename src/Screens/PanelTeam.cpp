@@ -14,16 +14,6 @@
 #include "Dialogs/InfoDlg.h"
 #include "Services/Service.h"
 
-void Panel::PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
-                         bool isOnline, const std::u16string& second) {
-    if (!player) {
-        PaintRowBackground(g, row, ShopRowPictures());
-        return;
-    }
-    PaintPersonRow(g, row, player->gender,
-                   name + u" (lv" + Utils::NumberToString(Player::GetLevel(player->power)) + u")", isOnline, second);
-}
-
 void Panel::SetTabTeam() {
     SetListRect();
     InitCmdTeam();

@@ -18,6 +18,8 @@
 #include "GraphicCustoms/PictureCache.h"
 
 ScreenManager::ScreenManager() {
+    // Any manager installs the same lookup: the widgets ask the one manager there is.
+    ScreenView::find = []() -> ScreenView* { return ScreenManager::instance; };
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
     for (size_t i = 0; i < imgLoading.size(); ++i)
@@ -30,6 +32,20 @@ ScreenManager::ScreenManager() {
 }
 
 ScreenManager::~ScreenManager() = default;
+
+int ScreenManager::CameraX() const { return gameScreen ? gameScreen->cmx : 0; }
+
+int ScreenManager::CameraY() const { return gameScreen ? gameScreen->cmy : 0; }
+
+bool ScreenManager::IsPaintCombine() const { return gameScreen && gameScreen->isPaintCombine; }
+
+void ScreenManager::StopAutoPlay() {
+    if (!gameScreen) return;
+    gameScreen->auto_ = 0;
+    gameScreen->isAutoPlay = false;
+}
+
+void ScreenManager::OpenPanelOnPlayersInMap() { GameScreen::OpenPanelOnPlayersInMap(); }
 
 void ScreenManager::Init() {
     w = engine::Platform::ScreenWidth();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Commands/ScreenView.h"
 #include "Commons/SingleInstance.h"
 
 class MyGraphics;
@@ -17,17 +18,24 @@ class RegisterScreen;
 class CreatePlayerScreen;
 class Panel;
 
-class ScreenManager : public SingleInstance<ScreenManager> {
+class ScreenManager : public SingleInstance<ScreenManager>, public ScreenView {
 public:
     ScreenManager();
-    ~ScreenManager();
+    ~ScreenManager() override;
 
     // The one manager, made on first use (inside Main.Init, after the engine is up); null before.
     static inline ScreenManager* instance = nullptr;
     static ScreenManager& Instance() { return SingleInstance::instance(); }
 
     void Init();
-    void PaintLoading(MyGraphics& g);
+    void PaintLoading(MyGraphics& g) override;
+    // What the widgets ask of the screens, answered from the game screen and the panel.
+    int CameraX() const override;
+    int CameraY() const override;
+    bool IsPaintCombine() const override;
+    void StopAutoPlay() override;
+    void OpenPanelOnPlayersInMap() override;
+    int ScreenWidth() const override { return w; }
     void PaintBackground(MyGraphics& g);
     // The server-list screen, made on first use.
     ServerListScreen* GetServerListScreen();

@@ -8,6 +8,7 @@
 #include "Displays/DisplayManager.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/TextCache.h"
+#include "Screens/ScreenManager.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -137,6 +138,26 @@ TEST_F(DialogTest, PaintDrawsTheLinesWithTheCountdownAndCopesWithAnEmptyText) {
     }
     dialog().imgBgr = nullptr;
     EXPECT_NO_THROW(dialog().Paint(g));
+}
+
+// The lines are centred on half the width the screen manager keeps, not the canvas's.
+TEST_F(DialogTest, TheLinesAreCentredOnTheScreenManagersWidth) {
+    TextCache::Clear();
+    TextCache::SetEnabled(false);
+    auto lineX = [&] {
+        backend.ClearRecord();
+        dialog().Paint(g);
+        for (const auto& draw : backend.Draws())
+            if (draw.kind == engine::DrawKind::Text && draw.text != "B") return draw.dst.x;
+        return -1.0f;
+    };
+    dialog().SetInfo(u"Xin chào", nullptr, Button(1), nullptr);
+    dialog().Update();
+    ScreenManager::Instance().w = 1336;
+    const float wide = lineX();
+    ScreenManager::Instance().w = 1000;
+    EXPECT_FLOAT_EQ(lineX(), wide - 168);
+    TextCache::SetEnabled(true);
 }
 
 TEST_F(DialogTest, YesAndNoAnswerTheServerAndHideTheWaitBox) {

@@ -22,7 +22,7 @@
 #include "GraphicCustoms/Image.h"
 #include "InputCustoms/GamePad.h"
 #include "Screens/GameScreen.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"

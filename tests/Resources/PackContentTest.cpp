@@ -33,7 +33,7 @@
 #include "Models/Map.h"
 #include "Models/TextGlobal.h"
 #include "PackFixture.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"

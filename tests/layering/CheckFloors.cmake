@@ -9,12 +9,13 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; docs/ARCHITECTURE.md says what each holds.
+# Commands is the lowest of the widgets: the text fields, dialogs and menus are made of its buttons.
 set(floors
   Engine
   Commons IOs
   GraphicCustoms Sounds Networks Services
   Items Frames Effects Skills Tasks Models Entites
-  InputCustoms Commands Dialogs Displays
+  Commands InputCustoms Dialogs Displays
   Screens
   Controllers
   Games)

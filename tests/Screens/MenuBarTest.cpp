@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Dialogs/Dialog.h"
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 #include "Displays/DisplayManager.h"
 #include "Engine/Clock.h"
 #include "Models/TabPanel.h"

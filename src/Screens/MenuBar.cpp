@@ -1,4 +1,4 @@
-#include "Dialogs/MenuBar.h"
+#include "Screens/MenuBar.h"
 
 #include <string>
 
