@@ -73,6 +73,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
     clipEmpty_ = false;
     clip_.reset();
     pendingClear_.reset();
+    ForgetFrames();
     scalesOnce_ = false;
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
@@ -127,7 +128,7 @@ void* SdlRenderer::Upload(Texture& texture) {
 
 void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& dst, int flip, double angle,
                               float pivotX, float pivotY, Color tint) {
-    if (!renderer_ || clipEmpty_ || texture.Width() == 0 || texture.Height() == 0) return;
+    if (!renderer_ || texture.Width() == 0 || texture.Height() == 0) return;
     if (src.w <= 0 || src.h <= 0 || tint.a == 0) return;
     if (texture.Width() == 1 && texture.Height() == 1 && angle == 0) {
         // A one-pixel picture stretched over a rectangle is a fill: the renderer's own fill
@@ -140,10 +141,28 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
                             channel(pixel, tint.a)});
         return;
     }
-    auto* handle = static_cast<SDL_Texture*>(Upload(texture));
+    // New pixels for a picture already drawn in this frame would show in its earlier copies too:
+    // what is listed so far is drawn before they are uploaded.
+    if (keepsFrames_ && !UpToDate(texture)) Flush();
+    if (!Upload(texture)) return;
+    Command command{Command::Draw, texture.backendData, texture.Revision(), src, dst, flip, angle, pivotX, pivotY, tint};
+    if (keepsFrames_) {
+        frame_.push_back(std::move(command));
+        return;
+    }
+    Run(command);
+}
+
+void SdlRenderer::RunDraw(const Command& c) {
+    if (clipEmpty_) return;
+    auto* upload = static_cast<TextureUpload*>(c.upload.get());
+    auto* handle = upload ? upload->texture : nullptr;
     if (!handle) return;
-    const auto* upload = static_cast<const TextureUpload*>(texture.backendData.get());
-    const bool wholePicture = src.x == 0 && src.y == 0 && src.w == texture.Width() && src.h == texture.Height();
+    const Rect& src = c.src;
+    const FRect& dst = c.dst;
+    const Color tint = c.color;
+    const double angle = c.angle;
+    const bool wholePicture = src.x == 0 && src.y == 0 && src.w == upload->width && src.h == upload->height;
     ClearUnlessCovered(upload->opaque && tint == Color{} && wholePicture && angle == 0 && CoversTarget(dst));
     SDL_SetTextureBlendMode(handle, upload->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
@@ -151,8 +170,8 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
     const SDL_Rect source{src.x, src.y, src.w, src.h};
     const SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
     int sdlFlip = SDL_FLIP_NONE;
-    if (flip & FlipHorizontal) sdlFlip |= SDL_FLIP_HORIZONTAL;
-    if (flip & FlipVertical) sdlFlip |= SDL_FLIP_VERTICAL;
+    if (c.flip & FlipHorizontal) sdlFlip |= SDL_FLIP_HORIZONTAL;
+    if (c.flip & FlipVertical) sdlFlip |= SDL_FLIP_VERTICAL;
     // A plain copy where no turn or mirror applies: the software renderer's transformed copy
     // makes a surface for every draw.
     if (angle == 0 && sdlFlip == SDL_FLIP_NONE) {
@@ -161,8 +180,8 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
         const bool stretchedOpaque = upload->opaque && tint == Color{} && wholePicture &&
                                      (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h));
         if (scalesOnce_ && stretchedOpaque && InsideTarget(dst)) {
-            auto* scaled = static_cast<SDL_Texture*>(Stretched(texture.backendData.get(), texture.Revision(),
-                                                               static_cast<int>(dst.w), static_cast<int>(dst.h)));
+            auto* scaled = static_cast<SDL_Texture*>(
+                Stretched(upload, c.revision, static_cast<int>(dst.w), static_cast<int>(dst.h)));
             if (scaled) {
                 SDL_RenderCopyF(renderer_, scaled, nullptr, &target);
                 return;
@@ -171,12 +190,21 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
         SDL_RenderCopyF(renderer_, handle, &source, &target);
         return;
     }
-    const SDL_FPoint pivot{pivotX, pivotY};
+    const SDL_FPoint pivot{c.pivotX, c.pivotY};
     SDL_RenderCopyExF(renderer_, handle, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(sdlFlip));
 }
 
 void SdlRenderer::FillRect(const FRect& rect, Color color) {
-    if (!renderer_ || clipEmpty_ || color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (!renderer_ || color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+    Command command;
+    command.kind = Command::Fill;
+    command.dst = rect;
+    command.color = color;
+    Record(std::move(command));
+}
+
+void SdlRenderer::RunFill(const FRect& rect, Color color) {
+    if (clipEmpty_) return;
     ClearUnlessCovered(color.a == 255 && CoversTarget(rect));
     // An opaque fill replaces what is there: no blending needed.
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -187,6 +215,14 @@ void SdlRenderer::FillRect(const FRect& rect, Color color) {
 
 void SdlRenderer::SetClip(const Rect* clip) {
     if (!renderer_) return;
+    Command command;
+    command.kind = Command::Clip;
+    command.clipped = clip != nullptr;
+    if (clip) command.src = *clip;
+    Record(std::move(command));
+}
+
+void SdlRenderer::RunClip(const Rect* clip) {
     if (!clip) {
         clipEmpty_ = false;
         clip_.reset();
@@ -203,7 +239,7 @@ void SdlRenderer::SetClip(const Rect* clip) {
 }
 
 void SdlRenderer::DrawText(const Font& font, const std::string& utf8, float x, float y, Color color) {
-    if (!renderer_ || clipEmpty_) return;
+    if (!renderer_) return;
     std::shared_ptr<Texture> text = font.Render(utf8);
     if (!text) return;
     DrawTexture(*text, Rect{0, 0, text->Width(), text->Height()},
@@ -213,6 +249,13 @@ void SdlRenderer::DrawText(const Font& font, const std::string& utf8, float x, f
 
 void SdlRenderer::Clear(Color color) {
     if (!renderer_) return;
+    Command command;
+    command.kind = Command::Clear;
+    command.color = color;
+    Record(std::move(command));
+}
+
+void SdlRenderer::RunClear(Color color) {
     // Clearing covers the whole target whatever the clip; it is done when the next drawing
     // shows whether anything of it would be seen.
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -299,8 +342,53 @@ void* SdlRenderer::Stretched(void* uploadData, uint64_t revision, int w, int h) 
     return scaled;
 }
 
+void SdlRenderer::Record(Command command) {
+    if (keepsFrames_)
+        frame_.push_back(std::move(command));
+    else
+        Run(command);
+}
+
+void SdlRenderer::Run(const Command& c) {
+    switch (c.kind) {
+        case Command::Draw: RunDraw(c); break;
+        case Command::Fill: RunFill(c.dst, c.color); break;
+        case Command::Clip: RunClip(c.clipped ? &c.src : nullptr); break;
+        case Command::Clear: RunClear(c.color); break;
+    }
+}
+
+void SdlRenderer::Flush() {
+    if (!renderer_) return;
+    for (size_t i = run_; i < frame_.size(); ++i) Run(frame_[i]);
+    run_ = frame_.size();
+}
+
+bool SdlRenderer::UpToDate(const Texture& texture) const {
+    const auto* upload = static_cast<const TextureUpload*>(texture.backendData.get());
+    return upload && upload->ownerId == owner_.get() && !upload->owner.expired() &&
+           texture.backendRevision == texture.Revision();
+}
+
+void SdlRenderer::ForgetFrames() {
+    frame_.clear();
+    shown_.clear();
+    run_ = 0;
+    shownValid_ = false;
+}
+
 void SdlRenderer::Present() {
     if (!renderer_) return;
+    if (keepsFrames_) {
+        // The target still holds the frame shown last: when this one lists the same drawing of
+        // the same pixels, and nothing of it has been drawn yet, there is nothing to draw.
+        const bool unchanged = shownValid_ && run_ == 0 && frame_ == shown_;
+        if (!unchanged) Flush();
+        std::swap(frame_, shown_);
+        frame_.clear();
+        run_ = 0;
+        shownValid_ = true;
+    }
     ClearUnlessCovered(false);
     SDL_RenderPresent(renderer_);
     FreeReleased();
@@ -318,11 +406,12 @@ int SdlRenderer::Height() const {
     return h;
 }
 
-std::shared_ptr<Texture> SdlRenderer::ReadFrame() const {
+std::shared_ptr<Texture> SdlRenderer::ReadFrame() {
     int w = 0, h = 0;
     if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0 ||
         w > Texture::kMaxSide || h > Texture::kMaxSide)
         return nullptr;
+    Flush();
     ClearUnlessCovered(false);
     auto frame = Texture::Create(w, h);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, frame->MutablePixels().data(), w * 4) != 0)

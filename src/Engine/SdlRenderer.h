@@ -5,7 +5,10 @@
 // is done only when the drawing that follows it does not cover the whole target with opaque
 // pixels (a frame that paints a full-screen background would otherwise fill every pixel twice),
 // and an opaque picture stretched to the same size frame after frame is scaled once and then
-// copied unscaled.
+// copied unscaled. A renderer that keeps its frames (the software one over a memory surface)
+// lists each frame's drawing and draws it at Present, or at a read-back; a frame that lists the
+// same drawing of the same pixels as the one shown last is not drawn again, as the target still
+// holds it.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -37,12 +40,17 @@ public:
     int Width() const override;
     int Height() const override;
     // The pixels drawn so far this frame (before Present); null when they cannot be read.
-    std::shared_ptr<Texture> ReadFrame() const;
+    std::shared_ptr<Texture> ReadFrame();
 
 protected:
     SdlRenderer() = default;
-    // Takes ownership of the renderer (destroys the one held before).
+    // Takes ownership of the renderer (destroys the one held before); the frame shown is forgotten.
     void Attach(SDL_Renderer* renderer);
+    // Lists the drawing until Present instead of drawing at once (for a target that keeps its
+    // pixels from one frame to the next).
+    void KeepFrames() { keepsFrames_ = true; }
+    // Draws what is listed of this frame so far, so that the target's pixels can be read.
+    void Flush();
     SDL_Renderer* Handle() const { return renderer_; }
     // The SDL pixel format of what the renderer draws into; 0 when it is not known.
     virtual uint32_t TargetFormat() const;
@@ -52,6 +60,30 @@ protected:
 
 private:
     struct Owner;
+    // One drawing primitive of a frame. A picture is known by its upload, which the command keeps
+    // alive, and the revision of its pixels.
+    struct Command {
+        enum Kind { Draw, Fill, Clip, Clear } kind = Fill;
+        std::shared_ptr<void> upload;
+        uint64_t revision = 0;
+        Rect src;  // the clip rectangle for Clip
+        FRect dst;
+        int flip = FlipNone;
+        double angle = 0;
+        float pivotX = 0, pivotY = 0;
+        Color color;
+        bool clipped = false;
+        bool operator==(const Command&) const = default;
+    };
+    void Record(Command command);
+    void Run(const Command& command);
+    void RunDraw(const Command& command);
+    void RunFill(const FRect& rect, Color color);
+    void RunClip(const Rect* clip);
+    void RunClear(Color color);
+    // True when the picture's upload in this renderer holds its current pixels.
+    bool UpToDate(const Texture& texture) const;
+    void ForgetFrames();
     // The backend texture of this renderer for the picture, uploaded when out of date; null
     // when it cannot be made.
     void* Upload(Texture& texture);
@@ -74,6 +106,13 @@ private:
     bool scalesOnce_ = false;
     // Frees the textures of pictures released since the last call (on the drawing thread).
     void FreeReleased();
+    bool keepsFrames_ = false;
+    // This frame's drawing, of which the first run_ commands are drawn already, and the drawing
+    // of the frame the target shows (valid once a frame was presented since the last Attach).
+    std::vector<Command> frame_;
+    std::vector<Command> shown_;
+    size_t run_ = 0;
+    bool shownValid_ = false;
 };
 
 }  // namespace engine

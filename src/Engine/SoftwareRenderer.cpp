@@ -13,7 +13,11 @@ namespace {
 constexpr int kMaxSide = 16384;
 }
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) { Resize(width, height); }
+SoftwareRenderer::SoftwareRenderer(int width, int height) {
+    // The surface keeps each frame's pixels until the next one is drawn over them.
+    KeepFrames();
+    Resize(width, height);
+}
 
 SoftwareRenderer::~SoftwareRenderer() {
     // The renderer draws into the surface: it goes first.
@@ -38,6 +42,7 @@ uint32_t SoftwareRenderer::TargetFormat() const { return surface_ ? surface_->fo
 
 uint32_t SoftwareRenderer::ReadPixel(int x, int y) {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    Flush();
     ClearUnlessCovered(false);
     SDL_RenderFlush(Handle());
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;

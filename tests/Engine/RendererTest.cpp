@@ -189,6 +189,100 @@ TEST_F(SoftwareRendererTest, CommittedPixelsAreUploadedAgain) {
     EXPECT_EQ(screen.ReadPixel(0, 0), kBlue);
 }
 
+// One frame of a small scene: a cleared target, a stretched tinted picture under a clip, a
+// translucent fill over it.
+struct Scene {
+    std::shared_ptr<engine::Texture> picture;
+    FRect at{2, 2, 8, 8};
+    Color tint{};
+    Color fill{0, 0, 255, 128};
+    Rect clip{1, 1, 12, 12};
+};
+
+void Paint(engine::SoftwareRenderer& target, const Scene& scene) {
+    target.Clear(Color{10, 20, 30, 255});
+    target.SetClip(&scene.clip);
+    target.DrawTexture(*scene.picture, Rect{0, 0, 2, 2}, scene.at, engine::FlipNone, 0, 0, 0, scene.tint);
+    target.SetClip(nullptr);
+    target.FillRect(FRect{6, 6, 6, 6}, scene.fill);
+}
+
+std::vector<uint32_t> Pixels(engine::SoftwareRenderer& target) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < target.Height(); ++y)
+        for (int x = 0; x < target.Width(); ++x) pixels.push_back(target.ReadPixel(x, y));
+    return pixels;
+}
+
+// A frame after another shows exactly what drawing it alone on a fresh target shows, whether it
+// repeats the one before or differs from it in one thing.
+TEST(SoftwareRendererFrames, AFrameShowsWhatDrawingItAloneShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"unchanged", [](Scene&) {}},
+        {"one pixel of the picture", [](Scene& s) { s.picture->SetPixel(1, 1, kRed), s.picture->Commit(); }},
+        {"moved rectangle", [](Scene& s) { s.at.x += 1; }},
+        {"tint", [](Scene& s) { s.tint = Color{255, 0, 0, 255}; }},
+        {"fill colour", [](Scene& s) { s.fill = Color{0, 255, 0, 128}; }},
+        {"clip", [](Scene& s) { s.clip = Rect{4, 4, 4, 4}; }},
+        {"a fresh picture", [](Scene& s) { s.picture = Quad(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SoftwareRenderer screen(16, 16);
+        Scene scene{Quad()};
+        Paint(screen, scene);
+        screen.Present();
+        c.change(scene);
+        Paint(screen, scene);
+        screen.Present();
+        engine::SoftwareRenderer alone(16, 16);
+        Paint(alone, scene);
+        alone.Present();
+        const auto expected = Pixels(alone);
+        EXPECT_EQ(Pixels(screen), expected);
+        // And again, read before the frame is presented.
+        Paint(screen, scene);
+        EXPECT_EQ(Pixels(screen), expected);
+        screen.Present();
+        EXPECT_EQ(Pixels(screen), expected);
+    }
+}
+
+// A picture whose pixels change between two of its copies in one frame keeps the first copy's
+// pixels in the first place.
+TEST(SoftwareRendererFrames, ACopyKeepsThePixelsItWasDrawnWith) {
+    engine::SoftwareRenderer screen(4, 1);
+    auto picture = engine::Texture::Create(2, 1);
+    picture->SetPixel(0, 0, kRed);
+    picture->SetPixel(1, 0, kRed);
+    picture->Commit();
+    screen.DrawTexture(*picture, Rect{0, 0, 2, 1}, FRect{0, 0, 2, 1});
+    picture->SetPixel(0, 0, kBlue);
+    picture->Commit();
+    screen.DrawTexture(*picture, Rect{0, 0, 2, 1}, FRect{2, 0, 2, 1});
+    screen.Present();
+    EXPECT_EQ(screen.ReadPixel(0, 0), kRed);
+    EXPECT_EQ(screen.ReadPixel(2, 0), kBlue);
+    EXPECT_EQ(screen.ReadPixel(3, 0), kRed);
+}
+
+// After a resize the target is new: a frame like the last one is drawn on it all the same.
+TEST(SoftwareRendererFrames, AResizedTargetIsDrawnAgain) {
+    engine::SoftwareRenderer screen(16, 16);
+    const Scene scene{Quad()};
+    Paint(screen, scene);
+    screen.Present();
+    const auto before = Pixels(screen);
+    screen.Resize(16, 16);
+    Paint(screen, scene);
+    screen.Present();
+    EXPECT_EQ(Pixels(screen), before);
+}
+
 TEST_F(SoftwareRendererTest, ClipLimitsDrawingAndEmptyClipDrawsNothing) {
     const Rect clip{4, 4, 2, 2};
     screen.SetClip(&clip);
