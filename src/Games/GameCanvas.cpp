@@ -22,7 +22,6 @@
 #include "Entites/NpcManager.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
-#include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -34,7 +33,6 @@
 #include "Items/ItemManager.h"
 #include "Models/Map.h"
 #include "Models/SoundManager.h"
-#include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
 #include "Dialogs/MenuBar.h"
 #include "Screens/MyScreen.h"
@@ -276,19 +274,10 @@ void GameCanvas::PointerScroll(int a) {
     if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
 }
 
-void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {
-    StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 2));
-}
-
 void GameCanvas::Perform(int idAction, const std::any&) {
     switch (idAction) {
         case 1:
             TheDialog().Close();
-            break;
-        case 2:
-            TheDialog().Close();
-            engine::Platform::OpenUrl(ServerManager::LINKWEB());
-            if (Main::main) Main::main->Exit("the update dialog: this version may not play");
             break;
         default:
             break;
@@ -308,8 +297,7 @@ void GameCanvas::PaintChangeMap(MyGraphics& g) {
 
 bool GameCanvas::IsPaint(int x, int y) {
     if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
-    const GameScreen& game = *ScreenManager::instance->gameScreen;
-    return game.cmx - 100 <= x && x <= game.cmx + w + 100 && game.cmy - 100 <= y && y <= game.cmy + h + 100;
+    return ScreenManager::instance->gameScreen->IsPaint(x, y);
 }
 
 std::optional<Level> GameCanvas::FindLevel(int id) {

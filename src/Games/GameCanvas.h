@@ -59,11 +59,11 @@ public:
     // Under the lock: the version (-1: no valid table) and a copy of the levels in table order.
     static int VersionLevel();
     static std::vector<Level> Levels();
-    static void StartOKDlgOpenUrl(const std::u16string& info);
     // The packaged image at path, every ".png" removed; null (and a log line) on any failure.
     static std::shared_ptr<Image> LoadImage(const std::string& path);
     static std::string cutPng(std::string path);
     static void PaintChangeMap(MyGraphics& g);
+    // The game screen's IsPaint; false with no game screen.
     static bool IsPaint(int x, int y);
     static void ResetTrans(MyGraphics& g);
     // The level with that id, or nothing.

@@ -1,3 +1,4 @@
+#include "Controllers/DataTables.h"
 #include "TableBytes.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
-#include "Games/DataTables.h"
 #include "Games/GameCanvas.h"
 #include "Items/ItemManager.h"
 #include "Skills/SkillManager.h"
