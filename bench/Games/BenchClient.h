@@ -11,7 +11,7 @@
 
 #include "Engine/App.h"
 #include "Engine/Input.h"
-#include "Games/DataTables.h"
+#include "Controllers/DataTables.h"
 #include "Games/Main.h"
 #include "Games/GameReset.h"
 #include "IOs/Rms.h"

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Controllers/DataTables.h"
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
-#include "Games/DataTables.h"
 #include "IOs/MyReader.h"
 #include "Records.h"
 

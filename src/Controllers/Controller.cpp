@@ -7,8 +7,9 @@
 #include "Commons/MessageName.h"
 #include "Engine/Log.h"
 #include "Networks/Message.h"
+#include "Networks/Session.h"
 
-std::atomic<bool> Controller::isStopReadMessage{false};
+std::atomic<bool>& Controller::isStopReadMessage = Session::isStopReadMessage;
 
 namespace {
 

@@ -163,8 +163,8 @@ public:
     void BigMonsterMsg(Message& msg);
     void EffectFlyMsg(Message& msg);
 
-    // While set, the session holds back the main queue (data-table and icon messages go on).
-    static std::atomic<bool> isStopReadMessage;
+    // The session's stop-reading flag under the handlers' name (Session::isStopReadMessage).
+    static std::atomic<bool>& isStopReadMessage;
 
     ScreenManager* screenManager;
 };

@@ -8,10 +8,10 @@
 
 #include "Commons/PlayerText.h"
 #include "Controllers/Controller.h"
+#include "Controllers/DataTables.h"
+#include "Controllers/UpdateDialog.h"
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Log.h"
-#include "Games/DataTables.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "IOs/Utf8.h"
@@ -82,10 +82,10 @@ void Controller::VersionSource(Message& msg) {
     if (!order) throw std::runtime_error("the server's version is not a version number");
     if (*order < 0) {
         // An older client may not play: the dialog's button opens the web site and quits.
-        GameCanvas::StartOKDlgOpenUrl(Canvas::isPC ? PlayerText::HAVE_NEW_VERSION
-                                                 : u"Vui lòng cập nhật phiên bản mới tại cửa hàng ứng dụng hoặc tải "
-                                                   u"phiên bản mới tại " +
-                                                       Utf8::Decode(ServerManager::LINKWEB()));
+        UpdateDialog::StartOKDlgOpenUrl(Canvas::isPC ? PlayerText::HAVE_NEW_VERSION
+                                                   : u"Vui lòng cập nhật phiên bản mới tại cửa hàng ứng dụng hoặc tải "
+                                                     u"phiên bản mới tại " +
+                                                         Utf8::Decode(ServerManager::LINKWEB()));
         return;
     }
     if (!screenManager || !screenManager->loginScreen) throw std::logic_error("no login screen");

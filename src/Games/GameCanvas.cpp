@@ -19,7 +19,6 @@
 #include "Entites/NpcManager.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
-#include "Games/Main.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -29,7 +28,6 @@
 #include "Models/LevelManager.h"
 #include "Models/Map.h"
 #include "Models/SoundManager.h"
-#include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
 #include "Screens/MenuBar.h"
 #include "Screens/MyScreen.h"
@@ -231,19 +229,10 @@ void GameCanvas::PointerScroll(int a) {
     if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
 }
 
-void GameCanvas::StartOKDlgOpenUrl(const std::u16string& info) {
-    StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, instance, 2));
-}
-
 void GameCanvas::Perform(int idAction, const std::any&) {
     switch (idAction) {
         case 1:
             TheDialog().Close();
-            break;
-        case 2:
-            TheDialog().Close();
-            engine::Platform::OpenUrl(ServerManager::LINKWEB());
-            if (Main::main) Main::main->Exit("the update dialog: this version may not play");
             break;
         default:
             break;
@@ -263,6 +252,5 @@ void GameCanvas::PaintChangeMap(MyGraphics& g) {
 
 bool GameCanvas::IsPaint(int x, int y) {
     if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
-    const GameScreen& game = *ScreenManager::instance->gameScreen;
-    return game.cmx - 100 <= x && x <= game.cmx + w + 100 && game.cmy - 100 <= y && y <= game.cmy + h + 100;
+    return ScreenManager::instance->gameScreen->IsPaint(x, y);
 }

@@ -44,11 +44,11 @@ public:
     // Start-up: the cached data tables and settings, in their order (the server choice is read by
     // Main.Init's step that builds the server manager).
     static void LoadData();
-    static void StartOKDlgOpenUrl(const std::u16string& info);
     // The packaged image at path, every ".png" removed; null (and a log line) on any failure.
     static std::shared_ptr<Image> LoadImage(const std::string& path);
     static std::string cutPng(std::string path);
     static void PaintChangeMap(MyGraphics& g);
+    // The game screen's IsPaint; false with no game screen.
     static bool IsPaint(int x, int y);
     static void ResetTrans(MyGraphics& g);
 

@@ -2,6 +2,7 @@
 
 #include "Commands/CmdMenu.h"
 #include "Commands/Command.h"
+#include "Commons/GameQuit.h"
 #include "Commons/SingleInstance.h"
 #include "Controllers/Controller.h"
 #include "Dialogs/InfoDlg.h"
@@ -29,24 +30,14 @@
 #include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
+#include "Screens/SessionReset.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 
 namespace GameReset {
 
-void EndSession() {
-    if (Service::session) Service::session->Close();
-    if (ServerManager::instance) ServerManager::instance->ForgetReplies();
-    Controller::isStopReadMessage = false;
-    Player::isLoadingMap = false;
-    Player::isLogin = false;
-    Player::isChangingMap = false;
-    Player::isLockKey = false;
-    TabPanel::ResetNames();
-}
-
 void ResetForTests() {
-    EndSession();
+    SessionReset::EndSession();
     // The session's threads end before anything they reach goes.
     ServerManager::ResetForTests();
     Service::Reset();
@@ -54,6 +45,7 @@ void ResetForTests() {
     GameCanvas::ResetForTests();
     Main::myGraphic.reset();
     Main::main = nullptr;
+    GameQuit::Install({});
     InfoDlg::Reset(0);
     Player::ResetStatics();
     GameScreen::ResetStatics();

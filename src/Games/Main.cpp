@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "Commons/GameQuit.h"
 #include "Commons/GameSettings.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
@@ -124,6 +125,7 @@ void Main::Init() {
     }
     if (!myGraphic) myGraphic = std::make_shared<MyGraphics>();
     main = this;
+    GameQuit::Install([this](const std::string& cause) { Exit(cause); });
 }
 
 void Main::OnGuiEvent(const engine::GuiEvent& event) {

@@ -9,7 +9,6 @@
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
-#include "Games/GameReset.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
@@ -17,6 +16,7 @@
 #include "Networks/Session.h"
 #include "Screens/ScreenManager.h"
 #include "Screens/ServerListScreen.h"
+#include "Screens/SessionReset.h"
 #include "Screens/SplashScreen.h"
 #include "Services/Service.h"
 
@@ -81,7 +81,7 @@ void ServerManager::ForgetReplies() {
 }
 
 void ServerManager::GiveUp(const std::u16string& why) {
-    GameReset::EndSession();
+    SessionReset::EndSession();
     InfoDlg::Hide();
     GameCanvas::StartDialogOk(why);
 }

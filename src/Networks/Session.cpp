@@ -159,6 +159,8 @@ std::vector<asio::ip::tcp::endpoint> ResolveAbandonable(const std::string& host,
 
 }  // namespace
 
+std::atomic<bool> Session::isStopReadMessage{false};
+
 // One connection attempt and, once up, its socket and key. The threads of the connection share
 // it; the socket closes when the last of them lets go.
 struct Session::Link {
@@ -365,7 +367,7 @@ void Session::SendMessage(std::shared_ptr<Message> message) {
 
 void Session::Update() {
     for (;;) {
-        if (Controller::isStopReadMessage.load()) return;
+        if (isStopReadMessage.load()) return;
         std::shared_ptr<Message> message;
         {
             std::lock_guard guard(lock_);

@@ -50,7 +50,7 @@ public:
     void Connect(const std::string& host, int port);
     // Any thread: queues a request; it leaves once the key is known.
     void SendMessage(std::shared_ptr<Message> message);
-    // Main thread: hands the main queue to the dispatcher unless Controller::isStopReadMessage.
+    // Main thread: hands the main queue to the dispatcher unless isStopReadMessage.
     void Update();
     // Main thread: drops the connection (also a connect under way), the main and send queues and
     // the icon requests; the second queue stays. Returns at once: the old threads end by themselves.
@@ -73,6 +73,10 @@ public:
     size_t IconRequestCount() const;
     // Whether the calling thread is one of a connection that has ended (false on any other thread).
     static bool ServesEndedConnection();
+
+    // While set, the main queue is held back (data-table and icon messages go on): a handler sets
+    // it while the map changes, the game screen and the end of a session clear it.
+    static std::atomic<bool> isStopReadMessage;
     // Number of the session's threads still running.
     int RunningThreads() const { return shared_->running.load(); }
 

@@ -11,12 +11,12 @@
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameReset.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Networks/Session.h"
+#include "Screens/SessionReset.h"
 #include "Services/Service.h"
 #include "Skills/SkillDart.h"
 #include "Skills/SkillPaint.h"
@@ -199,7 +199,7 @@ void CreatePlayerScreen::Perform(int idAction, const std::any& p) {
             if (const int* index = std::any_cast<int>(&p)) ChooseHero(*index);
             break;
         case ACTION_CANCEL:
-            GameReset::EndSession();
+            SessionReset::EndSession();
             if (screenManager->loginScreen) screenManager->loginScreen->SwitchToMe();
             break;
         default:

@@ -323,6 +323,8 @@ public:
     void UpdateCamera();
     // Aims the camera so that the point rests at half the width and 5/7 of the height.
     void LoadCamera(int x, int y);
+    // Whether a world point lies in the view or within 100 pixels of it, so worth painting.
+    bool IsPaint(int x, int y) const;
 
     // Finders: the first object of the list with that id, or none.
     std::shared_ptr<Player> FindPlayerInMap(int playerId) const override;

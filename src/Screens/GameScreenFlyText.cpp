@@ -2,7 +2,6 @@
 // character.
 #include <cstdlib>
 
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyFont.h"
 #include "Models/FlyText.h"
 #include "Screens/GameScreen.h"
@@ -69,7 +68,7 @@ void GameScreen::UpdateFlyText() {
 void GameScreen::paintFlyText(MyGraphics& g) {
     for (int i = 0; i < kFlyTextSlots; ++i) {
         if (flyTextState[i] == -1 || !flyTextColor[i]) continue;
-        if (!GameCanvas::IsPaint(flyTextX[i], flyTextY[i])) continue;
+        if (!IsPaint(flyTextX[i], flyTextY[i])) continue;
         flyTextColor[i]->DrawStringBorder(g, flyTextString[i], flyTextX[i], flyTextY[i], 2);
     }
 }

@@ -10,7 +10,6 @@
 #include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Commons/Utils.h"
-#include "Controllers/Controller.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/Dialog.h"
 #include "Dialogs/InfoDlg.h"
@@ -29,6 +28,7 @@
 #include "Frames/Bag.h"
 #include "Models/MovePoint.h"
 #include "Models/Waypoint.h"
+#include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Services/Service.h"
 
@@ -52,7 +52,7 @@ bool FirstHit(std::initializer_list<Command*> buttons, Test&& test) {
 // the stopped message reading holds.
 bool InputLocked() {
     return Player::isLockKey || (Player::me && Player::me->isLockMove) || InfoDlg::IsLock() ||
-           Controller::isStopReadMessage;
+           Session::isStopReadMessage;
 }
 
 bool IsKey(int keyCode, char letter) { return keyCode == letter || keyCode == letter - 'a' + 'A'; }
@@ -211,7 +211,7 @@ void GameScreen::KeyPress(int keyCode) {
         return;
     }
     const auto& dialog = DisplayManager::instance().dialog;
-    if (Player::isLockKey || InfoDlg::IsLock() || Controller::isStopReadMessage || (dialog && dialog->isShow)) return;
+    if (Player::isLockKey || InfoDlg::IsLock() || Session::isStopReadMessage || (dialog && dialog->isShow)) return;
     const std::shared_ptr<Player> me = Player::me;
     if (!me) return;
     switch (keyCode) {

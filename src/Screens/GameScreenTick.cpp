@@ -5,7 +5,6 @@
 #include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Commons/PlayerText.h"
-#include "Controllers/Controller.h"
 #include "Dialogs/ChatTextField.h"
 #include "Dialogs/Dialog.h"
 #include "Displays/DisplayManager.h"
@@ -21,7 +20,6 @@
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
 #include "Frames/FrameManager.h"
-#include "Games/GameReset.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
@@ -33,6 +31,7 @@
 #include "Screens/MenuBar.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/SessionReset.h"
 #include "Services/Service.h"
 #include "Skills/Skill.h"
 #include "GraphicCustoms/Canvas.h"
@@ -74,7 +73,7 @@ void GameScreen::Update() {
     FrameManager::instance().Update();
     if (lockTick > 0) {
         --lockTick;
-        if (lockTick == 0) Controller::isStopReadMessage = false;
+        if (lockTick == 0) Session::isStopReadMessage = false;
     }
     if (Spaceship::tShock > 0) --Spaceship::tShock;
     const std::shared_ptr<Player> focus = Player::me ? Player::me->playerFocus : nullptr;
@@ -205,6 +204,10 @@ void GameScreen::LoadCamera(int x, int y) {
     if (Map::height - h < ty) cmyTo = Map::height - h;
 }
 
+bool GameScreen::IsPaint(int x, int y) const {
+    return cmx - 100 <= x && x <= cmx + Canvas::w + 100 && cmy - 100 <= y && y <= cmy + Canvas::h + 100;
+}
+
 bool GameScreen::IsLostConnection() const {
     // Without a session there is no connection to lose (the screen runs alone).
     const Session* session = CurrentSession();
@@ -216,7 +219,7 @@ bool GameScreen::IsLostConnection() const {
 void GameScreen::Logout() {
     try {
         if (DisplayManager::instance().dialog) DisplayManager::instance().dialog->isShow = false;
-        GameReset::EndSession();
+        SessionReset::EndSession();
         ScreenManager* manager = ScreenManager::instance;
         if (manager && manager->loginScreen) manager->loginScreen->SwitchToMe();
         if (Overlays::menu) Overlays::menu->isShow = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Commands/Command.h"
+#include "Commons/GameQuit.h"
 #include "Commons/GameSettings.h"
 #include "Commons/PlayerText.h"
 #include "Dialogs/Dialog.h"
@@ -12,7 +13,6 @@
 #include "Engine/Log.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"
-#include "Games/Main.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -267,10 +267,7 @@ void LoginScreen::Perform(int idAction, const std::any&) {
             break;
         case ACTION_QUIT:
             dialog.Close();
-            if (Main::main)
-                Main::main->Exit("clear-data");
-            else
-                engine::Platform::Quit("clear-data");
+            GameQuit::Quit("clear-data");
             break;
         default:
             break;

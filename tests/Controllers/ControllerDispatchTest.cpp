@@ -11,9 +11,9 @@
 
 #include "Commands/CmdTeamMember.h"
 #include "ControllerFixture.h"
+#include "Controllers/DataTables.h"
 #include "Entites/Monster.h"
 #include "Entites/Player.h"
-#include "Games/DataTables.h"
 #include "IOs/Utf8.h"
 #include "Models/Clan.h"
 #include "Models/Map.h"

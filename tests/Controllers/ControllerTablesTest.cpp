@@ -6,13 +6,16 @@
 #include <string>
 
 #include "ControllerFixture.h"
+#include "Commands/Command.h"
 #include "Commons/PlayerText.h"
+#include "Controllers/DataTables.h"
 #include "Dialogs/Dialog.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
-#include "Games/DataTables.h"
+#include "Engine/App.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
+#include "RecordingBrowser.h"
 #include "Screens/ScreenManager.h"
 #include "TableBytes.h"
 #include "TableFixtures.h"
@@ -116,6 +119,21 @@ TEST_F(ControllerTablesTest, TheServerVersionOpensTheLoginOrAsksForAnUpdate) {
             EXPECT_NE(shown.find(u"phiên bản mới"), std::u16string::npos);
         }
     }
+}
+
+TEST_F(ControllerTablesTest, TheUpdateDialogsButtonOpensTheSiteAndQuits) {
+    RecordingBrowser browser;
+    MyWriter w;
+    w.WriteUTF(u"9.9.9");
+    Dispatch(MessageName::VERSION_SOURCE, w.GetData());
+    ASSERT_TRUE(TheDialog().isShow);
+    ASSERT_NE(TheDialog().cmdCenter, nullptr);
+    EXPECT_EQ(TheDialog().cmdCenter->caption, PlayerText::OK);
+    EXPECT_FALSE(engine::App::IsQuitRequested());
+    TheDialog().cmdCenter->PerformAction();
+    EXPECT_FALSE(TheDialog().isShow);
+    EXPECT_EQ(browser.Opened(true), ServerManager::LINKWEB());
+    EXPECT_TRUE(engine::App::IsQuitRequested());
 }
 
 TEST_F(ControllerTablesTest, EveryTableIsStoredAsSentAndLoadsBackEqual) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
+#include "Controllers/DataTables.h"
 #include "Effects/EffectManager.h"
 #include "Frames/FrameManager.h"
-#include "Games/DataTables.h"
 #include "IOs/MyReader.h"
 #include "IOs/Rms.h"
 #include "TestEnv.h"

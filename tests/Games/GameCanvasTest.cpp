@@ -18,7 +18,6 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "FrameFixture.h"
 #include "Games/GameCanvas.h"
-#include "Games/Main.h"
 #include "GraphicCustoms/Image.h"
 #include "InputCustoms/GamePad.h"
 #include "Screens/GameScreen.h"
@@ -351,7 +350,7 @@ TEST_F(CanvasTest, PopupFramesPickEachPieceByItsPlace) {
     engine::Renderer::SetCurrent(nullptr);
 }
 
-TEST_F(CanvasTest, OkDialogsCloseOnTheirButtonAndTheLinkDialogQuits) {
+TEST_F(CanvasTest, OkDialogsCloseOnTheirButton) {
     GameCanvas::StartDialogOk(u"Xong");
     ASSERT_TRUE(dialog->isShow);
     ASSERT_NE(dialog->cmdCenter, nullptr);
@@ -364,19 +363,6 @@ TEST_F(CanvasTest, OkDialogsCloseOnTheirButtonAndTheLinkDialogQuits) {
     EXPECT_FALSE(dialog->isShow);
     EXPECT_FALSE(engine::App::IsQuitRequested());
 
-    setenv("GAME_BROWSER", "true", 1);
-    Main entry;
-    Main::main = &entry;
-    GameCanvas::StartOKDlgOpenUrl(u"Có phiên bản mới");
-    ASSERT_TRUE(dialog->isShow);
-    EXPECT_EQ(dialog->cmdCenter->actionId, 2);
-    GameCanvas::instance->Perform(7, {});
-    EXPECT_TRUE(dialog->isShow);
-    GameCanvas::instance->Perform(2, {});
-    EXPECT_FALSE(dialog->isShow);
-    EXPECT_TRUE(engine::App::IsQuitRequested());
-    Main::main = nullptr;
-    unsetenv("GAME_BROWSER");
 }
 
 TEST_F(CanvasTest, PaintShowsTheScreenThePanelAndOneOverlayWithTheDialogFirst) {

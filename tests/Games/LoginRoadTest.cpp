@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "ClientFixture.h"
+#include "Controllers/DataTables.h"
 #include "Dialogs/Dialog.h"
 #include "Engine/Clock.h"
 #include "Engine/Input.h"
 #include "Displays/DisplayManager.h"
-#include "Games/DataTables.h"
 #include "IOs/MyReader.h"
 #include "IOs/Rms.h"
 #include "InputCustoms/TextField.h"

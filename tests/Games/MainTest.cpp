@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Controllers/UpdateDialog.h"
+#include "Commands/Command.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
 #include "Engine/Input.h"
 #include "Engine/Platform.h"
 #include "FrameFixture.h"
@@ -296,7 +300,11 @@ TEST_F(MainTest, AQuitFromADialogLogsItsCause) {
     };
     const Case cases[] = {
         {"clear-data", [] { ScreenManager::instance->loginScreen->Perform(LoginScreen::ACTION_QUIT, {}); }},
-        {"the update dialog", [] { GameCanvas::instance->Perform(2, {}); }},
+        {"the update dialog",
+         [] {
+             UpdateDialog::StartOKDlgOpenUrl(u"Có phiên bản mới");
+             DisplayManager::instance().dialog->cmdCenter->PerformAction();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cause);

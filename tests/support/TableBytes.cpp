@@ -9,7 +9,7 @@
 #include "Entites/MonsterManager.h"
 #include "Entites/NpcManager.h"
 #include "Frames/FrameManager.h"
-#include "Games/DataTables.h"
+#include "Controllers/DataTables.h"
 #include "Items/ItemManager.h"
 #include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"

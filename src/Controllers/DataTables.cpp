@@ -1,4 +1,4 @@
-#include "Games/DataTables.h"
+#include "Controllers/DataTables.h"
 
 #include <array>
 #include <stdexcept>
