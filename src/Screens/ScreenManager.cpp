@@ -18,6 +18,10 @@
 #include "GraphicCustoms/PictureCache.h"
 
 ScreenManager::ScreenManager() {
+    // The world reaches the game screen as its scene, without knowing the screens.
+    MapScene::SetFinder([]() -> MapScene* {
+        return instance && instance->gameScreen ? instance->gameScreen.get() : nullptr;
+    });
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
     for (size_t i = 0; i < imgLoading.size(); ++i)
