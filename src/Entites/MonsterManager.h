@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Entites/MonsterDartTemplate.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "Commands/Command.h"
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/PlayerText.h"
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "Commons/Utils.h"
 #include "Dialogs/ClientInput.h"
 #include "Dialogs/Dialog.h"
@@ -33,7 +33,7 @@
 #include "InputCustoms/GamePad.h"
 #include "Items/ItemManager.h"
 #include "Models/Map.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
 #include "Dialogs/MenuBar.h"

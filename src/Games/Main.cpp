@@ -20,7 +20,7 @@
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
 #include "Screens/ScreenManager.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Sounds/SoundMn.h"
 
 std::string Main::mainThreadName;

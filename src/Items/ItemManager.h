@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Items/ItemOptionTemplate.h"
