@@ -1,14 +1,29 @@
 // A busy game screen: a full tile grid with its background layers, 50 other characters, 100
-// monsters, 100 effects and 100 rising hit texts, the whole HUD. One tick of the real GameScreen
-// update and one frame of its real paint, on the headless software backend and on the recording
-// backend; beside them the same primitives as the recorded frame sent straight to the engine.
-// Printed per frame: update and paint cost, their share of the 16.7 ms budget, the paint's time
-// over the straight primitives' time, and the resident memory once the map is loaded.
+// monsters, 100 effects and 100 rising hit texts, the whole HUD; monsters and effects are shaped
+// pictures with transparent and half-transparent pixels. One tick of the real GameScreen update and
+// one frame of its real paint, on the headless software backend and on the recording backend;
+// beside them the same primitives as the recorded frame sent straight to the engine, and one
+// opaque copy of a window-sized picture as the machine's yardstick. The busy frame is measured
+// as it is and with the panel open on the bag.
+// Printed per frame: update and paint cost, their share of the 16.7 ms budget, the paint as a
+// number of window copies, the paint's time over the straight primitives' time, and the resident
+// memory once the map is loaded.
+//
+// GAME_BENCH_WINDOW (default 1336x768; the phone layout is 1600x720) and GAME_BENCH_CHARACTERS
+// (other characters on screen, default 50) set the scene. Under callgrind, BM_PaintInstructions
+// paints a fixed number of frames with collection on only while painting, so that the collected
+// instructions over those frames give instructions per frame (scripts/paint-instructions.sh).
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define GAME_BENCH_CALLGRIND 1
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -23,6 +38,7 @@
 #include "Effects/EffectLoop.h"
 #include "Effects/EffectManager.h"
 #include "Engine/Clock.h"
+#include "Engine/PictureEncoder.h"
 #include "Engine/RecordingRenderer.h"
 #include "Engine/SoftwareRenderer.h"
 #include "Entites/Monster.h"
@@ -43,6 +59,8 @@
 #include "Models/FlyText.h"
 #include "Models/Map.h"
 #include "Models/MapTemplate.h"
+#include "Models/TabPanel.h"
+#include "Screens/Panel.h"
 #include "Screens/GameScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Skills/Skill.h"
@@ -51,11 +69,39 @@
 
 namespace {
 
-constexpr int kW = 1336, kH = 768;
 // 56 columns: the map picture stays within the largest texture side.
 constexpr int kRows = 20, kColumns = 56;
-constexpr int kPlayers = 50, kMonsters = 100, kEffects = 100, kFlyTexts = 100;
+constexpr int kMonsters = 100, kEffects = 100, kFlyTexts = 100;
 constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr int kCallgrindFrames = 20;
+
+struct Scene {
+    int w = 1336, h = 768, players = 50;
+};
+
+const Scene& TheScene() {
+    static const Scene scene = [] {
+        Scene s;
+        if (const char* window = std::getenv("GAME_BENCH_WINDOW")) {
+            int w = 0, h = 0;
+            if (std::sscanf(window, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 240 && w <= 4096 && h <= 4096) {
+                s.w = w;
+                s.h = h;
+            } else {
+                std::fprintf(stderr, "GAME_BENCH_WINDOW=%s is not WIDTHxHEIGHT; using %dx%d\n", window, s.w, s.h);
+            }
+        }
+        if (const char* count = std::getenv("GAME_BENCH_CHARACTERS")) {
+            const int n = std::atoi(count);
+            if (n >= 0 && n <= 2000)
+                s.players = n;
+            else
+                std::fprintf(stderr, "GAME_BENCH_CHARACTERS=%s is out of 0..2000; using %d\n", count, s.players);
+        }
+        return s;
+    }();
+    return scene;
+}
 
 std::shared_ptr<Image> Picture(int w, int h, uint32_t rgba) {
     auto image = Image::createImage(w, h);
@@ -63,6 +109,53 @@ std::shared_ptr<Image> Picture(int w, int h, uint32_t rgba) {
         for (int x = 0; x < w; ++x) image->texture->SetPixel(x, y, rgba);
     image->texture->Commit();
     return image;
+}
+
+// A w × h shape of the colour inside an ellipse, transparent outside it, with a two-pixel
+// half-transparent rim: the kind of picture monsters and effects are.
+std::shared_ptr<Image> Sprite(int w, int h, uint32_t rgb) {
+    auto image = Image::createImage(w, h);
+    const double rx = w / 2.0, ry = h / 2.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
+            const double inside = (1.0 - (dx * dx + dy * dy)) * std::min(rx, ry) / 2.0;  // about pixels in from the rim
+            const double a = inside <= 0 ? 0.0 : inside >= 1 ? 1.0 : inside;
+            image->texture->SetPixel(x, y, (rgb & 0xFFFFFF00u) | static_cast<uint32_t>(a * 255.0 + 0.5));
+        }
+    image->texture->Commit();
+    return image;
+}
+
+// The panel's pictures the bag tab draws, written as PNG files under the folder.
+void WritePanelPictures(const std::filesystem::path& folder) {
+    const auto write = [&folder](const std::string& path, int w, int h, uint32_t rgba) {
+        const std::filesystem::path file = folder / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        engine::Texture texture(w, h);
+        for (uint32_t& pixel : texture.MutablePixels()) pixel = rgba;
+        const std::vector<uint8_t> bytes = engine::PictureEncoder::EncodePng(texture);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<std::streamsize>(bytes.size()));
+    };
+    const std::string p = "MainImages/Panels/";
+    write(p + "img_bgr", 1000, 600, 0x2B3A55FFu);
+    write(p + "img_title", 120, 48, 0x41507AFFu);
+    write(p + "img_title_focus", 121, 48, 0x5A6A96FFu);
+    write(p + "img_title_select", 122, 50, 0xD08A2EFFu);
+    write(p + "img_title_select_focus", 123, 50, 0xE8A64AFFu);
+    for (const char* button : {"btn_close", "btn_bag"}) {
+        write(p + button, 44, 44, 0xB03030FFu);
+        write(p + button + "_focus", 45, 44, 0xC04040FFu);
+        write(p + button + "_click", 46, 44, 0x902020FFu);
+    }
+    write(p + "img_bgr_item", 64, 64, 0x1C2538FFu);
+    write(p + "img_click_item", 74, 74, 0xF0E06080u);
+    write(p + "img_border_coin", 200, 36, 0x151C2AFFu);
+    write(p + "img_coin", 24, 24, 0xE0C040FFu);
+    write(p + "img_diamond", 25, 24, 0x60D0F0FFu);
+    write(p + "img_wall_bag", 300, 260, 0x26314AFFu);
+    for (int g = 0; g < 4; ++g) write(p + "img_gender_" + std::to_string(g), 40, 40, 0x70A070FFu);
 }
 
 double ResidentMb() {
@@ -94,6 +187,20 @@ public:
         backend.Clear(engine::Color{0, 0, 0, 255});
         g.Reset();
         screen().Paint(g);
+        if (Panel* panel = ScreenManager::instance->panel.get(); panel && panel->isShow) {
+            g.Reset();
+            panel->Paint(g);
+        }
+    }
+    // The panel open on the bag over the screen, or closed.
+    void ShowBag(bool open) {
+        Panel& panel = *ScreenManager::instance->panel;
+        if (open) {
+            panel.SetType(TabPanel::tabInventory->type);
+            panel.Show();
+        } else {
+            panel.isShow = false;
+        }
     }
     double residentAfterLoad = 0;
 
@@ -101,12 +208,20 @@ private:
     BusyScreen() {
         engine::Clock::Set(1'000'000);
         engine::Renderer::SetCurrent(&recorder);
+        // The panel's pictures come from a resource folder of the benchmark's own.
+        if (!std::getenv("GAME_RESOURCE_DIR")) {
+            char folder[] = "/tmp/may-bench-res-XXXXXX";
+            if (mkdtemp(folder)) {
+                WritePanelPictures(folder);
+                setenv("GAME_RESOURCE_DIR", folder, 1);
+            }
+        }
         GameCanvas::Initialize();
-        GameCanvas::w = kW;
-        GameCanvas::h = kH;
+        GameCanvas::w = TheScene().w;
+        GameCanvas::h = TheScene().h;
         ScreenManager::Instance().Init();
-        ScreenManager::instance->w = kW;
-        ScreenManager::instance->h = kH;
+        ScreenManager::instance->w = TheScene().w;
+        ScreenManager::instance->h = TheScene().h;
         MyFont::Init();
         TextCache::SetEnabled(true);
         BuildMap();
@@ -141,8 +256,8 @@ private:
     void BuildIcons() {
         GraphicManager& icons = GraphicManager::instance();
         for (int id = 9000; id < 9010; ++id) icons.images[id] = Picture(50, 90, 0xE0B040FFu);
-        for (int id = 3000; id < 3005; ++id) icons.images[id] = Picture(60, 45, 0xC03030FFu);
-        for (int id = 501; id < 504; ++id) icons.images[id] = Picture(48, 48, 0x80FFFF80u);
+        for (int id = 3000; id < 3005; ++id) icons.images[id] = Sprite(60, 45, 0xC03030FFu);
+        for (int id = 501; id < 504; ++id) icons.images[id] = Sprite(48, 48, 0x80FFFFFFu);
         icons.images[700] = Picture(60, 60, 0x4040C0FFu);
         auto wolf = std::make_shared<MonsterTemplate>();
         wolf->id = 1;
@@ -197,7 +312,7 @@ private:
         GameScreen& s = screen();
         Player::me = Character(0);
         Player::me->x = kColumns * Map::size / 2;
-        for (int i = 1; i <= kPlayers; ++i) s.players.push_back(Character(i));
+        for (int i = 1; i <= TheScene().players; ++i) s.players.push_back(Character(i));
         for (int i = 0; i < kMonsters; ++i) {
             auto m = std::make_shared<Monster>(1);
             m->id = 1000 + i;
@@ -246,8 +361,25 @@ private:
         Player::me->task = task;
     }
 
-    engine::RecordingRenderer recorder{kW, kH};
+    engine::RecordingRenderer recorder{TheScene().w, TheScene().h};
     MyGraphics g;
+};
+
+// One opaque copy of a window-sized picture onto the software backend.
+class WindowCopy {
+public:
+    WindowCopy() : picture(TheScene().w, TheScene().h) {
+        for (uint32_t& pixel : picture.MutablePixels()) pixel = 0x3A6EA5FFu;
+        picture.Commit();
+    }
+    void Draw(engine::Renderer& backend) {
+        const int w = TheScene().w, h = TheScene().h;
+        backend.DrawTexture(picture, engine::Rect{0, 0, w, h},
+                            engine::FRect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+    }
+
+private:
+    engine::Texture picture;
 };
 
 // Keeps every primitive of a frame with the texture it draws, to send them again straight to
@@ -279,8 +411,8 @@ public:
     void DrawText(const engine::Font&, const std::string&, float, float, engine::Color) override { ++texts; }
     void Clear(engine::Color) override {}
     void Present() override {}
-    int Width() const override { return kW; }
-    int Height() const override { return kH; }
+    int Width() const override { return TheScene().w; }
+    int Height() const override { return TheScene().h; }
 
     // The primitives again on the backend, in order, with their clips.
     void Replay(engine::Renderer& backend) const {
@@ -311,12 +443,24 @@ private:
 
 void BM_Update(benchmark::State& state) {
     BusyScreen& busy = BusyScreen::Get();
+    busy.ShowBag(false);
     for (auto _ : state) busy.Tick();
 }
 
+void BM_FullWindowCopy(benchmark::State& state) {
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
+    WindowCopy copy;
+    for (auto _ : state) {
+        copy.Draw(soft);
+        soft.ReadPixel(0, 0);
+    }
+}
+
+// state.range(0): the panel open on the bag (1) or closed (0).
 void BM_PaintSoftware(benchmark::State& state) {
     BusyScreen& busy = BusyScreen::Get();
-    engine::SoftwareRenderer soft(kW, kH);
+    busy.ShowBag(state.range(0) != 0);
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
     for (auto _ : state) {
         busy.Paint(soft);
         soft.ReadPixel(0, 0);
@@ -325,7 +469,8 @@ void BM_PaintSoftware(benchmark::State& state) {
 
 void BM_PaintRecording(benchmark::State& state) {
     BusyScreen& busy = BusyScreen::Get();
-    engine::RecordingRenderer recorder(kW, kH);
+    busy.ShowBag(state.range(0) != 0);
+    engine::RecordingRenderer recorder(TheScene().w, TheScene().h);
     for (auto _ : state) {
         recorder.ClearRecord();
         busy.Paint(recorder);
@@ -334,16 +479,20 @@ void BM_PaintRecording(benchmark::State& state) {
 }
 
 // The figures of one frame: update, paint on the software backend, their share of the budget,
-// and the paint over the same primitives sent straight to the engine.
+// the paint as a number of opaque window copies, and the paint over the same primitives sent
+// straight to the engine. state.range(0): the panel open on the bag.
 void BM_Frame(benchmark::State& state) {
     BusyScreen& busy = BusyScreen::Get();
+    busy.ShowBag(state.range(0) != 0);
     CapturingRenderer straight;
     busy.Paint(straight);
-    engine::SoftwareRenderer soft(kW, kH);
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
+    WindowCopy copy;
     busy.Paint(soft);
     straight.Replay(soft);
+    copy.Draw(soft);
     using Clock = std::chrono::steady_clock;
-    Clock::duration update{}, paint{}, raw{};
+    Clock::duration update{}, paint{}, raw{}, window{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         busy.Tick();
@@ -353,26 +502,86 @@ void BM_Frame(benchmark::State& state) {
         const auto t2 = Clock::now();
         straight.Replay(soft);
         soft.ReadPixel(0, 0);
+        const auto t3 = Clock::now();
+        copy.Draw(soft);
+        soft.ReadPixel(0, 0);
         update += t1 - t0;
         paint += t2 - t1;
-        raw += Clock::now() - t2;
+        raw += t3 - t2;
+        window += Clock::now() - t3;
     }
     const double n = static_cast<double>(state.iterations());
-    const double updateMs = std::chrono::duration<double, std::milli>(update).count() / n;
-    const double paintMs = std::chrono::duration<double, std::milli>(paint).count() / n;
-    const double rawMs = std::chrono::duration<double, std::milli>(raw).count() / n;
+    const auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    const double updateMs = ms(update), paintMs = ms(paint), rawMs = ms(raw), windowMs = ms(window);
     state.counters["update_ms"] = updateMs;
     state.counters["paint_ms"] = paintMs;
     state.counters["budget_pct"] = 100.0 * (updateMs + paintMs) / kBudgetMs;
+    state.counters["paint_budget_pct"] = 100.0 * paintMs / kBudgetMs;
+    state.counters["window_copies"] = paintMs / windowMs;
     state.counters["engine_ms"] = rawMs;
     state.counters["paint_over_engine"] = paintMs / rawMs;
     state.counters["primitives"] = static_cast<double>(straight.primitives.size() + straight.texts);
     state.counters["rss_mb_after_load"] = busy.residentAfterLoad;
 }
 
+// Under callgrind: a fixed number of painted frames, instructions collected only while painting
+// (run with --collect-atstart=no). state.range(0): the panel open on the bag.
+void BM_PaintInstructions(benchmark::State& state) {
+#ifdef GAME_BENCH_CALLGRIND
+    if (!RUNNING_ON_VALGRIND) {
+        state.SkipWithError("runs under callgrind only (scripts/paint-instructions.sh)");
+        return;
+    }
+    BusyScreen& busy = BusyScreen::Get();
+    busy.ShowBag(state.range(0) != 0);
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
+    busy.Paint(soft);  // uploads and caches filled outside the count
+    for (auto _ : state) {
+        for (int i = 0; i < kCallgrindFrames; ++i) {
+            busy.Tick();
+            CALLGRIND_TOGGLE_COLLECT;
+            busy.Paint(soft);
+            soft.ReadPixel(0, 0);
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+    }
+    state.counters["frames"] = kCallgrindFrames;
+#else
+    state.SkipWithError("built without valgrind's headers");
+#endif
+}
+
+// Under callgrind: the same number of opaque window copies, collected alone, for the paint's
+// multiple of them in instructions.
+void BM_WindowCopyInstructions(benchmark::State& state) {
+#ifdef GAME_BENCH_CALLGRIND
+    if (!RUNNING_ON_VALGRIND) {
+        state.SkipWithError("runs under callgrind only (scripts/paint-instructions.sh)");
+        return;
+    }
+    engine::SoftwareRenderer soft(TheScene().w, TheScene().h);
+    WindowCopy copy;
+    copy.Draw(soft);  // the upload outside the count
+    for (auto _ : state) {
+        for (int i = 0; i < kCallgrindFrames; ++i) {
+            CALLGRIND_TOGGLE_COLLECT;
+            copy.Draw(soft);
+            soft.ReadPixel(0, 0);
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+    }
+    state.counters["frames"] = kCallgrindFrames;
+#else
+    state.SkipWithError("built without valgrind's headers");
+#endif
+}
+
 BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintRecording)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullWindowCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintSoftware)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRecording)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PaintInstructions)->ArgName("bag")->Arg(0)->Arg(1)->Iterations(1);
+BENCHMARK(BM_WindowCopyInstructions)->Iterations(1);
 
 }  // namespace

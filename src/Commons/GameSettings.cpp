@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <exception>
 
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
@@ -22,6 +23,18 @@ std::string GameSettings::ExampleMailSecond() {
 }
 std::string GameSettings::RecordNameKey() { return Settings::Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
 std::string GameSettings::IconCacheKey() { return Settings::Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
+int64_t GameSettings::ReplyTimeoutMs() {
+    const std::string text = Settings::Get("GAME_REPLY_TIMEOUT_MS", "30000");
+    try {
+        size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size() && value > 0) return value;
+    } catch (const std::exception&) {
+        // Not a number: the default below.
+    }
+    engine::Log::Warning("GAME_REPLY_TIMEOUT_MS is not a positive number of milliseconds: " + text.substr(0, 40));
+    return 30000;
+}
 bool GameSettings::IsPhone() { return Settings::Get("GAME_PHONE", "0") == "1"; }
 
 size_t GameSettings::ReceiveQueueBytes() {

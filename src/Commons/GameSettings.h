@@ -3,6 +3,7 @@
 // its GAME_... environment variable; the engine's settings (resources, data folder, logging,
 // browser) are engine::Settings.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct GameSettings {
@@ -32,6 +33,10 @@ struct GameSettings {
     static std::string RecordNameKey();
     // Key text prefix of the icon cache (the image version is appended): GAME_ICON_CACHE_KEY.
     static std::string IconCacheKey();
+    // How long the login road waits for a reply it asked for (the version list, a data table, the
+    // answer to a login or a registration) before it asks again or gives the connection up:
+    // GAME_REPLY_TIMEOUT_MS.
+    static int64_t ReplyTimeoutMs();
     // The phone layout (landscape, 720 high, touch) instead of the PC window: GAME_PHONE=1.
     static bool IsPhone();
     // How many bytes of received messages may wait to be handled before the session counts the

@@ -1,6 +1,7 @@
 // The messages that bring a fresh connection to the login: the server's version, the data-table
 // version list and tables, and the icons. The data tables and icons are handled on the session's
 // second collector thread; they meet the main thread only through the owners' locks.
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,10 +16,11 @@
 #include "IOs/Rms.h"
 #include "IOs/Utf8.h"
 #include "Networks/Message.h"
+#include "Networks/ReplyWatch.h"
 #include "Networks/ServerManager.h"
+#include "Networks/Session.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Services/Service.h"
 #include "GraphicCustoms/Canvas.h"
 
 namespace {
@@ -87,27 +89,41 @@ void Controller::VersionSource(Message& msg) {
         return;
     }
     if (!screenManager || !screenManager->loginScreen) throw std::logic_error("no login screen");
-    Service::UpdateData(kVersionList);
+    Servers().BeginTables();
     screenManager->loginScreen->SwitchToMe();
 }
 
 void Controller::UpdateData(Message& msg) {
     const int sub = msg.ReadSByte();
     ServerManager& servers = Servers();
-    if (sub >= 0 && sub < DataTables::COUNT) {
-        // Throws, leaving the old table and an unset flag, when the body does not read whole.
-        DataTables::ReplaceFromServer(sub, *msg.reader());
-        servers.isUpdateCompleted[static_cast<size_t>(sub)] = true;
-        return;
+    const bool table = sub >= 0 && sub < DataTables::COUNT;
+    if (!table && sub != kVersionList) return;
+    const int slot = table ? sub : ReplyWatch::VERSION_LIST;
+    // What a thread of an ended connection finishes counts for no road: the next one asks afresh.
+    const bool current = !Session::ServesEndedConnection();
+    try {
+        if (table) {
+            // Throws, leaving the old table and an unset flag, when the body does not read whole.
+            DataTables::ReplaceFromServer(sub, *msg.reader());
+            servers.isUpdateCompleted[static_cast<size_t>(sub)] = true;
+        } else {
+            // Read whole before anything is asked for, so that a list asked again asks nothing twice.
+            const int versionImage = msg.ReadSByte();
+            std::array<int, DataTables::COUNT> versions{};
+            for (int& version : versions) version = msg.ReadSByte();
+            GraphicManager::instance().versionImage = versionImage;
+            for (int i = 0; i < DataTables::COUNT; ++i) {
+                const bool same = versions[static_cast<size_t>(i)] == DataTables::StoredVersion(i);
+                servers.isUpdateCompleted[static_cast<size_t>(i)] = same;
+                if (!same && current) servers.AskForTable(i);
+            }
+        }
+    } catch (...) {
+        // Asked for again by the server manager's watch, or the connection given up.
+        if (current) servers.TableFailed(slot);
+        throw;
     }
-    if (sub != kVersionList) return;
-    GraphicManager::instance().versionImage = msg.ReadSByte();
-    for (int i = 0; i < DataTables::COUNT; ++i) {
-        const int version = msg.ReadSByte();
-        const bool current = version == DataTables::StoredVersion(i);
-        servers.isUpdateCompleted[static_cast<size_t>(i)] = current;
-        if (!current) Service::UpdateData(i);
-    }
+    if (current) servers.TableAnswered(slot);
 }
 
 void Controller::Icon(Message& msg) {

@@ -6,6 +6,7 @@
 #include "Displays/DisplayManager.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "Networks/ServerManager.h"
 
 void Overlays::StartDialogOk(const std::u16string& info) {
     StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, okListener, 1));
@@ -15,7 +16,11 @@ void Overlays::StartDialogOk(const std::u16string& info, std::shared_ptr<Command
     DisplayManager::instance().dialog->SetInfo(info, nullptr, std::move(command), nullptr);
 }
 
-void Overlays::startWaitDlg() { Player::isLoadingMap = true; }
+void Overlays::startWaitDlg() {
+    Player::isLoadingMap = true;
+    // Watched, so that a server that never answers does not leave the cover up for good.
+    if (ServerManager::instance) ServerManager::instance->AwaitAnswer();
+}
 
 void Overlays::PaintBGGameScr(MyGraphics& g) {
     if (Player::isLoadingMap) return;

@@ -8,7 +8,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,14 +30,26 @@ namespace engine {
 namespace {
 
 std::atomic<bool> quitRequested{false};
+// The first reason given for the quit (RequestQuit's, or the window's), kept for the log.
+std::mutex quitCauseMutex;
+std::string quitCause;
+// A termination signal: its number, and who sent it (written only by the handler).
 volatile std::sig_atomic_t signalled = 0;
+std::atomic<long> signalSender{0};
+std::atomic<long> signalSenderUser{0};
+static_assert(std::atomic<long>::is_always_lock_free, "the signal handler writes these");
 
 // How far one wheel notch moves the wheel axis, as the game expects it.
 constexpr float kWheelAxisPerNotch = 0.1f;
 // At most this many fixed ticks catch up in one frame after a stall.
 constexpr int kMaxTicksPerFrame = 5;
 
-extern "C" void OnTerminationSignal(int) { signalled = 1; }
+extern "C" void OnTerminationSignal(int sig, siginfo_t* info, void*) {
+    if (signalled) return;  // the first one is the cause
+    signalSender.store(info ? static_cast<long>(info->si_pid) : 0);
+    signalSenderUser.store(info ? static_cast<long>(info->si_uid) : 0);
+    signalled = sig;
+}
 volatile std::sig_atomic_t snapshotAsked = 0;
 extern "C" void OnSnapshotSignal(int) { snapshotAsked = 1; }
 
@@ -44,10 +58,13 @@ class SignalGuard {
 public:
     SignalGuard() {
         struct sigaction action {};
-        action.sa_handler = OnTerminationSignal;
+        // With the sender's process, so that a quit asked from outside can be told in the log.
+        action.sa_sigaction = OnTerminationSignal;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &oldInt_);
         sigaction(SIGTERM, &action, &oldTerm_);
+        action.sa_flags = 0;
         action.sa_handler = OnSnapshotSignal;
         sigaction(SIGUSR1, &action, &oldUsr1_);
     }
@@ -130,9 +147,9 @@ void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: App::RequestQuit(); break;
+            case SDL_QUIT: App::RequestQuit("the system's quit event"); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) App::RequestQuit();
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) App::RequestQuit("window closed");
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held = HeldModifiers{};
                 break;
             case SDL_KEYDOWN:
@@ -176,9 +193,28 @@ void GatherEvents(HeldModifiers& held, std::vector<GuiEvent>& keyEvents) {
 
 }  // namespace
 
-void App::RequestQuit() { quitRequested = true; }
+void App::RequestQuit(std::string_view cause) {
+    {
+        std::lock_guard guard(quitCauseMutex);
+        if (!quitRequested && !signalled) quitCause = cause;
+    }
+    quitRequested = true;
+}
 
 bool App::IsQuitRequested() { return quitRequested || signalled; }
+
+std::string App::QuitCause() {
+    if (const int sig = signalled) {
+        const char* name = sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "a signal";
+        std::string text = std::string("signal ") + name + " (" + std::to_string(sig) + ")";
+        if (const long sender = signalSender.load()) {
+            text += " from process " + std::to_string(sender) + " of user " + std::to_string(signalSenderUser.load());
+        }
+        return text;
+    }
+    std::lock_guard guard(quitCauseMutex);
+    return quitRequested ? quitCause : std::string();
+}
 
 void App::InjectKey(int sdlKeyCode, bool down, bool repeat) {
     SDL_Event event{};
@@ -212,16 +248,23 @@ void App::InjectWheel(int notches) {
 int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
     quitRequested = false;
     signalled = 0;
+    signalSender = 0;
+    signalSenderUser = 0;
+    {
+        std::lock_guard guard(quitCauseMutex);
+        quitCause.clear();
+    }
     // The game handles SIGINT and SIGTERM itself (below), and draws pixel art unsmoothed.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(std::string("cannot start the display: ") + SDL_GetError());
+        Log::Error(std::string("quitting: cannot start the display: ") + SDL_GetError());
         return 1;
     }
     SignalGuard signals;
     Platform::MarkMainThread();
     if (!AppWindow::Open()) {
+        Log::Error("quitting: no window or drawing surface");
         SDL_Quit();
         return 1;
     }
@@ -269,9 +312,13 @@ int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
         Guarded("repaint", [&] { callbacks.OnGuiEvent(GuiEvent{GuiEventType::Repaint, 0}); });
         WriteSnapshotIfAsked(target);
         target->Present();
+        Guarded("presented", [&] { callbacks.OnPresented(); });
 
         ++frames;
-        if (maxFrames > 0 && frames >= maxFrames) break;
+        if (maxFrames > 0 && frames >= maxFrames) {
+            RequestQuit("the frame limit of the run");
+            break;
+        }
         const int fps = Platform::TargetFrameRate();
         const auto frameLength = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
         std::this_thread::sleep_until(frameStart + frameLength);

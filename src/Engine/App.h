@@ -5,6 +5,8 @@
 // fixed ticks run on a 20 ms period scaled by the time scale (0 stops them); then every
 // gathered key event is delivered as a GUI event, followed by one repaint event.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +29,8 @@ public:
     virtual void OnFixedTick() = 0;
     virtual void OnGuiEvent(const GuiEvent& event) = 0;
     virtual void OnQuit() = 0;
+    // After each frame has been presented.
+    virtual void OnPresented() {}
 };
 
 class App {
@@ -37,8 +41,12 @@ public:
     // asked (window closed, SIGINT, SIGTERM, RequestQuit), then calls OnQuit. Returns the exit
     // status. maxFrames > 0 stops after that many frames (smoke runs).
     static int Run(AppCallbacks& callbacks, int64_t maxFrames = 0);
-    static void RequestQuit();
+    // Asks the loop to end; the first cause given is kept for the log.
+    static void RequestQuit(std::string_view cause);
     static bool IsQuitRequested();
+    // Why the loop was asked to end: a termination signal (with its sender), the window closed, or
+    // the cause given to RequestQuit; empty while nothing asked.
+    static std::string QuitCause();
 
     // Queue input as if the platform had sent it, to be read in the next frame (tests and
     // tools; only while the loop runs). Key codes are SDL's; positions are top-down pixels.

@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "Engine/BackgroundJobs.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 
@@ -33,27 +36,106 @@ DeviceState& Device() {
     return state;
 }
 
+// A clip's conversion to the device's format, done once: on the conversion thread soon after
+// the clip is loaded, or by the first play that comes before that. The conversion thread holds
+// only this, never the clip, so that a clip released on the main thread goes at once.
+class Conversion {
+public:
+    Conversion(std::string file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+    ~Conversion() {
+        std::lock_guard<std::mutex> guard(AudioLock());
+        if (chunk_) Mix_FreeChunk(chunk_);
+    }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+    // The converted clip, converting it now when that has not happened yet; null when it does
+    // not convert. Without the audio lock (the conversion only reads the device's format).
+    Mix_Chunk* Chunk() {
+        std::call_once(once_, [this] {
+            chunk_ = Mix_LoadWAV(file_.c_str());
+            if (!chunk_) Log::Warning("sound " + path_ + " does not load: " + Mix_GetError());
+            converted_.store(true, std::memory_order_release);
+        });
+        return chunk_;
+    }
+    bool Converted() const { return converted_.load(std::memory_order_acquire); }
+
+private:
+    const std::string file_;
+    const std::string path_;
+    std::once_flag once_;
+    std::atomic<bool> converted_{false};
+    Mix_Chunk* chunk_ = nullptr;
+};
+
 class MixerClip : public AudioClip {
 public:
-    explicit MixerClip(Mix_Chunk* chunk) : chunk_(chunk) {}
+    MixerClip(std::string file, std::string path)
+        : conversion(std::make_shared<Conversion>(std::move(file), std::move(path))) {}
     ~MixerClip() override {
         std::lock_guard<std::mutex> guard(AudioLock());
         // Channels still playing the clip stop first; closed audio plays nothing.
-        if (Device() == DeviceState::Open) {
-            const int channels = Mix_AllocateChannels(-1);
-            for (int channel = 0; channel < channels; ++channel) {
-                if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_) Mix_HaltChannel(channel);
-            }
-        }
-        Mix_FreeChunk(chunk_);
+        if (!conversion->Converted() || Device() != DeviceState::Open) return;
+        Mix_Chunk* chunk = conversion->Chunk();
+        const int channels = Mix_AllocateChannels(-1);
+        for (int channel = 0; channel < channels; ++channel)
+            if (chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
     }
     MixerClip(const MixerClip&) = delete;
     MixerClip& operator=(const MixerClip&) = delete;
-    Mix_Chunk* Chunk() const { return chunk_; }
+    Mix_Chunk* Chunk() { return conversion->Chunk(); }
+    bool Converted() const { return conversion->Converted(); }
 
-private:
-    Mix_Chunk* chunk_;
+    const std::shared_ptr<Conversion> conversion;
 };
+
+// The tune asked for before its clip was converted: it starts as soon as the conversion ends,
+// unless a stop or another tune came first. Under the audio lock.
+struct PendingTune {
+    std::weak_ptr<MixerClip> clip;
+    int volume = 0;
+};
+
+PendingTune& Pending() {
+    static PendingTune pending;
+    return pending;
+}
+
+// With the lock held.
+void StartTune(Mix_Chunk* chunk, int volume) {
+    Mix_HaltChannel(kTuneChannel);
+    Mix_Volume(kTuneChannel, volume);
+    Mix_PlayChannel(kTuneChannel, chunk, -1);
+}
+
+// Converts a clip off the main thread, so that loading never waits for it; a tune waiting for
+// its conversion starts once that ends, unless a stop, another tune or the clip's release came
+// first (the clip's release takes the audio lock to stop its channels, so it never misses one).
+void Convert(const std::shared_ptr<Conversion>& conversion, const std::weak_ptr<MixerClip>& clip) {
+    if (clip.expired()) return;
+    Mix_Chunk* chunk = conversion->Chunk();
+    std::lock_guard<std::mutex> guard(AudioLock());
+    PendingTune& pending = Pending();
+    const bool same = !pending.clip.owner_before(clip) && !clip.owner_before(pending.clip);
+    if (!same || pending.clip.expired()) return;
+    const int volume = pending.volume;
+    pending = PendingTune{};
+    if (chunk && Device() == DeviceState::Open) StartTune(chunk, volume);
+}
+
+// The clips waiting for their conversion, in load order, a tune that waits to play first.
+BackgroundJobs& Conversions() {
+    // What a conversion touches is made first, so that it outlives the thread at exit.
+    AudioLock();
+    Pending();
+    static BackgroundJobs jobs;
+    return jobs;
+}
+
+void QueueConversion(const std::shared_ptr<MixerClip>& clip, bool urgent) {
+    Conversions().Add([conversion = clip->conversion, weak = std::weak_ptr<MixerClip>(clip)] { Convert(conversion, weak); },
+                      urgent);
+}
 
 int MixerVolume(float volume) {
     if (!(volume > 0)) return 0;
@@ -93,9 +175,8 @@ int FreeClipChannel() {
     return channels;
 }
 
-Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip) {
-    auto* mixer = dynamic_cast<MixerClip*>(clip.get());
-    return mixer ? mixer->Chunk() : nullptr;
+std::shared_ptr<MixerClip> MixerOf(const std::shared_ptr<AudioClip>& clip) {
+    return std::dynamic_pointer_cast<MixerClip>(clip);
 }
 
 }  // namespace
@@ -109,17 +190,14 @@ std::shared_ptr<AudioClip> Audio::Load(const std::string& path) {
     if (!Available()) return nullptr;
     const std::string file = Resources::FindSound(path);
     if (file.empty()) return nullptr;
-    std::lock_guard<std::mutex> guard(AudioLock());
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-        Log::Warning("sound " + path + " does not load: " + Mix_GetError());
-        return nullptr;
-    }
-    return std::make_shared<MixerClip>(chunk);
+    auto clip = std::make_shared<MixerClip>(file, path);
+    QueueConversion(clip, false);
+    return clip;
 }
 
 void Audio::PlayOnce(const std::shared_ptr<AudioClip>& clip, float volume) {
-    Mix_Chunk* chunk = ChunkOf(clip);
+    auto mixer = MixerOf(clip);
+    Mix_Chunk* chunk = mixer ? mixer->Chunk() : nullptr;
     std::lock_guard<std::mutex> guard(AudioLock());
     if (!chunk || !OpenDevice()) return;
     const int channel = FreeClipChannel();
@@ -133,36 +211,52 @@ void Audio::PlayOnce(const std::shared_ptr<AudioClip>& clip, float volume) {
 }
 
 void Audio::PlayLoop(const std::shared_ptr<AudioClip>& clip, float volume) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    std::lock_guard<std::mutex> guard(AudioLock());
-    if (!chunk || !OpenDevice()) return;
-    Mix_HaltChannel(kTuneChannel);
-    Mix_Volume(kTuneChannel, MixerVolume(volume));
-    Mix_PlayChannel(kTuneChannel, chunk, -1);
+    auto mixer = MixerOf(clip);
+    if (!mixer) return;
+    {
+        std::lock_guard<std::mutex> guard(AudioLock());
+        if (!OpenDevice()) return;
+        if (mixer->Converted()) {
+            Pending() = PendingTune{};
+            if (Mix_Chunk* chunk = mixer->Chunk()) StartTune(chunk, MixerVolume(volume));
+            return;
+        }
+        // The old tune stops now; the new one starts when its conversion ends.
+        Mix_HaltChannel(kTuneChannel);
+        Pending() = PendingTune{mixer, MixerVolume(volume)};
+    }
+    QueueConversion(mixer, true);
 }
 
 void Audio::StopAll() {
     std::lock_guard<std::mutex> guard(AudioLock());
+    Pending() = PendingTune{};
     if (Device() == DeviceState::Open) Mix_HaltChannel(-1);
 }
 
 int Audio::PlayingCount() {
     std::lock_guard<std::mutex> guard(AudioLock());
-    return Device() == DeviceState::Open ? Mix_Playing(-1) : 0;
+    if (Device() != DeviceState::Open) return 0;
+    return Mix_Playing(-1) + (Pending().clip.expired() ? 0 : 1);
 }
 
 std::vector<float> Audio::PlayingVolumes() {
     std::lock_guard<std::mutex> guard(AudioLock());
     std::vector<float> volumes;
     if (Device() != DeviceState::Open) return volumes;
+    if (!Pending().clip.expired()) volumes.push_back(static_cast<float>(Pending().volume) / MIX_MAX_VOLUME);
     const int channels = Mix_AllocateChannels(-1);
     for (int channel = 0; channel < channels; ++channel)
         if (Mix_Playing(channel)) volumes.push_back(static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME);
     return volumes;
 }
 
+bool Audio::Converting() { return Conversions().Busy(); }
+
 void Audio::Shutdown() {
+    Conversions().Stop();
     std::lock_guard<std::mutex> guard(AudioLock());
+    Pending() = PendingTune{};
     if (Device() == DeviceState::Open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();

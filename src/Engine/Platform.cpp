@@ -10,7 +10,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <vector>
 
@@ -93,7 +97,7 @@ bool Platform::IsScreenKeptAwake() { return keepAwake; }
 void Platform::SetLandscape() {}
 // The loop never pauses in the background; the flag is only kept.
 void Platform::SetRunInBackground(bool run) { runInBackground = run; }
-void Platform::Quit() { App::RequestQuit(); }
+void Platform::Quit(std::string_view cause) { App::RequestQuit(cause); }
 
 bool Platform::OpenUrl(const std::string& url) {
     const bool web = StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");
@@ -205,6 +209,38 @@ void Platform::Reset() {
     keepAwake = false;
     runInBackground = true;
     AppWindow::Reset();
+}
+
+namespace {
+// When the program was loaded, for systems that do not tell when the process started.
+const std::chrono::steady_clock::time_point loadedAt = std::chrono::steady_clock::now();
+
+// The process's start in clock ticks since boot, the 22nd field of /proc/self/stat (the command
+// name, the 2nd, is in parentheses and may hold spaces); negative when it cannot be read.
+double StartTicksSinceBoot() {
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    for (int index = 3; index <= 22 && fields >> field; ++index)
+        if (index == 22) return std::strtod(field.c_str(), nullptr);
+    return -1;
+}
+}  // namespace
+
+int64_t Platform::MillisSinceProcessStart() {
+    const double ticks = StartTicksSinceBoot();
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    timespec now {};
+    if (ticks >= 0 && perSecond > 0 && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        const double sinceBoot = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+        const double elapsed = sinceBoot - ticks * 1000.0 / static_cast<double>(perSecond);
+        if (elapsed >= 0) return static_cast<int64_t>(elapsed);
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - loadedAt).count();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Platform services: screen, resolution, time scale, quitting, links, clipboard, threads.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,7 +28,8 @@ public:
     static bool IsScreenKeptAwake();
     static void SetLandscape();
     static void SetRunInBackground(bool run);
-    static void Quit();
+    // Ends the loop; the cause goes to the log with the quit.
+    static void Quit(std::string_view cause);
     // Opens an http or https link in the user's browser; anything else is refused (false).
     static bool OpenUrl(const std::string& url);
     static std::string ClipboardText();
@@ -35,6 +38,9 @@ public:
     static std::string CurrentThreadName();
     // The record store's folder (Settings::DataDir), made owner-only on first use.
     static std::string PersistentDataPath();
+    // Milliseconds since this process was started by the system (since the program was loaded
+    // where the system does not tell).
+    static int64_t MillisSinceProcessStart();
     // Marks the calling thread as the main one (the loop does so as it starts).
     static void MarkMainThread();
     // The main thread's name as last set on it.

@@ -15,6 +15,7 @@ void RecordingRenderer::DrawTexture(Texture& texture, const Rect& src, const FRe
     RecordedDraw draw = Start(DrawKind::Texture);
     draw.textureWidth = texture.Width();
     draw.textureHeight = texture.Height();
+    draw.texture = &texture;
     draw.src = src;
     draw.dst = dst;
     draw.flip = flip;

@@ -21,6 +21,7 @@ struct RecordedDraw {
     float pivotX = 0;
     float pivotY = 0;
     Color color;            // Texture: the tint; Fill, Text, Clear: the colour
+    const Texture* texture = nullptr;  // Texture: the picture drawn (to be read only while it lives)
     bool clipped = false;   // a clip was in force (for Clip: the clip was set, not removed)
     Rect clip;              // the clip in force
     std::string text;       // Text: the text

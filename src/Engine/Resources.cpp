@@ -113,16 +113,34 @@ void ReportMiss(bool first, const char* kind, const std::string& path, bool refu
 }
 }  // namespace
 
-std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
-    if (IsKnownMiss("image", path)) return nullptr;
+std::shared_ptr<std::vector<uint8_t>> Resources::PictureBytes(const std::string& path) {
     const std::string file = Find(path, {".png", ".jpg"});
-    std::vector<uint8_t> bytes;
-    if (file.empty() || !ReadFile(file, bytes)) {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (file.empty() || !ReadFile(file, *bytes)) {
         ReportMiss(RememberMiss("image", path), "image", path, !IsSafePath(path));
         return nullptr;
     }
-    auto texture = Texture::Decode(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
+    if (IsKnownMiss("image", path)) return nullptr;
+    auto bytes = PictureBytes(path);
+    if (!bytes) return nullptr;
+    auto texture = Texture::Decode(bytes->data(), bytes->size());
     // Decode has said why; the picture is not read again.
+    if (!texture) RememberMiss("image", path);
+    return texture;
+}
+
+std::shared_ptr<Texture> Resources::LoadTextureLater(const std::string& path) {
+    if (IsKnownMiss("image", path)) return nullptr;
+    auto bytes = PictureBytes(path);
+    if (!bytes) return nullptr;
+    auto texture = Texture::DecodeLater(std::move(*bytes), 4096, [path] {
+        Log::Warning("picture " + path + " does not decode");
+        RememberMiss("image", path);
+    });
     if (!texture) RememberMiss("image", path);
     return texture;
 }

@@ -16,6 +16,9 @@ class Resources {
 public:
     // A picture: ".png" first, then ".jpg".
     static std::shared_ptr<Texture> LoadTexture(const std::string& path);
+    // The same picture read and checked now, its pixels decoded when first needed (a picture that
+    // then fails to decode is remembered as missing and stays transparent).
+    static std::shared_ptr<Texture> LoadTextureLater(const std::string& path);
     // A font face: the path as it is when it has an extension, else with ".ttf".
     static std::shared_ptr<Font> LoadFont(const std::string& path, int pixelSize);
     // Raw bytes: the exact path, then with ".bytes".
@@ -34,6 +37,8 @@ public:
     static std::vector<std::string> RememberedMisses();
 
 private:
+    // The bytes of the picture at path, or null (and the miss logged once).
+    static std::shared_ptr<std::vector<uint8_t>> PictureBytes(const std::string& path);
     // True the first time the path is found missing (the caller logs then).
     static bool RememberMiss(const std::string& kind, const std::string& path);
     static bool IsKnownMiss(const std::string& kind, const std::string& path);

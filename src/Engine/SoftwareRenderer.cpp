@@ -34,8 +34,11 @@ void SoftwareRenderer::Resize(int width, int height) {
     SDL_FillRect(surface_.get(), nullptr, 0);
 }
 
+uint32_t SoftwareRenderer::TargetFormat() const { return surface_ ? surface_->format->format : 0; }
+
 uint32_t SoftwareRenderer::ReadPixel(int x, int y) {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    ClearUnlessCovered(false);
     SDL_RenderFlush(Handle());
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     uint32_t pixel = 0;

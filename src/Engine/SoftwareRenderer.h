@@ -21,6 +21,9 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 
+protected:
+    uint32_t TargetFormat() const override;
+
 private:
     Surface surface_;
     int width_ = 0;

@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 
+#include "Engine/BackgroundJobs.h"
 #include "Engine/Log.h"
 #include "Engine/Render.h"
 #include "Engine/Surface.h"
@@ -131,15 +133,56 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
 }
 
+Texture::Texture(const Texture& other)
+    : backendData(other.backendData),
+      backendRevision(other.backendRevision),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.Pixels()),
+      revision_(other.revision_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this == &other) return *this;
+    const std::vector<uint32_t>& pixels = other.Pixels();
+    // What this one still had to decode is replaced: it is never decoded now.
+    if (!IsDecoded()) std::call_once(decodeOnce_, [this] {
+            pending_.reset();
+            decoded_.store(true, std::memory_order_release);
+        });
+    backendData = other.backendData;
+    backendRevision = other.backendRevision;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = pixels;
+    revision_ = other.revision_;
+    return *this;
+}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
 
 uint32_t Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    Ready();
     return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+bool Texture::Opaque() const {
+    if (opaqueRevision_ != revision_) {
+        Ready();  // a picture decoded later is judged by its decoded pixels
+        opaque_ = true;
+        for (uint32_t pixel : pixels_)
+            if ((pixel & 0xFFu) != 0xFFu) {
+                opaque_ = false;
+                break;
+            }
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
 }
 
 void Texture::SetPixel(int x, int y, uint32_t rgba) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Ready();
     pixels_[static_cast<size_t>(y) * width_ + x] = rgba;
 }
 
@@ -150,54 +193,111 @@ bool Texture::PeekSize(const uint8_t* bytes, size_t length, int& width, int& hei
     return false;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, int maxSide) {
-    int width = 0, height = 0;
-    if (!PeekSize(bytes, length, width, height)) {
-        Log::Warning("picture refused: not a PNG or JPEG picture (" + std::to_string(length) + " bytes)");
-        return nullptr;
-    }
-    if (width > maxSide || height > maxSide || width > kMaxTextureSide || height > kMaxTextureSide) {
-        Log::Warning("picture refused: " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is larger than " + std::to_string(maxSide) + " pixels on a side");
-        return nullptr;
-    }
-    const bool png = IsPng(bytes, length);
+namespace {
+
+// Why the bytes cannot become a picture of at most maxSide pixels a side, or null (width, height
+// and png then set). Everything but the decode itself.
+std::string Refusal(const uint8_t* bytes, size_t length, int maxSide, int& width, int& height, bool& png) {
+    if (!Texture::PeekSize(bytes, length, width, height))
+        return "not a PNG or JPEG picture (" + std::to_string(length) + " bytes)";
+    if (width > maxSide || height > maxSide || width > kMaxTextureSide || height > kMaxTextureSide)
+        return std::to_string(width) + "x" + std::to_string(height) + " is larger than " + std::to_string(maxSide) +
+               " pixels on a side";
+    png = IsPng(bytes, length);
     const char* problem = png ? (PngIsComplete(bytes, length) ? nullptr : "the data is cut off")
                               : JpegProblem(bytes, length);
-    if (problem) {
-        Log::Warning(std::string("picture refused: ") + problem);
-        return nullptr;
-    }
-    if (length > static_cast<size_t>(INT32_MAX)) return nullptr;
+    if (problem) return problem;
+    if (length > static_cast<size_t>(INT32_MAX)) return "it is too long";
+    return {};
+}
 
+// Decodes checked bytes of a width x height picture into pixels (already of that size); false
+// and a log line when they do not decode.
+bool DecodeInto(const uint8_t* bytes, size_t length, bool png, int width, int height, std::vector<uint32_t>& pixels) {
     InitImageLibrary();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    if (!stream) return nullptr;
+    if (!stream) return false;
     Surface decoded(IMG_LoadTyped_RW(stream, 1, png ? "PNG" : "JPG"));
     if (!decoded) {
         Log::Warning(std::string("picture does not decode: ") + IMG_GetError());
-        return nullptr;
+        return false;
     }
     Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA8888, 0));
     decoded.reset();
     if (!rgba) {
         Log::Warning(std::string("picture does not convert: ") + SDL_GetError());
+        return false;
+    }
+    if (rgba->w != width || rgba->h != height) {
+        Log::Warning("picture refused: decoded size differs from its header");
+        return false;
+    }
+    const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&pixels[static_cast<size_t>(y) * width], rows + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(width) * 4);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t length, int maxSide) {
+    int width = 0, height = 0;
+    bool png = true;
+    const std::string refusal = Refusal(bytes, length, maxSide, width, height, png);
+    if (!refusal.empty()) {
+        Log::Warning("picture refused: " + refusal);
         return nullptr;
     }
-    std::shared_ptr<Texture> texture;
-    if (rgba->w == width && rgba->h == height) {
-        texture = Create(width, height);
-        auto& pixels = texture->MutablePixels();
-        const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(&pixels[static_cast<size_t>(y) * width], rows + static_cast<size_t>(y) * rgba->pitch,
-                        static_cast<size_t>(width) * 4);
-        }
-        texture->Commit();
-    } else {
-        Log::Warning("picture refused: decoded size differs from its header");
-    }
+    auto texture = Create(width, height);
+    if (!DecodeInto(bytes, length, png, width, height, texture->pixels_)) return nullptr;
+    texture->Commit();
     return texture;
+}
+
+Texture::Texture(int width, int height, Deferred) : width_(width), height_(height) { decoded_ = false; }
+
+std::shared_ptr<Texture> Texture::DecodeLater(std::vector<uint8_t> bytes, int maxSide, std::function<void()> onFailure) {
+    int width = 0, height = 0;
+    bool png = true;
+    const std::string refusal = Refusal(bytes.data(), bytes.size(), maxSide, width, height, png);
+    if (!refusal.empty()) {
+        Log::Warning("picture refused: " + refusal);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(width, height, Deferred{}));
+    texture->pending_ = std::make_unique<Pending>(Pending{std::move(bytes), png, std::move(onFailure)});
+    // As Decode's picture: committed once, so the first draw uploads it.
+    texture->Commit();
+    return texture;
+}
+
+namespace {
+BackgroundJobs& Decoding() {
+    static BackgroundJobs jobs;
+    return jobs;
+}
+}  // namespace
+
+void Texture::DecodeAhead(const std::vector<std::shared_ptr<Texture>>& textures) {
+    for (const auto& texture : textures) {
+        if (!texture || texture->IsDecoded()) continue;
+        Decoding().Add([weak = std::weak_ptr<Texture>(texture)] {
+            if (auto ahead = weak.lock()) ahead->Ready();
+        });
+    }
+}
+
+void Texture::DecodePending() const {
+    std::unique_ptr<Pending> pending = std::move(pending_);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+    if (!DecodeInto(pending->bytes.data(), pending->bytes.size(), pending->png, width_, height_, pixels_)) {
+        // A half-written picture never shows: it stays transparent.
+        std::fill(pixels_.begin(), pixels_.end(), 0u);
+        if (pending->onFailure) pending->onFailure();
+    }
+    decoded_.store(true, std::memory_order_release);
 }
 
 }  // namespace engine

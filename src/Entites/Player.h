@@ -24,6 +24,7 @@ class Monster;
 class MonsterPet;
 class Mount;
 class MovePoint;
+class MyFont;
 class Npc;
 class Skill;
 class SkillDart;
@@ -32,6 +33,9 @@ class Task;
 class TaskDaily;
 class Team;
 class Waypoint;
+namespace engine {
+class Font;
+}
 
 class Player : public Entity {
 public:
@@ -288,4 +292,10 @@ private:
     void Breathe(std::vector<int> FrameTemplate::*frames);
     // Any solid pixel in the body's rows between two columns.
     bool IsWallInBody(int left, int right);
+    // The name's width in the face it was last drawn with, measured again only when the name
+    // or the face changes (the flag beside the name is placed by it on every frame).
+    int NameWidth(const MyFont& font);
+    std::u16string measuredName;
+    std::shared_ptr<engine::Font> measuredFace;
+    int measuredNameWidth = 0;
 };

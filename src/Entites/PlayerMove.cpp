@@ -32,9 +32,7 @@ bool Player::IsWallBottom() { return IsWallBottom(0); }
 
 bool Player::IsWallBottom(int bonus) {
     const int row = y + bonus;
-    for (int px = x - w / 2 + 1; px <= x + w / 2 - 1; ++px)
-        if (Map::IsWall(px, row)) return true;
-    return false;
+    return Map::IsWallInRect(x - w / 2 + 1, row, x + w / 2 - 1, row);
 }
 
 bool Player::IsWallMid() { return IsWallInBody(x - w / 2 + 1, x + w / 2 - 1); }
@@ -43,18 +41,13 @@ bool Player::IsWallMid(int shiftX) { return IsWallInBody(x + shiftX - w / 2 + 1,
 
 bool Player::IsWallInBody(int left, int right) {
     const int b = IsWallBottom() ? y - 1 : y;
-    for (int py = b - h + 1; py <= b; ++py)
-        for (int px = left; px <= right; ++px)
-            if (Map::IsWall(px, py)) return true;
-    return false;
+    return Map::IsWallInRect(left, b - h + 1, right, b);
 }
 
 bool Player::IsCanMove(int toDir, int shiftX) { return !IsWallMid(shiftX) || toDir != dir; }
 
 bool Player::IsColumnSolid() {
-    for (int py = y; py <= y + h - 1; ++py)
-        if (Map::IsWall(x, py)) return true;
-    return false;
+    return Map::IsWallInRect(x, y, x, y + h - 1);
 }
 
 bool Player::IsColumnBlocked() {

@@ -158,6 +158,15 @@ bool Player::IsTeamMateOfMe() const {
     return false;
 }
 
+int Player::NameWidth(const MyFont& font) {
+    if (measuredFace != font.myFont || measuredName != name) {
+        measuredNameWidth = font.GetWidth(name);
+        measuredName = name;
+        measuredFace = font.myFont;
+    }
+    return measuredNameWidth;
+}
+
 void Player::PaintName(MyGraphics& g) {
     int a = y - h - 30;
     const std::shared_ptr<Player>& own = me;
@@ -178,7 +187,7 @@ void Player::PaintName(MyGraphics& g) {
     const int fontHeight = font->GetHeight();
     const int t = a - fontHeight;
     font->DrawString(g, name, x, t, 2, MyFont::text_grey);
-    const int iconX = x + font->GetWidth(name) / 2 + 30;
+    const int iconX = x + NameWidth(*font) / 2 + 30;
     const int iconY = t + fontHeight / 2;
     if (typePk == 2) {
         DrawIcon(g, 77, iconX, iconY, 0, StaticObj::VCENTER_HCENTER);

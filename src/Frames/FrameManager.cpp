@@ -169,8 +169,7 @@ OrderedTable<FrameTemplate> FrameManager::ReadFrames(MyReader& reader) {
         for (int k = 0; k < poses; ++k) {
             const int key = reader.ReadSByte();
             const int icon = reader.ReadShort();
-            if (frame->ActionIcon(key)) throw std::runtime_error("repeated pose key " + std::to_string(key));
-            frame->action.emplace_back(key, icon);
+            frame->SetActionIcon(key, icon);
         }
         frame->dx = reader.ReadShort();
         frame->dy = reader.ReadShort();

@@ -18,7 +18,7 @@ public:
     int fall = 0;
     int injure = 0;
     // Attack pose icons by the pose keys that skill animations name, each key once, in the order
-    // they came (so that a record saves back to the same bytes).
+    // the keys first came (so that a record saves back to the same bytes).
     std::vector<std::pair<int, int>> action;
     int dx = 0;
     int dy = 0;
@@ -30,6 +30,17 @@ public:
         for (const auto& [k, icon] : action)
             if (k == key) return icon;
         return std::nullopt;
+    }
+
+    // Gives a pose key its icon: a key already there keeps its place and takes the new icon, so
+    // that of a key sent twice the last one counts.
+    void SetActionIcon(int key, int icon) {
+        for (auto& [k, old] : action)
+            if (k == key) {
+                old = icon;
+                return;
+            }
+        action.emplace_back(key, icon);
     }
 
     bool operator==(const FrameTemplate&) const = default;

@@ -288,7 +288,7 @@ void GameCanvas::Perform(int idAction, const std::any&) {
         case 2:
             TheDialog().Close();
             engine::Platform::OpenUrl(ServerManager::LINKWEB());
-            if (Main::main) Main::main->Exit();
+            if (Main::main) Main::main->Exit("the update dialog: this version may not play");
             break;
         default:
             break;

@@ -23,8 +23,10 @@
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
+#include "Models/TabPanel.h"
 #include "Models/TextGlobal.h"
 #include "Networks/ServerManager.h"
+#include "Networks/Session.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Services/Service.h"
@@ -32,7 +34,19 @@
 
 namespace GameReset {
 
+void EndSession() {
+    if (Service::session) Service::session->Close();
+    if (ServerManager::instance) ServerManager::instance->ForgetReplies();
+    Controller::isStopReadMessage = false;
+    Player::isLoadingMap = false;
+    Player::isLogin = false;
+    Player::isChangingMap = false;
+    Player::isLockKey = false;
+    TabPanel::ResetNames();
+}
+
 void ResetForTests() {
+    EndSession();
     // The session's threads end before anything they reach goes.
     ServerManager::ResetForTests();
     Service::Reset();

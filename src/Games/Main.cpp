@@ -19,6 +19,7 @@
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Sounds/SoundManager.h"
 #include "Sounds/SoundMn.h"
@@ -132,7 +133,17 @@ void Main::OnGuiEvent(const engine::GuiEvent& event) {
     if (event.type == engine::GuiEventType::Repaint && myGraphic) {
         GameCanvas::Paint(*myGraphic);
         myGraphic->Reset();
+        const ScreenManager* screens = ScreenManager::instance;
+        if (screens && screens->loginScreen &&
+            screens->currentScreen == static_cast<const MyScreen*>(screens->loginScreen.get()))
+            loginPainted = true;
     }
+}
+
+void Main::OnPresented() {
+    if (!loginPainted || firstFrameLogged) return;
+    firstFrameLogged = true;
+    engine::Log::Info("first frame after " + std::to_string(engine::Platform::MillisSinceProcessStart()) + " ms");
 }
 
 void Main::CheckInput(const engine::GuiEvent& event) {
@@ -157,20 +168,20 @@ void Main::CheckInput(const engine::GuiEvent& event) {
     GameCanvas::PointerScroll(static_cast<int>(std::trunc(engine::Input::TakeWheel() * 10)));
 }
 
-void Main::Quit() {
+void Main::Quit(const std::string& cause) {
     if (quitDone) return;
     quitDone = true;
-    engine::Log::Info("Application Quit");
+    engine::Log::Info("Application Quit: " + (cause.empty() ? std::string("no cause given") : cause));
     if (count > 9) {
         // Closed, and its threads waited for: nothing may run on them once the process ends.
         if (Session* session = TheSession()) session->Finish();
     }
-    engine::Platform::Quit();
+    engine::Platform::Quit(cause);
 }
 
-void Main::OnQuit() { Quit(); }
+void Main::OnQuit() { Quit(engine::App::QuitCause()); }
 
-void Main::Exit() { Quit(); }
+void Main::Exit(const std::string& cause) { Quit(cause); }
 
 void Main::OnShow(bool shown) { engine::Platform::SetTimeScale(shown ? 1.0f : 0.0f); }
 

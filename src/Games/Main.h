@@ -23,10 +23,14 @@ public:
     void OnFixedTick() override;
     void OnGuiEvent(const engine::GuiEvent& event) override;
     void OnQuit() override;
+    // Once, after the first frame that showed the login screen: "first frame after N ms" (N from
+    // the process's start) in the log.
+    void OnPresented() override;
 
     void Init();
     void CheckInput(const engine::GuiEvent& event);
-    void Exit();
+    // Quits from the game itself (a dialog's button); the cause goes to the log.
+    void Exit(const std::string& cause);
     void SetInit() { callbacksOn = true; }
     // Shown sets the engine's time scale to 1, hidden to 0 (fixed ticks stop, GUI events go on).
     void OnShow(bool shown);
@@ -46,7 +50,10 @@ public:
     bool isRun = false;
 
 private:
-    void Quit();
+    void Quit(const std::string& cause);
     bool callbacksOn = true;
     bool quitDone = false;
+    // The login screen was painted, and its first frame's time was logged.
+    bool loginPainted = false;
+    bool firstFrameLogged = false;
 };

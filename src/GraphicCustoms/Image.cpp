@@ -33,7 +33,8 @@ std::shared_ptr<Image> Image::FromTexture(std::shared_ptr<engine::Texture> loade
 std::shared_ptr<Image> Image::createImage(const std::string& filename) { return __createImage(filename); }
 
 std::shared_ptr<Image> Image::__createImage(const std::string& filename) {
-    auto decoded = engine::Resources::LoadTexture(filename);
+    // Decoded when first drawn: a screen's pictures cost nothing until it shows.
+    auto decoded = engine::Resources::LoadTextureLater(filename);
     if (!decoded) throw MissingResource(filename);
     return FromTexture(std::move(decoded));
 }
@@ -139,6 +140,13 @@ std::shared_ptr<Image> Image::__createImageMini(const std::shared_ptr<Image>& im
     image->h = image->texture->Height();
     setTextureQuality(*image);
     return image;
+}
+
+void Image::DecodeAhead(std::initializer_list<std::shared_ptr<Image>> images) {
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    for (const auto& image : images)
+        if (image) textures.push_back(image->texture);
+    engine::Texture::DecodeAhead(textures);
 }
 
 std::vector<uint8_t> Image::loadData(const std::string& filename) {

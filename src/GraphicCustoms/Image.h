@@ -5,6 +5,7 @@
 // the main loop serves once per tick (Update).
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // A new image sharing img's texture, sized from that texture.
     static std::shared_ptr<Image> __createImageMini(const std::shared_ptr<Image>& img);
 
+    // Decodes these packaged pictures off the main thread now, ahead of their first draw (a screen
+    // about to show); a draw that comes first decodes its picture itself.
+    static void DecodeAhead(std::initializer_list<std::shared_ptr<Image>> images);
     // The bytes of a packaged data resource; throws like createImage(path) when missing or empty.
     static std::vector<uint8_t> loadData(const std::string& filename);
 

@@ -1,5 +1,6 @@
 #include "GraphicCustoms/MyFont.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -194,9 +195,34 @@ constexpr int kThickOffsets[9][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}
 constexpr int kOutlineAround[8][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 // Thick fly texts composited once: font id and text -> the picture of all their copies.
 constexpr size_t kMaxThickTexts = 512;
-std::unordered_map<std::string, std::shared_ptr<Image>>& ThickTexts() {
-    static std::unordered_map<std::string, std::shared_ptr<Image>> pictures;
+std::unordered_map<std::string, MyFont::Thick>& ThickTexts() {
+    static std::unordered_map<std::string, MyFont::Thick> pictures;
     return pictures;
+}
+
+// The part of the picture holding its pixels that are not fully transparent, as its own picture,
+// with where it lay: drawing it draws the same pixels as the whole picture, blending fewer. Null
+// picture when nothing is inked.
+MyFont::Thick Inked(const engine::Texture& whole) {
+    int left = whole.Width(), top = whole.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            if (whole.GetPixel(x, y) & 0xFFu) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    MyFont::Thick inked;
+    if (right < 0) return inked;
+    inked.picture = Image::createImage(right - left + 1, bottom - top + 1);
+    if (!inked.picture) return inked;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) inked.picture->texture->SetPixel(x - left, y - top, whole.GetPixel(x, y));
+    inked.picture->texture->Commit();
+    inked.left = left;
+    inked.top = top;
+    return inked;
 }
 
 // Lays the white glyphs at (ox, oy) of the picture in the colour, over what is there.
@@ -219,15 +245,15 @@ void Over(engine::Texture& out, const engine::Texture& glyphs, int ox, int oy, c
 }
 }  // namespace
 
-std::shared_ptr<Image> MyFont::ThickText(const std::u16string& st) const {
+MyFont::Thick MyFont::ThickText(const std::u16string& st) const {
     const std::string utf8 = Utf8::Encode(st);
     const std::string key = std::to_string(id) + ":" + utf8;
     auto& pictures = ThickTexts();
     if (auto found = pictures.find(key); found != pictures.end()) return found->second;
     const std::shared_ptr<engine::Texture> glyphs = TextCache::Get(myFont, utf8);
-    if (!glyphs) return nullptr;
+    if (!glyphs) return {};
     auto picture = Image::createImage(glyphs->Width() + 4, glyphs->Height() + 4);
-    if (!picture) return nullptr;
+    if (!picture) return {};
     const std::optional<MyColor> outline = FlyOutline(id);
     const engine::Color fill = FlyFill(id).value_or(color).ToEngine();
     // The copies in the order they would be drawn, each at its offset from (2, 2).
@@ -237,18 +263,20 @@ std::shared_ptr<Image> MyFont::ThickText(const std::u16string& st) const {
                 Over(*picture->texture, *glyphs, 2 + thick[0] + around[0], 2 + thick[1] + around[1], outline->ToEngine());
         Over(*picture->texture, *glyphs, 2 + thick[0], 2 + thick[1], fill);
     }
-    picture->texture->Commit();
+    Thick thick = Inked(*picture->texture);
+    if (!thick.picture) return thick;
+    thick.textW = glyphs->Width();
     if (pictures.size() >= kMaxThickTexts) pictures.clear();
-    pictures[key] = picture;
-    return picture;
+    pictures[key] = thick;
+    return thick;
 }
 
 void MyFont::DrawStringBorder(MyGraphics& g, const std::u16string& st, int x, int y, int align) const {
     // A thick fly text is 81 copies of its label: with the text cache on, they are drawn once
     // into one picture, which is drawn where the middle copy's label would stand.
     if (type == 4 && TextCache::Enabled() && !st.empty()) {
-        if (const std::shared_ptr<Image> picture = ThickText(st)) {
-            const int textW = picture->w - 4;
+        if (const Thick thick = ThickText(st); thick.picture) {
+            const int textW = thick.textW;
             const int labelW = CanvasWidth();
             int left = x - 1;
             if (align == 1)
@@ -257,7 +285,8 @@ void MyFont::DrawStringBorder(MyGraphics& g, const std::u16string& st, int x, in
                 left = x - 1 - labelW / 2 + (labelW - textW) / 2;
             else if (align != 0)
                 left = 0;
-            g.DrawImage(picture, left - 2, (align >= 0 && align <= 3 ? y : 0) - 2, MyGraphics::TOP | MyGraphics::LEFT);
+            g.DrawImage(thick.picture, left - 2 + thick.left, (align >= 0 && align <= 3 ? y : 0) - 2 + thick.top,
+                        MyGraphics::TOP | MyGraphics::LEFT);
             return;
         }
     }

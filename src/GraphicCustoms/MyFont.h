@@ -65,9 +65,17 @@ public:
         text_fly_orange, text_fly_black;
     static std::shared_ptr<MyFont> text_mini_orange, text_orange, text_green_2, text_input, text_input_hint;
 
+    // A thick fly text composited once: the picture of its inked part, where that part lies in
+    // the text's box widened by 2 on every side, and the text's own width.
+    struct Thick {
+        std::shared_ptr<Image> picture;
+        int left = 0, top = 0;
+        int textW = 0;
+    };
+
 private:
-    // The picture of a thick fly text, composited once and kept; null when it cannot be made.
-    std::shared_ptr<Image> ThickText(const std::u16string& st) const;
+    // The thick fly text's picture; null picture when it cannot be made.
+    Thick ThickText(const std::u16string& st) const;
 
     void Load(const std::string& path, int drawSize);
     void DrawLabel(MyGraphics& g, const std::u16string& st, int x, int y, int align, const MyColor& colour) const;

@@ -255,11 +255,13 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
         clip = ClipOnScreen();
         if (clip.w <= 0 || clip.h <= 0) return;
     }
+    const engine::Color colour = style.color.ToEngine();
     const std::string utf8 = Utf8::Encode(s);
     std::shared_ptr<engine::Texture> texture;
     int textW = 0, textH = 0;
     if (TextCache::Enabled()) {
-        texture = TextCache::Get(style.font, utf8);
+        if (colour.a == 0) return;  // invisible: not worth a texture
+        texture = TextCache::Get(style.font, utf8, colour);
         if (!texture) return;
         textW = texture->Width();
         textH = texture->Height();
@@ -275,12 +277,11 @@ void MyGraphics::drawString(const std::u16string& s, int x, int y, const TextSty
         textX = x + (labelW - textW) / 2;
     }
     ClipScope scope(*renderer, isClip ? &clip : nullptr);
-    const engine::Color colour = style.color.ToEngine();
     if (texture) {
+        // The cached text already has its colour: drawn untinted.
         renderer->DrawTexture(*texture, engine::Rect{0, 0, textW, textH},
                               engine::FRect{static_cast<float>(textX), static_cast<float>(y), static_cast<float>(textW),
-                                            static_cast<float>(textH)},
-                              engine::FlipNone, 0, 0, 0, colour);
+                                            static_cast<float>(textH)});
     } else {
         renderer->DrawText(*style.font, utf8, static_cast<float>(textX), static_cast<float>(y), colour);
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Rendered text kept between frames: a bounded least-recently-used table of white text
-// textures, one per face and text, tinted with the label's colour when drawn.
+// Rendered text kept between frames: a bounded least-recently-used table of text textures, one
+// per face, colour and text, whose pixels already have the label's colour, so that drawing one is
+// a plain blended copy with no tint (a tinted copy costs the software backend several times as
+// much a pixel).
 #include <cstddef>
 #include <list>
 #include <memory>
@@ -14,9 +16,11 @@ public:
     static constexpr size_t kMaxEntries = 1024;
     static constexpr size_t kMaxPixels = size_t{16} << 20;
 
-    // The white texture of the text in the face, rendered on a miss; null for empty text or a
-    // failed render.
-    static std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Font>& font, const std::string& utf8);
+    // The texture of the text in the face and colour, rendered on a miss: every pixel has the
+    // colour, its alpha the glyph's coverage scaled by the colour's alpha. Null for empty text or
+    // a failed render.
+    static std::shared_ptr<engine::Texture> Get(const std::shared_ptr<engine::Font>& font, const std::string& utf8,
+                                                engine::Color colour = engine::Color{});
     static void SetEnabled(bool enabled);
     static bool Enabled() { return enabled; }
     static void Clear();

@@ -119,6 +119,17 @@ bool Map::IsWall(int px, int py) {
     return line[static_cast<size_t>(c)] != 0;
 }
 
+bool Map::IsWallInRect(int left, int top, int right, int bottom) {
+    if (left > right || top > bottom) return false;
+    // A pixel's tile is its coordinate divided by the tile size, rounded toward zero as IsWall
+    // does; that division never decreases as the pixel moves on, so the pixels of the span meet
+    // every tile from the first one's to the last one's and no other.
+    for (int r = top / size; r <= bottom / size; ++r)
+        for (int c = left / size; c <= right / size; ++c)
+            if (IsWall(c * size, r * size)) return true;
+    return false;
+}
+
 int Map::GetYSd(int x) {
     int py = 0;
     for (int i = 0; i < 90; ++i) {
@@ -128,7 +139,17 @@ int Map::GetYSd(int x) {
     return 90 * size;
 }
 
-void Map::FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h) {
+namespace {
+// Whether the rectangle lies wholly inside the cover.
+bool Hidden(const engine::Rect& cover, int x, int y, int w, int h) {
+    const auto end = [](int start, int length) { return static_cast<int64_t>(start) + length; };
+    return cover.w > 0 && cover.h > 0 && x >= cover.x && y >= cover.y && end(x, w) <= end(cover.x, cover.w) &&
+           end(y, h) <= end(cover.y, cover.h);
+}
+}  // namespace
+
+void Map::FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h, const engine::Rect& cover) {
+    if (Hidden(cover, x, y, w, h)) return;
     const auto& colour = template_->colorsBgr[static_cast<size_t>(colourRow)];
     // The components are 0..255; this form of SetColor scales them to 0..1 itself.
     g.SetColor(static_cast<float>(colour[0]), static_cast<float>(colour[1]), static_cast<float>(colour[2]), 1.0f);
@@ -137,7 +158,7 @@ void Map::FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h) {
 
 // One layer repeated across the screen from startX. A layer whose picture is missing or has no
 // width is skipped: the repetition steps by that width.
-void Map::PaintLayer(MyGraphics& g, int layer, int startX, int y, int w) {
+void Map::PaintLayer(MyGraphics& g, int layer, int startX, int y, int w, const engine::Rect& cover) {
     if (static_cast<size_t>(layer) >= template_->imgsBgr.size()) return;
     auto found = imgBgrs.find(template_->imgsBgr[static_cast<size_t>(layer)]);
     if (found == imgBgrs.end() || !found->second) return;
@@ -145,22 +166,22 @@ void Map::PaintLayer(MyGraphics& g, int layer, int startX, int y, int w) {
     const int step = image->GetWidth();
     if (step <= 0) return;
     for (int x = startX; x < w; x += step) {
-        if (x + step <= 0) continue;
+        if (x + step <= 0 || Hidden(cover, x, y - image->GetHeight(), step, image->GetHeight())) continue;
         g.DrawImage(image, x, y, MyGraphics::BOTTOM | MyGraphics::LEFT);
     }
 }
 
-void Map::PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy) {
-    FillBand(g, 0, 0, 0, w, h);
+void Map::PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy, const engine::Rect& cover) {
+    FillBand(g, 0, 0, 0, w, h, cover);
     if (GraphicManager::instance().isLowGraphic) return;
-    PaintLayer(g, 0, 0, (h / 5) * 4, w);
-    FillBand(g, 1, 0, (h / 5) * 4, w, h / 5);
+    PaintLayer(g, 0, 0, (h / 5) * 4, w, cover);
+    FillBand(g, 1, 0, (h / 5) * 4, w, h / 5, cover);
     const int y1 = h - ((cmy / 2) >> 1);
-    PaintLayer(g, 1, -(cmx >> 2), y1, w);
-    if (y1 < h) FillBand(g, 2, 0, y1, w, h - y1);
+    PaintLayer(g, 1, -(cmx >> 2), y1, w, cover);
+    if (y1 < h) FillBand(g, 2, 0, y1, w, h - y1, cover);
     const int y2 = h / 5 + y1;
-    PaintLayer(g, 2, -(cmx >> 1), y2, w);
-    if (y2 < h) FillBand(g, 3, 0, y2, w, h - y2);
+    PaintLayer(g, 2, -(cmx >> 1), y2, w, cover);
+    if (y2 < h) FillBand(g, 3, 0, y2, w, h - y2, cover);
 }
 
 void Map::paint(MyGraphics& g) {
@@ -171,15 +192,16 @@ void Map::paint(MyGraphics& g) {
     const int cmx = screen ? screen->cmx : 0;
     const int cmy = screen ? screen->cmy : 0;
 
-    PaintBackground(g, w, h, cmx, cmy);
-    if (template_->imgBgr) {
-        const int shock = Spaceship::tShock;
-        if (shock >= 1)
-            g.DrawImage(template_->imgBgr, SHOCK_X[static_cast<size_t>(shock % 4)] - cmx,
-                        SHOCK_Y[static_cast<size_t>(shock % 4)] - cmy, MyGraphics::TOP | MyGraphics::LEFT);
-        else
-            g.DrawImage(template_->imgBgr, -cmx, -cmy, MyGraphics::TOP | MyGraphics::LEFT);
-    }
+    // The map picture's place: shaken while the ship shakes.
+    const int shock = Spaceship::tShock;
+    const int pictureX = (shock >= 1 ? SHOCK_X[static_cast<size_t>(shock % 4)] : 0) - cmx;
+    const int pictureY = (shock >= 1 ? SHOCK_Y[static_cast<size_t>(shock % 4)] : 0) - cmy;
+    const std::shared_ptr<Image>& picture = template_->imgBgr;
+    engine::Rect cover{};
+    if (picture && picture->texture && picture->texture->Opaque())
+        cover = engine::Rect{pictureX, pictureY, picture->GetWidth(), picture->GetHeight()};
+    PaintBackground(g, w, h, cmx, cmy, cover);
+    if (picture) g.DrawImage(picture, pictureX, pictureY, MyGraphics::TOP | MyGraphics::LEFT);
     g.Translate(-cmx, -cmy);
 
     const int64_t now = Utils::CurrentTimeMillis();

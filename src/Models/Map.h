@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render.h"
+
 class EffectMap;
 class Image;
 class MapTemplate;
@@ -60,6 +62,10 @@ public:
     static void LoadBgr();
 
     static bool IsWall(int px, int py);
+    // Whether any pixel of the rectangle from (left, top) to (right, bottom), both included, is
+    // a wall: the same answer as IsWall over each of its pixels, found tile by tile. False for
+    // an empty rectangle.
+    static bool IsWallInRect(int left, int top, int right, int bottom);
     // Top pixel row of the first solid tile under x from tile row 1 down; 6480 when none.
     static int GetYSd(int x);
     static int GetTileXofPixel(int px) { return px - px % size; }
@@ -74,7 +80,9 @@ public:
     static void ResetForTests();
 
 private:
-    static void PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy);
-    static void PaintLayer(MyGraphics& g, int layer, int startX, int y, int w);
-    static void FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h);
+    // cover: where the opaque map picture will be drawn over them (empty when it is not
+    // opaque); bands and layer pictures wholly under it are not drawn.
+    static void PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy, const engine::Rect& cover);
+    static void PaintLayer(MyGraphics& g, int layer, int startX, int y, int w, const engine::Rect& cover);
+    static void FillBand(MyGraphics& g, int colourRow, int x, int y, int w, int h, const engine::Rect& cover);
 };

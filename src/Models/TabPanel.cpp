@@ -15,21 +15,29 @@ void TabPanel::Paint(MyGraphics& g, bool isSelect) {
     font->DrawString(g, caption, x + w / 2, y + (h - font->GetHeight()) / 2 + (isSelect ? 4 : 2), 2);
 }
 
+namespace {
+// Each type's own name, which the server may replace for a session.
+const std::array<const char16_t*, TabPanel::kTypeCount> kNames = {
+    u"Trang bị",  u"Kỹ năng",    u"Cường hóa", u"Cửa hàng",  u"Chính tuyến", u"Phụ tuyến",
+    u"Khu vực",   u"Bạn bè",     u"Kẻ thù",    u"Bảng XH",   u"Điểm đến",    u"Thành tựu",
+    u"Thông báo", u"Tổ đội",     u"Thế giới",  u"Bang hội",  u"Tổ đội",      u"Tin nhắn",
+    u"Giao dịch", u"Thông tin",  u"Thành viên", u"Thông tin", u"Cài đặt",    u"PK",
+    u"Thông báo", u"Quản trò",   u"Đệ tử",     u"Quà tặng",  u"Nhiệm vụ",    u"Danh sách",
+    u"Mục tiêu",  u"Thú nuôi"};
+}  // namespace
+
 const std::array<std::shared_ptr<TabPanel>, TabPanel::kTypeCount>& TabPanel::All() {
     // Plain values without pictures: safe to make before the engine is up.
     static const std::array<std::shared_ptr<TabPanel>, kTypeCount> tabs = [] {
-        static const std::array<const char16_t*, kTypeCount> names = {
-            u"Trang bị",  u"Kỹ năng",    u"Cường hóa", u"Cửa hàng",  u"Chính tuyến", u"Phụ tuyến",
-            u"Khu vực",   u"Bạn bè",     u"Kẻ thù",    u"Bảng XH",   u"Điểm đến",    u"Thành tựu",
-            u"Thông báo", u"Tổ đội",     u"Thế giới",  u"Bang hội",  u"Tổ đội",      u"Tin nhắn",
-            u"Giao dịch", u"Thông tin",  u"Thành viên", u"Thông tin", u"Cài đặt",    u"PK",
-            u"Thông báo", u"Quản trò",   u"Đệ tử",     u"Quà tặng",  u"Nhiệm vụ",    u"Danh sách",
-            u"Mục tiêu",  u"Thú nuôi"};
         std::array<std::shared_ptr<TabPanel>, kTypeCount> made;
-        for (int t = 0; t < kTypeCount; ++t) made[t] = std::make_shared<TabPanel>(names[t], t);
+        for (int t = 0; t < kTypeCount; ++t) made[t] = std::make_shared<TabPanel>(kNames[t], t);
         return made;
     }();
     return tabs;
+}
+
+void TabPanel::ResetNames() {
+    for (int t = 0; t < kTypeCount; ++t) All()[t]->name = kNames[t];
 }
 
 const std::shared_ptr<TabPanel>& TabPanel::tabInventory = All()[0];

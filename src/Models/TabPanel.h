@@ -27,6 +27,8 @@ public:
 
     // The shared tab of each type, indexed by type.
     static const std::array<std::shared_ptr<TabPanel>, kTypeCount>& All();
+    // Gives every shared tab its own name back (the server renames some for a session).
+    static void ResetNames();
     static const std::shared_ptr<TabPanel>&tabInventory, &tabSkill, &tabUpgrade, &tabShop, &tabTask,
         &tabTaskOrther, &tabArea, &tabFriend, &tabEnemy, &tabTop, &tabMapSpaceship, &tabAchievement,
         &tabNotification, &tabTeam, &tabChatGlobal, &tabChatClan, &tabChatTeam, &tabChatPlayer, &tabTrade,

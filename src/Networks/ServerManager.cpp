@@ -3,10 +3,13 @@
 #include <exception>
 
 #include "Commons/GameSettings.h"
+#include "Commons/PlayerText.h"
 #include "Controllers/Controller.h"
 #include "Dialogs/InfoDlg.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
+#include "Entites/Player.h"
+#include "Games/GameReset.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
@@ -17,10 +20,17 @@
 #include "Screens/SplashScreen.h"
 #include "Services/Service.h"
 
+namespace {
+// The version-list request's table number.
+constexpr int kVersionListRequest = -1;
+const std::u16string kTablesUnreadable = u"Không đọc được dữ liệu trò chơi, vui lòng thử lại";
+}  // namespace
+
 std::string ServerManager::LINKWEB() { return GameSettings::LinkWeb(); }
 std::string ServerManager::baseIP() { return GameSettings::DefaultServerHost(); }
 
-ServerManager::ServerManager(ScreenManager* screenManager) : screenManager(screenManager) {
+ServerManager::ServerManager(ScreenManager* screenManager)
+    : screenManager(screenManager), replyTimeoutMs(GameSettings::ReplyTimeoutMs()) {
     request = std::make_unique<ServerListRequest>(GameSettings::ServerListUrl() + "/api/admin/get-server");
     timeGetData = engine::Clock::NowMillis();
     for (auto& flag : isUpdateCompleted) flag.store(false);
@@ -49,8 +59,65 @@ bool ServerManager::IsUpdateCompleted() const {
     return true;
 }
 
+bool ServerManager::IsFetchingTables() const {
+    return (session->IsConnected() || session->isConnecting.load()) && !IsUpdateCompleted();
+}
+
+void ServerManager::BeginTables() {
+    replies.Reset();
+    AskForTable(ReplyWatch::VERSION_LIST);
+}
+
+void ServerManager::AskForTable(int slot) {
+    Service::UpdateData(slot == ReplyWatch::VERSION_LIST ? kVersionListRequest : slot);
+    replies.Asked(slot, engine::Clock::NowMillis());
+}
+
+void ServerManager::AwaitAnswer() { answerAskedAt = engine::Clock::NowMillis(); }
+
+void ServerManager::ForgetReplies() {
+    replies.Reset();
+    answerAskedAt = 0;
+}
+
+void ServerManager::GiveUp(const std::u16string& why) {
+    GameReset::EndSession();
+    InfoDlg::Hide();
+    GameCanvas::StartDialogOk(why);
+}
+
+void ServerManager::WatchReplies() {
+    // The loading cover gone is the answer: the character, its creation or a message came.
+    if (answerAskedAt != 0 && !Player::isLoadingMap) answerAskedAt = 0;
+    const bool answerAwaited = answerAskedAt != 0;
+    if (!answerAwaited && !replies.Waiting()) return;
+    const int64_t now = engine::Clock::NowMillis();
+    if (!session->IsConnected() && !session->isConnecting.load()) {
+        engine::Log::Warning("ServerManager: the connection ended while the login waited for the server");
+        return GiveUp(PlayerText::maychutathoacmatsong);
+    }
+    if (answerAwaited && now - answerAskedAt > replyTimeoutMs) {
+        engine::Log::Warning("ServerManager: no answer to the login in " + std::to_string(replyTimeoutMs) + " ms");
+        return GiveUp(PlayerText::maychutathoacmatsong);
+    }
+    if (!session->IsConnected()) return;
+    const ReplyWatch::Due due = replies.Take(now, replyTimeoutMs);
+    if (due.giveUp) {
+        engine::Log::Warning("ServerManager: the game data could not be read after " +
+                             std::to_string(ReplyWatch::MAX_ASKS) + " tries; closing the connection");
+        return GiveUp(kTablesUnreadable);
+    }
+    for (int slot : due.askAgain) {
+        engine::Log::Info("ServerManager: asking again for " +
+                          (slot == ReplyWatch::VERSION_LIST ? std::string("the table versions")
+                                                            : "data table " + std::to_string(slot)));
+        AskForTable(slot);
+    }
+}
+
 void ServerManager::Update() {
     WatchConnect();
+    WatchReplies();
     int64_t now = engine::Clock::NowMillis();
     if (statusUpdate == UPDATE_LOAD_RMS_COMPLETED) {
         if (now - timeGetData <= SERVER_LIST_WAIT_MS - 1) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Commons/SingleInstance.h"
+#include "Networks/ReplyWatch.h"
 #include "Networks/Server.h"
 #include "Networks/ServerConstants.h"
 
@@ -49,6 +50,23 @@ public:
     // Connects to the chosen server unless connected; throws when the list is empty.
     void Connect();
     bool IsUpdateCompleted() const;
+    // Whether the login screen waits for the data tables: a connection is up or coming and some
+    // table is not current. Without a connection nothing is on its way, and the screen takes input.
+    bool IsFetchingTables() const;
+
+    // A connection's road to the login: forgets what an earlier one asked and asks for the
+    // version list of the data tables.
+    void BeginTables();
+    // The login road's requests, each watched for its reply (any thread): the version list
+    // (ReplyWatch::VERSION_LIST) or a data table by its index.
+    void AskForTable(int slot);
+    // What came of an asked table or version list (the second collector).
+    void TableAnswered(int slot) { replies.Answered(slot); }
+    void TableFailed(int slot) { replies.Failed(slot); }
+    // Main thread: a login or a registration has been sent and the loading cover waits for its answer.
+    void AwaitAnswer();
+    // Main thread: forgets every awaited reply (the end of a session).
+    void ForgetReplies();
 
     ScreenManager* screenManager;
     std::shared_ptr<Session> session;
@@ -62,8 +80,20 @@ public:
     bool isConnecting = false;
     bool isLocal = false;
     std::array<std::atomic<bool>, DATA_TABLES> isUpdateCompleted{};
+    ReplyWatch replies;
+    // When the awaited login or registration was sent; 0 while none is awaited. Main thread.
+    int64_t answerAskedAt = 0;
+
+    // How long a reply is waited for (GameSettings::ReplyTimeoutMs, read once).
+    const int64_t replyTimeoutMs;
 
 private:
+    // Asks again for what failed or did not come, gives up a connection that cannot bring the
+    // tables, and frees the login screen when the connection it waits on ends or the server does
+    // not answer a login.
+    void WatchReplies();
+    // Ends the session and tells the player why.
+    void GiveUp(const std::u16string& why);
     void WatchConnect();
     void ReadServerList();
 };

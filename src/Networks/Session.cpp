@@ -506,6 +506,8 @@ void Session::CollectorMessage(std::shared_ptr<Link> link) {
     CleanNetwork(link);
 }
 
+bool Session::ServesEndedConnection() { return tConnectionEnded && tConnectionEnded->load(); }
+
 bool Session::HasSecondWork() const { return !recieveMessages2.empty() || !iconRequest.empty(); }
 
 void Session::CollectorMessage2(std::shared_ptr<Link> link, std::shared_ptr<Shared> shared) {

@@ -71,6 +71,8 @@ public:
     size_t MainQueueSize() const;
     size_t SecondQueueSize() const;
     size_t IconRequestCount() const;
+    // Whether the calling thread is one of a connection that has ended (false on any other thread).
+    static bool ServesEndedConnection();
     // Number of the session's threads still running.
     int RunningThreads() const { return shared_->running.load(); }
 

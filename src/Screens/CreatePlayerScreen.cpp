@@ -11,6 +11,7 @@
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "Frames/FrameManager.h"
+#include "Games/GameReset.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/LoginScreen.h"
@@ -198,7 +199,7 @@ void CreatePlayerScreen::Perform(int idAction, const std::any& p) {
             if (const int* index = std::any_cast<int>(&p)) ChooseHero(*index);
             break;
         case ACTION_CANCEL:
-            if (Service::session) Service::session->Close();
+            GameReset::EndSession();
             if (screenManager->loginScreen) screenManager->loginScreen->SwitchToMe();
             break;
         default:

@@ -346,4 +346,13 @@ public:
     bool UpdateAutoFire();
     // The world in map pixels, from the map's background to the projectiles and hit texts.
     void PaintWorld(MyGraphics& g);
+
+private:
+    // The task box's text cut into its lines, cut again only when the text, the box's width or
+    // the face changes.
+    const std::vector<std::u16string>& TaskLines(const MyFont& font, const std::u16string& body, int width);
+    std::u16string taskText;
+    int taskWidth = -1;
+    std::shared_ptr<engine::Font> taskFace;
+    std::vector<std::u16string> taskLines;
 };

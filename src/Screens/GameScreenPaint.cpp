@@ -350,10 +350,20 @@ void GameScreen::PaintTask(MyGraphics& g) {
     }
     if (!MyFont::text_mini_white) return;
     const int width = MyGraphics::getImageWidth(imgBgrTask) - 90;
-    const auto lines = MyFont::text_mini_white->SplitFontArray(body, width);
+    const std::vector<std::u16string>& lines = TaskLines(*MyFont::text_mini_white, body, width);
     for (size_t i = 0; i < lines.size(); ++i)
-        Text(g, MyFont::text_mini_white, MyFont::text_mini_grey, Trim(lines[i]), 115,
-             210 + 18 * static_cast<int>(i));
+        Text(g, MyFont::text_mini_white, MyFont::text_mini_grey, lines[i], 115, 210 + 18 * static_cast<int>(i));
+}
+
+const std::vector<std::u16string>& GameScreen::TaskLines(const MyFont& font, const std::u16string& body, int width) {
+    if (body != taskText || width != taskWidth || font.myFont != taskFace) {
+        taskLines = font.SplitFontArray(body, width);
+        for (std::u16string& line : taskLines) line = Trim(line);
+        taskText = body;
+        taskWidth = width;
+        taskFace = font.myFont;
+    }
+    return taskLines;
 }
 
 void GameScreen::PaintCountdowns(MyGraphics& g) {

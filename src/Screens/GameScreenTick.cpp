@@ -21,6 +21,7 @@
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
 #include "Frames/FrameManager.h"
+#include "Games/GameReset.h"
 #include "Models/BackgroudEffect.h"
 #include "Models/FlyText.h"
 #include "Models/Map.h"
@@ -215,7 +216,7 @@ bool GameScreen::IsLostConnection() const {
 void GameScreen::Logout() {
     try {
         if (DisplayManager::instance().dialog) DisplayManager::instance().dialog->isShow = false;
-        if (Session* session = CurrentSession()) session->Close();
+        GameReset::EndSession();
         ScreenManager* manager = ScreenManager::instance;
         if (manager && manager->loginScreen) manager->loginScreen->SwitchToMe();
         if (Overlays::menu) Overlays::menu->isShow = false;

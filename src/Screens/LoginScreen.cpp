@@ -37,6 +37,9 @@ constexpr const char* kFieldImage = "MainImages/Logins/input_login";
 // Every data table is current in this run; without a server manager nothing is.
 bool TablesCurrent() { return ServerManager::instance && ServerManager::instance->IsUpdateCompleted(); }
 
+// The tables are on their way over a connection: the screen waits under its loading picture.
+bool FetchingTables() { return !ServerManager::instance || ServerManager::instance->IsFetchingTables(); }
+
 }  // namespace
 
 LoginScreen::LoginScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
@@ -65,6 +68,11 @@ LoginScreen::LoginScreen(ScreenManager* screenManager) : MyScreen(screenManager)
 }
 
 LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::DecodeAhead() const {
+    Image::DecodeAhead({imgPopupLogin, tfUser->image, cmdLogin->image, cmdSelectServer->image, imgNameServer,
+                        cmdClearData->image});
+}
 
 void LoginScreen::Layout() {
     const int W = screenManager->w;
@@ -134,11 +142,11 @@ void LoginScreen::Paint(MyGraphics& g) {
     cmdClearData->Paint(g);
     if (MyFont::text_blue)
         MyFont::text_blue->DrawString(g, u"Máy chủ: " + ChosenServerName(), 40, cmdSelectServer->y + 16, 0);
-    if (!TablesCurrent()) screenManager->PaintLoading(g);
+    if (FetchingTables()) screenManager->PaintLoading(g);
 }
 
 void LoginScreen::PointerClicked(int px, int py) {
-    if (!TablesCurrent()) return;
+    if (FetchingTables()) return;
     cmdLogin->PointerClicked(px, py);
     cmdRegister->PointerClicked(px, py);
     tfUser->PointerClicked(px, py);
@@ -148,7 +156,7 @@ void LoginScreen::PointerClicked(int px, int py) {
 }
 
 void LoginScreen::PointerReleased(int px, int py) {
-    if (!TablesCurrent()) return;
+    if (FetchingTables()) return;
     cmdLogin->PointerReleased(px, py);
     cmdRegister->PointerReleased(px, py);
     cmdSelectServer->PointerReleased(px, py);
@@ -156,7 +164,7 @@ void LoginScreen::PointerReleased(int px, int py) {
 }
 
 void LoginScreen::PointerMove(int px, int py) {
-    if (!TablesCurrent()) return;
+    if (FetchingTables()) return;
     cmdLogin->PointerMove(px, py);
     cmdRegister->PointerMove(px, py);
     cmdSelectServer->PointerMove(px, py);
@@ -164,7 +172,7 @@ void LoginScreen::PointerMove(int px, int py) {
 }
 
 void LoginScreen::KeyPress(int keyCode) {
-    if (!TablesCurrent()) return;
+    if (FetchingTables()) return;
     if (keyCode == MyKeyMap::RETURN && !IsDialogOrMenuShown()) DoLogin();
     if (keyCode == MyKeyMap::TAB && !IsDialogOrMenuShown()) {
         if (tfUser->isFocus) {
@@ -205,7 +213,10 @@ void LoginScreen::DoLogin() {
         Overlays::StartDialogOk(PlayerText::passwordBlank);
         return;
     }
-    if (!ConnectToChosenServer()) return;
+    // Without the tables a login would enter a world the client cannot show: this connect only
+    // fetches them again, and the login waits for the next press.
+    const bool tables = TablesCurrent();
+    if (!ConnectToChosenServer() || !tables) return;
     Service::Login(user, pass);
     Overlays::startWaitDlg();
     Rms::SaveString(USERNAME_RECORD, user);
@@ -257,9 +268,9 @@ void LoginScreen::Perform(int idAction, const std::any&) {
         case ACTION_QUIT:
             dialog.Close();
             if (Main::main)
-                Main::main->Exit();
+                Main::main->Exit("clear-data");
             else
-                engine::Platform::Quit();
+                engine::Platform::Quit("clear-data");
             break;
         default:
             break;

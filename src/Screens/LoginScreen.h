@@ -1,8 +1,8 @@
 #pragma once
 // The login screen: account name and password, the login and registration buttons, the server
 // line with its button to the server list, and the button that wipes the stored data. It takes
-// no input until every data table is current. The last account name and the password (kept
-// sealed by the record store) fill the fields when it is made.
+// no input while the data tables are on their way over a connection. The last account name and
+// the password (kept sealed by the record store) fill the fields when it is made.
 #include <any>
 #include <memory>
 
@@ -33,6 +33,8 @@ public:
 
     void Update() override;
     void Paint(MyGraphics& g) override;
+    // Decodes the pictures its first frame draws off the main thread, ahead of that frame.
+    void DecodeAhead() const;
     // Unfocuses both fields, becomes current, then starts the background music.
     void SwitchToMe() override;
     void KeyPress(int keyCode) override;
@@ -42,7 +44,8 @@ public:
     void Perform(int idAction, const std::any& p) override;
 
     // Sends the login for the typed name and password and remembers both; an empty field shows
-    // its message and sends nothing.
+    // its message and sends nothing. While a table is not current it only connects, so that the
+    // tables are fetched again first.
     void DoLogin();
     // Switches to the server list, made on first use.
     void ShowServers();

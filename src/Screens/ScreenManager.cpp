@@ -43,6 +43,10 @@ void ScreenManager::Init() {
     loginScreen = std::make_shared<LoginScreen>(this);
     gameScreen = std::make_shared<GameScreen>(this);
     panel = std::make_shared<Panel>(this);
+    // The login screen follows the splash within a few frames: its pictures decode meanwhile,
+    // off the main thread, so that its first frame does not wait for them.
+    Image::DecodeAhead({imgMay, imgMay1, imgLogo, imgBgr});
+    loginScreen->DecodeAhead();
 }
 
 ServerListScreen* ScreenManager::GetServerListScreen() {

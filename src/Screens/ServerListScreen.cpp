@@ -6,6 +6,7 @@
 
 #include "Commands/Command.h"
 #include "Engine/Log.h"
+#include "Games/GameReset.h"
 #include "IOs/Rms.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
@@ -81,7 +82,7 @@ void ServerListScreen::Perform(int idAction, const std::any& p) {
     if (index < 0 || index >= static_cast<int>(manager->servers.size())) return;
     Session& session = *manager->session;
     if (index != manager->indexServer || !session.IsConnected()) {
-        if (session.IsConnected()) session.Close();
+        if (session.IsConnected()) GameReset::EndSession();
         // Stored before the attempt, so the choice is kept even when the server cannot be reached.
         Rms::SaveInt(INDEX_RECORD, index);
         manager->indexServer = index;

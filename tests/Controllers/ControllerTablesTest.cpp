@@ -14,6 +14,7 @@
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
 #include "Screens/ScreenManager.h"
+#include "TableBytes.h"
 #include "TableFixtures.h"
 #include "Games/GameReset.h"
 
@@ -118,8 +119,17 @@ TEST_F(ControllerTablesTest, TheServerVersionOpensTheLoginOrAsksForAnUpdate) {
 }
 
 TEST_F(ControllerTablesTest, EveryTableIsStoredAsSentAndLoadsBackEqual) {
+    ASSERT_EQ(tablebytes::All().size(), static_cast<size_t>(DataTables::COUNT));
     for (int i = 0; i < DataTables::COUNT; ++i) {
         SCOPED_TRACE("table " + std::to_string(i));
+        // A body written out byte by byte, not by the table's own writer: the record holds what
+        // was sent, the table every field in its place.
+        const tablebytes::Table& written = tablebytes::All()[static_cast<size_t>(i)];
+        SendTable(i, written.body);
+        EXPECT_TRUE(Completed(i));
+        EXPECT_EQ(tablefixtures::RecordToBody(i, Record(i)), written.body);
+        written.expectHeld();
+        // The fixture's table, as the owner's writer builds it.
         const auto body = tablefixtures::ServerBody(i, 40 + i);
         SendTable(i, body);
         EXPECT_TRUE(Completed(i));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Engine/App.h"
 #include "Engine/Input.h"
 #include "Engine/Platform.h"
@@ -244,12 +246,13 @@ TEST_F(AppTest, PointerIsReportedBottomUpForTheFrameItHappenedIn) {
 TEST_F(AppTest, QuitRequestedFromATickEndsTheLoop) {
     Recorder app;
     app.onTick = [](int count) {
-        if (count == 3) engine::Platform::Quit();
+        if (count == 3) engine::Platform::Quit("a test");
     };
     EXPECT_EQ(engine::App::Run(app), 0);
     EXPECT_EQ(app.ticks, 3);
     EXPECT_EQ(app.calls.back(), "quit");
     EXPECT_TRUE(engine::App::IsQuitRequested());
+    EXPECT_EQ(engine::App::QuitCause(), "a test");
 }
 
 TEST_F(AppTest, TerminationSignalEndsTheLoopCleanly) {
@@ -261,6 +264,10 @@ TEST_F(AppTest, TerminationSignalEndsTheLoopCleanly) {
         EXPECT_EQ(engine::App::Run(app), 0);
         EXPECT_EQ(app.repaints, 2);
         EXPECT_EQ(app.calls.back(), "quit");
+        // The quit names the signal and who sent it, here this very process.
+        EXPECT_EQ(engine::App::QuitCause(), std::string("signal ") + (sig == SIGTERM ? "SIGTERM (15)" : "SIGINT (2)") +
+                                                " from process " + std::to_string(getpid()) + " of user " +
+                                                std::to_string(getuid()));
     }
 }
 

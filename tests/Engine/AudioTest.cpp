@@ -8,6 +8,7 @@
 
 #include "Engine/Audio.h"
 #include "Engine/Resources.h"
+#include "Eventually.h"
 #include "TestEnv.h"
 
 namespace {
@@ -49,10 +50,13 @@ protected:
         engine::Resources::Reset();
         fs::create_directories(fs::path(root.path()) / "Sounds");
         const auto wav = SilentWav(3000);
-        for (const char* name : {"Sounds/0.wav", "Sounds/train.wav"}) {
-            std::ofstream out(fs::path(root.path()) / name, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-        }
+        for (const char* name : {"Sounds/0.wav", "Sounds/train.wav"}) Write(name, wav);
+        // Long enough that its conversion is still under way when a play follows the load.
+        Write("Sounds/long.wav", SilentWav(60000));
+    }
+    void Write(const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(fs::path(root.path()) / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void TearDown() override {
         engine::Audio::Shutdown();
@@ -109,6 +113,51 @@ TEST_F(AudioTest, EachClipPlaysAtItsOwnVolume) {
     EXPECT_NEAR(volumes[0], 0.25f, 0.01f);
     EXPECT_NEAR(volumes[1], 0.75f, 0.01f);
     EXPECT_EQ(volumes[2], 0.0f);
+}
+
+// Clips convert on a thread of their own after loading. A tune asked for before its conversion
+// ends plays from then on; a stop or another tune in between has the last word.
+TEST_F(AudioTest, ATuneAskedForBeforeItsConversionEndsObeysWhatCameAfter) {
+    ASSERT_TRUE(engine::Audio::Available());
+    struct Case {
+        const char* name;
+        void (*after)(const std::shared_ptr<engine::AudioClip>& other);
+        std::vector<float> volumes;  // once every conversion has ended
+    };
+    const Case cases[] = {
+        {"nothing", [](const auto&) {}, {0.5f}},
+        {"a stop", [](const auto&) { engine::Audio::StopAll(); }, {}},
+        {"another tune", [](const auto& other) { engine::Audio::PlayLoop(other, 0.25f); }, {0.25f}},
+        {"an effect", [](const auto& other) { engine::Audio::PlayOnce(other, 1.0f); }, {0.5f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto other = engine::Audio::Load("Sounds/0");
+        ASSERT_TRUE(Eventually([] { return !engine::Audio::Converting(); }));
+        auto tune = engine::Audio::Load("Sounds/long");
+        ASSERT_NE(tune, nullptr);
+        engine::Audio::PlayLoop(tune, 0.5f);
+        EXPECT_EQ(engine::Audio::PlayingCount(), 1) << "the tune counts as started at once";
+        c.after(other);
+        ASSERT_TRUE(Eventually([] { return !engine::Audio::Converting(); }, 10000));
+        const std::vector<float> volumes = engine::Audio::PlayingVolumes();
+        ASSERT_EQ(volumes.size(), c.volumes.size());
+        for (size_t i = 0; i < volumes.size(); ++i) EXPECT_NEAR(volumes[i], c.volumes[i], 0.01f);
+        engine::Audio::StopAll();
+    }
+}
+
+// Clips dropped before their turn to convert, and a shutdown while conversions are queued, are
+// quiet: nothing plays, nothing is left running.
+TEST_F(AudioTest, ClipsDroppedOrShutDownBeforeConversionAreQuiet) {
+    ASSERT_TRUE(engine::Audio::Available());
+    for (int i = 0; i < 10; ++i) engine::Audio::Load("Sounds/long");
+    std::vector<std::shared_ptr<engine::AudioClip>> kept;
+    for (int i = 0; i < 5; ++i) kept.push_back(engine::Audio::Load("Sounds/long"));
+    engine::Audio::Shutdown();
+    EXPECT_FALSE(engine::Audio::Converting());
+    EXPECT_EQ(engine::Audio::PlayingCount(), 0);
+    kept.clear();
 }
 
 TEST_F(AudioTest, MissingClipsAndNullClipsAreQuiet) {

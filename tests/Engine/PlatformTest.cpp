@@ -145,4 +145,17 @@ TEST(PlatformSettings, TimeScaleFrameRateAndResolution) {
     EXPECT_EQ(engine::Platform::ScreenWidth(), engine::AppWindow::kDefaultWidth);
 }
 
+// The time since the process started: it began before this test did, and it runs with the clock.
+TEST(PlatformClock, MillisSinceProcessStartRunsFromTheProcessStart) {
+    const int64_t first = engine::Platform::MillisSinceProcessStart();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    const int64_t second = engine::Platform::MillisSinceProcessStart();
+    EXPECT_GE(first, 0);
+    // The system counts the start in hundredths of a second.
+    EXPECT_GE(second - first, 40);
+    EXPECT_LE(second - first, 2000);
+    // Not the time since boot or since 1970.
+    EXPECT_LT(second, 24LL * 3600 * 1000);
+}
+
 }  // namespace

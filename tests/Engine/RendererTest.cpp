@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "Engine/RecordingRenderer.h"
 #include "Engine/Render.h"
@@ -53,6 +55,84 @@ TEST_F(SoftwareRendererTest, FillRectBlendsHalfAlpha) {
     const uint32_t pixel = screen.ReadPixel(1, 1);
     const int red = pixel >> 24;
     EXPECT_NEAR(red, 128, 2);
+}
+
+// A clear whose every pixel the next drawing covers opaquely is not done; whenever any of it
+// could show, it is. Each case clears to red first and reads a pixel where the clear shows, or
+// where the drawing alone decides.
+TEST_F(SoftwareRendererTest, AClearIsSkippedOnlyWhereTheNextDrawingHidesAllOfIt) {
+    auto opaque = engine::Texture::Create(4, 4);
+    for (auto& p : opaque->MutablePixels()) p = kBlue;
+    opaque->Commit();
+    auto translucent = engine::Texture::Create(4, 4);
+    for (auto& p : translucent->MutablePixels()) p = 0x0000FF80;
+    translucent->Commit();
+    const Rect clipHalf{0, 0, 8, 16};
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        int x, y;
+        uint32_t expected;  // 0: any red in it shows the clear
+    };
+    const std::vector<Case> cases = {
+        {"nothing drawn", [] {}, 5, 5, kRed},
+        {"a whole opaque fill", [&] { screen.FillRect(FRect{0, 0, 16, 16}, Color{0, 255, 0, 255}); }, 5, 5, kGreen},
+        {"a translucent fill", [&] { screen.FillRect(FRect{0, 0, 16, 16}, Color{0, 0, 255, 128}); }, 5, 5, 0},
+        {"an opaque fill short of the edge", [&] { screen.FillRect(FRect{0, 0, 16, 15}, Color{0, 255, 0, 255}); }, 3, 15, kRed},
+        {"an opaque fill under a clip",
+         [&] {
+             screen.SetClip(&clipHalf);
+             screen.FillRect(FRect{0, 0, 16, 16}, Color{0, 255, 0, 255});
+             screen.SetClip(nullptr);
+         },
+         12, 3, kRed},
+        {"an opaque picture stretched over everything", [&] { screen.DrawTexture(*opaque, Rect{0, 0, 4, 4}, FRect{0, 0, 16, 16}); }, 9, 9, kBlue},
+        {"an opaque picture tinted translucent",
+         [&] { screen.DrawTexture(*opaque, Rect{0, 0, 4, 4}, FRect{0, 0, 16, 16}, engine::FlipNone, 0, 0, 0, Color{255, 255, 255, 128}); },
+         9, 9, 0},
+        {"a translucent picture over everything", [&] { screen.DrawTexture(*translucent, Rect{0, 0, 4, 4}, FRect{0, 0, 16, 16}); }, 9, 9, 0},
+        {"an opaque picture turned", [&] { screen.DrawTexture(*opaque, Rect{0, 0, 4, 4}, FRect{0, 0, 16, 16}, engine::FlipNone, 45, 8, 8); }, 0, 0, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.FillRect(FRect{0, 0, 16, 16}, Color{255, 255, 255, 255});  // last frame's pixels
+        screen.Clear(Color{255, 0, 0, 255});
+        c.draw();
+        const uint32_t pixel = screen.ReadPixel(c.x, c.y);
+        if (c.expected)
+            EXPECT_EQ(pixel, c.expected) << std::hex << pixel;
+        else
+            EXPECT_NEAR(static_cast<int>(pixel >> 24), 127, 3) << "half of the clear's red shows: " << std::hex << pixel;
+    }
+}
+
+// An opaque picture stretched to one size frame after frame is scaled once and copied from then
+// on: every frame shows the pixels the first one, scaled directly, showed, and new pixels of the
+// picture show at once. Sizes that do not divide evenly, so that each row and column counts.
+TEST_F(SoftwareRendererTest, AStretchedOpaquePictureLooksTheSameEveryFrame) {
+    engine::SoftwareRenderer wide{40, 30};
+    auto picture = engine::Texture::Create(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) picture->SetPixel(x, y, (uint32_t(x * 36) << 24) | (uint32_t(y * 60) << 16) | 0x40FFu);
+    picture->Commit();
+    const FRect where{3, 2, 29, 23};
+    const auto frame = [&] {
+        wide.Clear(Color{0, 0, 0, 255});
+        wide.DrawTexture(*picture, Rect{0, 0, 7, 5}, where);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) pixels.push_back(wide.ReadPixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> first = frame();
+    EXPECT_EQ(first[static_cast<size_t>(2 * 40 + 3)], picture->GetPixel(0, 0));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(), first) << "frame " << i + 2;
+    // New pixels: the first frame after them is scaled directly again, the next from a new copy.
+    picture->SetPixel(6, 4, kGreen);
+    picture->Commit();
+    const std::vector<uint32_t> changed = frame();
+    EXPECT_EQ(changed[static_cast<size_t>(24 * 40 + 31)], kGreen);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(frame(), changed);
 }
 
 TEST_F(SoftwareRendererTest, DrawTextureScalesWithNearestPixels) {

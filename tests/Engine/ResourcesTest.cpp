@@ -106,6 +106,38 @@ TEST_F(ResourcesTest, BrokenPictureIsNullAndNotReadAgain) {
     EXPECT_NE(engine::Resources::LoadTexture("Images/broken"), nullptr);
 }
 
+// A picture read now and decoded when first drawn: the same pixels as one decoded at once; a
+// file that is not a picture is refused at once; one whose pixel data is damaged shows nothing
+// and counts as missing from then on.
+TEST_F(ResourcesTest, PicturesDecodedLaterShowTheSamePixelsAndCountTheirDamage) {
+    Write("Images/there.png", Picture(3, false));
+    Write("Images/there_too.jpg", Picture(5, true));
+    Write("Images/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    auto damaged = Picture(4, false);
+    for (size_t i = 8; i + 8 < damaged.size(); ++i)
+        if (damaged[i] == 'I' && damaged[i + 1] == 'D' && damaged[i + 2] == 'A' && damaged[i + 3] == 'T') {
+            damaged[i + 6] ^= 0x5A;
+            break;
+        }
+    Write("Images/damaged.png", damaged);
+    for (const char* path : {"Images/there", "Images/there_too"}) {
+        auto later = engine::Resources::LoadTextureLater(path);
+        ASSERT_NE(later, nullptr) << path;
+        EXPECT_EQ(later->Pixels(), engine::Resources::LoadTexture(path)->Pixels()) << path;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::Resources::LoadTextureLater("Images/broken"), nullptr);
+    auto shown = engine::Resources::LoadTextureLater("Images/damaged");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(engine::Resources::RememberedMisses() == std::vector<std::string>{"image:Images/broken"});
+    EXPECT_EQ(shown->Pixels(), std::vector<uint32_t>(8, 0u));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Images/damaged"), std::string::npos) << log;
+    EXPECT_EQ(engine::Resources::RememberedMisses(),
+              (std::vector<std::string>{"image:Images/broken", "image:Images/damaged"}));
+    EXPECT_EQ(engine::Resources::LoadTextureLater("Images/damaged"), nullptr);
+}
+
 TEST_F(ResourcesTest, BytesTakeTheExactPathThenBytesSuffix) {
     Write("Data/table", {1, 2, 3});
     Write("Data/table.bytes", {9});

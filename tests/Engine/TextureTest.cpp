@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "Engine/PictureEncoder.h"
@@ -139,6 +143,99 @@ TEST(TextureDecode, JpegWithTooManyScansIsRefusedBeforeDecoding) {
         }
     }
     EXPECT_NE(Decode(jpeg), nullptr);
+}
+
+// ---- Pictures decoded when first needed -------------------------------------------------
+
+std::shared_ptr<engine::Texture> DecodeLater(const std::vector<uint8_t>& bytes, std::function<void()> onFailure = {}) {
+    return engine::Texture::DecodeLater(bytes, 4096, std::move(onFailure));
+}
+
+// The PNG picture with its pixel data garbled, every chunk still whole: only decoding it tells.
+std::vector<uint8_t> WithGarbledPixelData(std::vector<uint8_t> png) {
+    for (size_t i = 8; i + 8 < png.size(); ++i) {
+        if (std::memcmp(png.data() + i, "IDAT", 4) != 0) continue;
+        const size_t length = (size_t(png[i - 4]) << 24) | (size_t(png[i - 3]) << 16) | (size_t(png[i - 2]) << 8) | png[i - 1];
+        for (size_t k = 0; k < length; ++k) png[i + 4 + k] ^= 0x5A;
+        break;
+    }
+    return png;
+}
+
+TEST(TextureDecodeLater, KnowsItsSizeAtOnceAndShowsTheSamePixelsOnFirstUse) {
+    auto original = Pattern(5, 3);
+    original->SetPixel(0, 0, 0x11223344);
+    const auto png = engine::PictureEncoder::EncodePng(*original);
+    const auto jpeg = engine::PictureEncoder::EncodeJpeg(*Pattern(16, 8), 90);
+    // Each way of reading or writing a pixel decodes the picture first.
+    const std::vector<std::function<void(engine::Texture&)>> firstUses = {
+        [](engine::Texture& t) { (void)t.Pixels(); },
+        [](engine::Texture& t) { (void)t.GetPixel(1, 1); },
+        [](engine::Texture& t) { (void)t.MutablePixels(); },
+        [](engine::Texture& t) { t.SetPixel(4, 2, t.GetPixel(4, 2)); },
+    };
+    for (const auto& bytes : {png, jpeg}) {
+        auto eager = Decode(bytes);
+        ASSERT_NE(eager, nullptr);
+        for (size_t use = 0; use < firstUses.size(); ++use) {
+            auto later = DecodeLater(bytes);
+            ASSERT_NE(later, nullptr);
+            EXPECT_EQ(later->Width(), eager->Width());
+            EXPECT_EQ(later->Height(), eager->Height());
+            EXPECT_FALSE(later->IsDecoded());
+            firstUses[use](*later);
+            EXPECT_TRUE(later->IsDecoded()) << "use " << use;
+            EXPECT_EQ(later->Pixels(), eager->Pixels()) << "use " << use;
+            // Committed as a decoded picture is, so that its first draw uploads it.
+            EXPECT_EQ(later->Revision(), eager->Revision());
+        }
+    }
+}
+
+TEST(TextureDecodeLater, RefusesAtOnceWhatDecodeRefusesBeforeDecoding) {
+    const auto png = engine::PictureEncoder::EncodePng(*Pattern(8, 8));
+    const std::vector<std::vector<uint8_t>> refused = {
+        {},
+        std::vector<uint8_t>(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)),
+        WithRepeatedLastScan(engine::PictureEncoder::EncodeJpeg(*Pattern(16, 16), 90), 200),
+        {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0},
+    };
+    for (size_t i = 0; i < refused.size(); ++i) EXPECT_EQ(DecodeLater(refused[i]), nullptr) << "case " << i;
+    EXPECT_EQ(engine::Texture::DecodeLater(png, 4), nullptr);
+}
+
+// A picture whose pixel data turns out damaged when it is drawn: transparent, never a half
+// picture, told once.
+TEST(TextureDecodeLater, DamagedPixelDataShowsNothingAndIsToldOnce) {
+    const auto damaged = WithGarbledPixelData(engine::PictureEncoder::EncodePng(*Pattern(6, 4)));
+    ASSERT_EQ(Decode(damaged), nullptr) << "the garbling must break the picture";
+    int told = 0;
+    auto later = DecodeLater(damaged, [&] { ++told; });
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Width(), 6);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(later->Pixels(), std::vector<uint32_t>(24, 0u));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, 1);
+    EXPECT_NE(log.find("does not decode"), std::string::npos) << log;
+}
+
+// Threads that draw or copy one picture at the same moment all see it decoded once, whole.
+TEST(TextureDecodeLater, ThreadsReadingAtOnceShareOneDecode) {
+    const auto png = engine::PictureEncoder::EncodePng(*Pattern(64, 64));
+    const auto expected = Decode(png)->Pixels();
+    for (int round = 0; round < 20; ++round) {
+        auto later = DecodeLater(png);
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t)
+            readers.emplace_back([&, t] {
+                const bool same = t % 2 ? later->Pixels() == expected : later->GetPixel(63, 63) == expected.back();
+                if (!same) ++wrong;
+            });
+        for (auto& reader : readers) reader.join();
+        EXPECT_EQ(wrong.load(), 0) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -241,6 +241,31 @@ TEST_F(PlayerPaintTest, TeamMatesOfTheOwnCharacterAreNamedInYellow) {
     Player::me.reset();
 }
 
+// The flag stands right of the name as the name is now: a new name moves it, frame after frame,
+// and so does a new face for the name.
+TEST_F(PlayerPaintTest, TheFlagFollowsTheNameAsItIsNow) {
+    Icon(74, 22);
+    player->typeFlag = 3;
+    const auto flagX = [this] {
+        backend.ClearRecord();
+        player->PaintName(g);
+        for (const auto& d : backend.Draws())
+            if (d.kind == engine::DrawKind::Texture && d.textureWidth == 22 && d.textureHeight == 1) return d.dst.x;
+        return -1.0f;
+    };
+    const auto width = [](const std::u16string& text) { return MyFont::text_white->GetWidth(text); };
+    player->name = u"Kha";
+    const float shortX = flagX();
+    EXPECT_EQ(flagX(), shortX);
+    player->name = u"Kha Sen Lụa";
+    const float longX = flagX();
+    EXPECT_EQ(longX - shortX, static_cast<float>(width(u"Kha Sen Lụa") / 2 - width(u"Kha") / 2));
+    EXPECT_EQ(flagX(), longX);
+    // Red for a fighter: the red font shares the white one's face, so the width stays.
+    player->typePk = 1;
+    EXPECT_EQ(flagX(), longX);
+}
+
 TEST_F(PlayerPaintTest, SkullIconWinsOverTheFlagAndTheOwnNameHidesWhileTargetingACharacter) {
     Icon(77, 21);
     Icon(74, 22);

@@ -203,8 +203,10 @@ TEST_F(FrameTablesTest, ARepeatedIdEmptiesTheTable) {
     EXPECT_EQ(manager().VersionMedal(), -1);
 }
 
-// A frame record of one frame with the given pose keys (each with icon 100 + key).
-std::vector<int8_t> FrameRecord(const std::vector<int>& poseKeys) {
+using Poses = std::vector<std::pair<int, int>>;
+
+// A frame record of one frame with the given pose keys and icons; a server's body is the same.
+std::vector<int8_t> FrameRecord(const Poses& poses) {
     MyWriter w;
     w.writeByte(5);   // version
     w.WriteShort(1);  // one frame
@@ -216,17 +218,17 @@ std::vector<int8_t> FrameRecord(const std::vector<int>& poseKeys) {
         w.WriteShort(7);
     }
     for (int i = 0; i < 4; ++i) w.WriteShort(8);  // fly, jump, fall, injure
-    w.writeByte(static_cast<int>(poseKeys.size()));
-    for (int key : poseKeys) {
+    w.writeByte(static_cast<int>(poses.size()));
+    for (const auto& [key, icon] : poses) {
         w.writeByte(key);
-        w.WriteShort(100 + key);
+        w.WriteShort(icon);
     }
     for (int i = 0; i < 4; ++i) w.WriteShort(3);  // dx, dy, width, height
     return w.GetData();
 }
 
 TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
-    const auto bytes = FrameRecord({14, 2, -5, 9});
+    const auto bytes = FrameRecord({{14, 114}, {2, 102}, {-5, 95}, {9, 109}});
     Rms::Save("frame", bytes);
     manager().LoadFrame();
     auto frame = manager().Frames().Find(40);
@@ -238,12 +240,33 @@ TEST_F(FrameTablesTest, PosesKeepTheirOrderSoARecordSavesBackToTheSameBytes) {
     EXPECT_EQ(*Rms::Load("frame"), bytes);
 }
 
-TEST_F(FrameTablesTest, ARepeatedPoseKeyEmptiesTheFrameTable) {
-    FillTables(manager());
-    Rms::Save("frame", FrameRecord({1, 2, 1}));
-    manager().LoadFrame();
-    EXPECT_TRUE(manager().Frames().empty());
-    EXPECT_EQ(manager().VersionFrame(), -1);
+TEST_F(FrameTablesTest, ARepeatedPoseKeyKeepsItsFirstPlaceAndTakesTheLastIcon) {
+    const Poses sent = {{1, 501}, {2, 502}, {1, 503}, {2, 504}, {6, 506}};
+    const Poses kept = {{1, 503}, {2, 504}, {6, 506}};
+    // From the server and from a stored record alike.
+    for (const bool fromServer : {true, false}) {
+        SCOPED_TRACE(fromServer ? "server" : "record");
+        FrameManager::ResetForTests();
+        if (fromServer) {
+            MyReader body(FrameRecord(sent));
+            manager().ReplaceFrames(body);
+        } else {
+            Rms::Save("frame", FrameRecord(sent));
+            manager().LoadFrame();
+        }
+        EXPECT_EQ(manager().VersionFrame(), 5);
+        auto frame = manager().Frames().Find(40);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->action, kept);
+        EXPECT_EQ(frame->ActionIcon(1), 503);
+        // What was kept is what is stored, and it loads back to the same.
+        manager().SaveFrame();
+        EXPECT_EQ(*Rms::Load("frame"), FrameRecord(kept));
+        FrameManager::ResetForTests();
+        manager().LoadFrame();
+        ASSERT_NE(manager().Frames().Find(40), nullptr);
+        EXPECT_EQ(manager().Frames().Find(40)->action, kept);
+    }
 }
 
 TEST_F(FrameTablesTest, AnEmptyBagRecordLoadsItsVersionWithoutFlags) {

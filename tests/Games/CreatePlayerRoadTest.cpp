@@ -133,7 +133,8 @@ TEST_F(CreatePlayerRoadTest, ANewAccountCreatesItsCharacterByTypedNameAndEntersT
     EXPECT_EQ(Player::me->gender, 2);
     EXPECT_EQ(Map::mapId, 21);
     EXPECT_EQ(screens->gameScreen->monsters.size(), 2u);
-    EXPECT_FALSE(InfoDlg::isShow);
+    // The map's name box goes after its 30 ticks, however slowly they come.
+    EXPECT_TRUE(RunUntil([] { return !InfoDlg::isShow; }));
     EXPECT_TRUE(game.Errors().empty());
 }
 

@@ -19,6 +19,8 @@
 #include "IOs/Rms.h"
 #include "Items/ItemManager.h"
 #include "Skills/SkillManager.h"
+#include "TableBytes.h"
+#include "TableFixtures.h"
 
 namespace {
 
@@ -291,6 +293,20 @@ TEST_F(DataTablesTest, AWholeBodyIsInstalledSavedAndLoadsBackEqual) {
         // What loads back saves to the same bytes.
         Replace(table.index, Body(table, 9));
         EXPECT_EQ(Rms::Load(table.record), saved);
+    }
+}
+
+// One entry of every table written out byte by byte, apart from the tables' writers: every field
+// lands in its place, read from the server's body and again from the record it was saved to.
+TEST_F(DataTablesTest, EveryFieldOfAWrittenOutEntryReadsIntoItsPlace) {
+    const auto& tables = tablebytes::All();
+    ASSERT_EQ(tables.size(), static_cast<size_t>(DataTables::COUNT));
+    for (const tablebytes::Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        EXPECT_NO_THROW(Replace(table.index, table.body));
+        table.expectHeld();
+        tablefixtures::Load(table.index);
+        table.expectHeld();
     }
 }
 

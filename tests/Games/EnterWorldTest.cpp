@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "ClientFixture.h"
+#include "Controllers/Controller.h"
+#include "Dialogs/Dialog.h"
+#include "Displays/DisplayManager.h"
 #include "Engine/Input.h"
 #include "Entites/Monster.h"
 #include "Entites/Npc.h"
@@ -15,8 +20,11 @@
 #include "Games/GameCanvas.h"
 #include "Commons/MyKeyMap.h"
 #include "IOs/MyReader.h"
+#include "IOs/MyWriter.h"
 #include "Models/Map.h"
+#include "Models/TabPanel.h"
 #include "Screens/GameScreen.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "WorldMessages.h"
@@ -135,6 +143,60 @@ TEST_F(EnterWorldTest, TheLoginEntersTheMapAndTheOwnCharacterWalksAndJumpsThere)
     // The camera follows the character.
     EXPECT_EQ(s.cmxTo, std::clamp(Player::me->x - ScreenManager::instance->w / 2, 30,
                                   std::max(30, Map::width - ScreenManager::instance->w - 30)));
+}
+
+// The own spaceship leaves (the server stops the reading of messages for its flight) and, in
+// those seconds, the player logs out or the connection goes: what lived for that session goes
+// with it, and the next login enters the world again.
+TEST_F(EnterWorldTest, ALogoutOrALostConnectionDuringTheOwnDepartureLeavesTheNextLoginWhole) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost connection" : "logout");
+        if (main) StopClient();
+        // On the first connection only, the finished map load is answered with a renamed upgrade
+        // tab and the own departure; the server goes down when the test says so.
+        auto first = std::make_shared<std::atomic<bool>>(true);
+        auto drop = std::make_shared<std::atomic<bool>>(false);
+        server.Every(20, [drop](testserver::GameServerScript::Reply& reply) {
+            if (drop->exchange(false)) reply.Close();
+        });
+        const int id = world::TestCharacter().id;
+        server.On(kFinishLoadMap, [first, id](const testserver::Frame&, testserver::GameServerScript::Reply& reply) {
+            if (!first->exchange(false)) return;
+            MyWriter rename;
+            rename.writeByte(37);
+            rename.writeByte(2);
+            rename.WriteUTF(u"Ép sao");
+            reply.Send(-109, rename.GetData());
+            MyWriter leave;
+            leave.WriteInt(id);
+            reply.Send(-73, leave.GetData());
+        });
+        server.EnterWorldOnLogin(world::TestCharacter(), world::TestMap());
+        const int accepted = game.Accepted();
+        StartClient();
+        game.Push(server.Build());  // the next connection
+        ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
+        TypeLogin("may01", "matkhau9");
+        ASSERT_TRUE(RunUntil([&] { return InGame() && Controller::isStopReadMessage.load(); }));
+        EXPECT_EQ(TabPanel::tabUpgrade->name, u"Ép sao");
+        if (lost) {
+            *drop = true;
+            ASSERT_TRUE(RunUntil([&] { return ScreenManager::instance->currentScreen != Game(); }));
+            DisplayManager::instance().dialog->Close();
+        } else {
+            Game()->Perform(GameScreen::ACTION_LOGOUT, 0);
+        }
+        ScreenManager* screens = ScreenManager::instance;
+        ASSERT_EQ(screens->currentScreen, static_cast<MyScreen*>(screens->loginScreen.get()));
+        EXPECT_FALSE(Controller::isStopReadMessage.load());
+        EXPECT_EQ(TabPanel::tabUpgrade->name, u"Cường hóa");
+
+        // The next login: the version, the tables' list and the world are read again.
+        PressKeys({13});
+        ASSERT_TRUE(RunUntil([&] { return InGame(); }));
+        EXPECT_EQ(game.Accepted(), accepted + 2);
+        EXPECT_TRUE(game.Errors().empty());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +13,7 @@
 
 #include "ClientFixture.h"
 #include "Dialogs/Dialog.h"
+#include "Engine/Clock.h"
 #include "Engine/Input.h"
 #include "Displays/DisplayManager.h"
 #include "Games/DataTables.h"
@@ -23,6 +26,9 @@
 #include "Screens/ScreenManager.h"
 #include "Screens/SplashScreen.h"
 #include "TableFixtures.h"
+#include "Commons/PlayerText.h"
+#include "Entites/Player.h"
+#include "Networks/ReplyWatch.h"
 
 namespace {
 
@@ -145,6 +151,144 @@ TEST_F(LoginRoadTest, ALoginTypedOnceTheTablesAreCurrentIsSentOnceAndFillsTheFie
     ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
     EXPECT_EQ(ScreenManager::instance->loginScreen->tfUser->GetText(), u"may01");
     EXPECT_EQ(ScreenManager::instance->loginScreen->tfPass->GetText(), u"matkhau9");
+}
+
+// What the login screen waits for, when the server's reply does not read, does not come, or the
+// connection under it ends: the screen is usable again in every case.
+class StuckLoginTest : public LoginRoadTest {
+protected:
+    void SetUp() override {
+        LoginRoadTest::SetUp();
+        // Short enough for a test to see several waits run out.
+        setenv("GAME_REPLY_TIMEOUT_MS", "1500", 1);
+    }
+    void TearDown() override {
+        unsetenv("GAME_REPLY_TIMEOUT_MS");
+        LoginRoadTest::TearDown();
+    }
+    // RunUntil with the test's clock going on as the real one does, so that only a reply that is
+    // truly missing runs out of time.
+    bool RunTimed(const std::function<bool()>& pred, int timeoutMs = 15000) {
+        auto last = std::chrono::steady_clock::now();
+        return RunUntil(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                engine::Clock::Advance(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+                last = now;
+                return pred();
+            },
+            timeoutMs);
+    }
+    static Dialog& TheDialog() { return *DisplayManager::instance().dialog; }
+    static std::u16string DialogText() {
+        std::u16string text;
+        for (const auto& line : TheDialog().info) text += line;
+        return text;
+    }
+    static bool OnLoginScreen() {
+        ScreenManager* screens = ScreenManager::instance;
+        return screens && screens->currentScreen == static_cast<MyScreen*>(screens->loginScreen.get());
+    }
+    // The dialog shows the text, and once it is closed the login screen takes typed keys.
+    void ExpectUsableLoginWith(const std::u16string& text) {
+        ASSERT_TRUE(RunTimed([&] { return TheDialog().isShow; }));
+        EXPECT_EQ(DialogText(), text);
+        EXPECT_TRUE(OnLoginScreen());
+        EXPECT_FALSE(Player::isLoadingMap);
+        TheDialog().Close();
+        LoginScreen& login = *ScreenManager::instance->loginScreen;
+        login.tfUser->SetText(u"");
+        PressKeys({9});
+        PressKeys(Keys("may02"));
+        EXPECT_EQ(login.tfUser->GetText(), u"may02");
+    }
+    // Requests of one table (or -1, the version list) on every connection so far.
+    int Asked(int index) const {
+        int count = 0;
+        for (const auto& frame : game.Received())
+            count += frame.command == -125 && frame.payload == std::vector<int8_t>{static_cast<int8_t>(index)};
+        return count;
+    }
+};
+
+constexpr const char16_t* kUnreadable = u"Không đọc được dữ liệu trò chơi, vui lòng thử lại";
+
+// The frame table (7) and the version list (-1): a reply cut short or none at all, for one ask or
+// for every ask. Asked again at most twice; the third failure closes the connection with the
+// dialog, and the next connect starts over and brings every table.
+TEST_F(StuckLoginTest, AReplyThatDoesNotReadOrDoesNotComeIsAskedTwiceMoreThenTheConnectionIsGivenUp) {
+    enum Fault { CUT, NONE };
+    struct Case {
+        int index;
+        Fault fault;
+        int failing;  // asks that fail on the first connection
+    };
+    const Case cases[] = {{7, CUT, 1}, {7, CUT, 2}, {7, CUT, 3}, {-1, CUT, 3}, {7, NONE, 3}, {-1, NONE, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("request " + std::to_string(c.index) + (c.fault == CUT ? " cut" : " unanswered") + ", failing " +
+                     std::to_string(c.failing));
+        if (main) StopClient();
+        Rms::ClearAll();
+        for (int i = 0; i < DataTables::COUNT; ++i) tablefixtures::ResetOwner(i);
+        const size_t before = game.Received().size();
+        auto asks = std::make_shared<std::atomic<int>>(0);
+        const auto tables = server.TableResponder();
+        server.On(-125, [c, asks, tables](const testserver::Frame& request, testserver::GameServerScript::Reply& reply) {
+            if (request.payload != std::vector<int8_t>{static_cast<int8_t>(c.index)} || ++*asks > c.failing)
+                return tables(request, reply);
+            if (c.fault == NONE) return;
+            testserver::GameServerScript::Reply whole;
+            tables(request, whole);
+            auto cut = whole.frames.at(0).payload;
+            cut.resize(cut.size() / 2);
+            reply.Send(-125, cut);
+        });
+        StartClient();
+        const bool givesUp = c.failing == ReplyWatch::MAX_ASKS;
+        if (!givesUp) {
+            ASSERT_TRUE(RunTimed([&] { return AtLogin(); }));
+            EXPECT_EQ(asks->load(), c.failing + 1);
+            continue;
+        }
+        ExpectUsableLoginWith(kUnreadable);
+        EXPECT_EQ(asks->load(), ReplyWatch::MAX_ASKS);
+        EXPECT_FALSE(TablesCurrent());
+        ASSERT_TRUE(game.WaitForClosed(static_cast<int>(game.Accepted())));
+        EXPECT_FALSE(ServerManager::instance->session->IsConnected());
+        std::vector<testserver::Frame> frames = game.Received();
+        frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(before));
+        for (const auto& frame : frames) EXPECT_NE(frame.command, -124) << "no login was sent";
+
+        // The next connect starts over: a press of the login button fetches the tables again.
+        game.Push(server.Build());
+        LoginScreen& login = *ScreenManager::instance->loginScreen;
+        login.tfPass->SetText(u"matkhau9");
+        login.Perform(LoginScreen::ACTION_LOGIN, {});
+        ASSERT_TRUE(RunTimed([&] { return AtLogin(); }));
+        EXPECT_FALSE(TheDialog().isShow);
+    }
+    EXPECT_TRUE(game.Errors().empty());
+}
+
+// A login whose connection ends before the answer, or that the server never answers: the loading
+// cover goes, the player is told, and the login screen takes input again.
+TEST_F(StuckLoginTest, ALostOrUnansweredLoginLeavesAUsableLoginScreen) {
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "lost" : "unanswered");
+        if (main) StopClient();
+        if (lost) server.On(-124, [](const testserver::Frame&, testserver::GameServerScript::Reply& reply) { reply.Close(); });
+        else server.Ignore(-124);
+        StartClient();
+        ASSERT_TRUE(RunUntil([&] { return AtLogin(); }));
+        const int logins = Logins(game);
+        TypeLogin("may01", "matkhau9");
+        ASSERT_TRUE(RunUntil([&] { return Logins(game) > logins; }));
+        if (!lost) {
+            EXPECT_TRUE(Player::isLoadingMap);
+        }
+        ExpectUsableLoginWith(PlayerText::maychutathoacmatsong);
+        EXPECT_FALSE(ServerManager::instance->session->IsConnected());
+    }
 }
 
 }  // namespace

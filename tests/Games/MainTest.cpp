@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,14 +9,17 @@
 #include "Engine/Input.h"
 #include "Engine/Platform.h"
 #include "FrameFixture.h"
+#include "RecordingBrowser.h"
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "Games/Main.h"
 #include "Networks/Message.h"
 #include "Networks/ServerManager.h"
 #include "Networks/Session.h"
+#include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
+#include "Screens/ServerListScreen.h"
 #include "Screens/SplashScreen.h"
 #include "Games/GameReset.h"
 
@@ -236,13 +241,73 @@ TEST_F(MainTest, QuitAfterTheInitialisationClosesTheSessionOnce) {
     ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
     testing::internal::CaptureStderr();
     main.OnQuit();
-    main.Exit();  // a second quit does nothing more
+    main.Exit("a test");  // a second quit does nothing more
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(ServerManager::instance->session->PendingSends().empty()) << "the session was closed";
     size_t quits = 0;
     for (size_t at = logged.find("Application Quit"); at != std::string::npos; at = logged.find("Application Quit", at + 1))
         ++quits;
     EXPECT_EQ(quits, 1u);
+}
+
+// How long the start took, in the log once for an operator: after the first presented frame that
+// showed the login screen, with the milliseconds since the process started.
+TEST_F(MainTest, TheFirstPresentedLoginFrameIsLoggedOnceWithTheTimeSinceTheStart) {
+    StartUp();
+    const auto frame = [&] {
+        main.OnGuiEvent({engine::GuiEventType::Repaint, 0});
+        main.OnPresented();
+    };
+    auto logged = [](const std::string& text) {
+        size_t lines = 0;
+        for (size_t at = text.find("first frame after "); at != std::string::npos; at = text.find("first frame after ", at + 1))
+            ++lines;
+        return lines;
+    };
+    testing::internal::CaptureStderr();
+    frame();  // the splash
+    ScreenManager::instance->loginScreen->SwitchToMe();
+    main.OnPresented();  // the login screen is current but not painted yet
+    EXPECT_EQ(logged(testing::internal::GetCapturedStderr()), 0u);
+
+    testing::internal::CaptureStderr();
+    frame();
+    const std::string first = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(logged(first), 1u) << first;
+    const long millis = std::strtol(first.c_str() + first.find("first frame after ") + 18, nullptr, 10);
+    EXPECT_GE(millis, 0);
+    EXPECT_NE(first.find(" ms"), std::string::npos) << first;
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) frame();
+    ScreenManager::instance->GetServerListScreen()->SwitchToMe();
+    frame();
+    ScreenManager::instance->loginScreen->SwitchToMe();
+    frame();
+    EXPECT_EQ(logged(testing::internal::GetCapturedStderr()), 0u) << "logged once a run";
+}
+
+// A quit the game itself asks for says which: the clear-data dialog's OK, the update dialog's.
+TEST_F(MainTest, AQuitFromADialogLogsItsCause) {
+    const RecordingBrowser browser;  // the update dialog opens the web site
+    struct Case {
+        const char* cause;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"clear-data", [] { ScreenManager::instance->loginScreen->Perform(LoginScreen::ACTION_QUIT, {}); }},
+        {"the update dialog", [] { GameCanvas::instance->Perform(2, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        GameReset::ResetForTests();
+        main = Main();
+        StartUp();
+        testing::internal::CaptureStderr();
+        c.press();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find(std::string("Application Quit: ") + c.cause), std::string::npos) << logged;
+    }
 }
 
 }  // namespace

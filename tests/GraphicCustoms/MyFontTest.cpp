@@ -1,5 +1,7 @@
 // Fonts: colours, placement, outlines and shadows, measuring, word wrap and the text cache.
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "DrawFixture.h"
 #include "IOs/Utf8.h"
@@ -22,6 +24,14 @@ protected:
         RecordingTest::TearDown();
     }
     std::vector<engine::RecordedDraw> Labels() const { return Draws(DrawKind::Texture); }
+    // The colour a cached label shows: its pixels' colour under the draw's tint, opaque.
+    static engine::Color Shown(const engine::RecordedDraw& label) {
+        if (!label.texture || label.texture->Pixels().empty()) return {};
+        const uint32_t pixel = label.texture->Pixels().front();
+        const auto channel = [](uint32_t value, uint8_t tint) { return static_cast<uint8_t>((value & 0xFFu) * tint / 255u); };
+        return engine::Color{channel(pixel >> 24, label.color.r), channel(pixel >> 16, label.color.g),
+                             channel(pixel >> 8, label.color.b), 255};
+    }
 };
 
 engine::Color Bytes(int r, int g, int b) {
@@ -68,7 +78,7 @@ TEST_F(FontTest, EveryReadyMadeFontDrawsInItsColour) {
         (*c.font)->DrawString(g, u"Chào", 100, 50, 0);
         const auto labels = Labels();
         ASSERT_EQ(labels.size(), 1u) << c.name;
-        EXPECT_EQ(labels[0].color, c.fill) << c.name;
+        EXPECT_EQ(Shown(labels[0]), c.fill) << c.name;
         // What is measured is what shows.
         EXPECT_EQ(static_cast<int>(labels[0].dst.w), (*c.font)->GetWidth(u"Chào")) << c.name;
     }
@@ -93,11 +103,11 @@ TEST_F(FontTest, FlyTextIsOutlinedAroundThePointOneLeft) {
         const auto labels = Labels();
         ASSERT_EQ(labels.size(), 9u);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(labels[i].color, c.outline);
+            EXPECT_EQ(Shown(labels[i]), c.outline);
             EXPECT_LE(std::abs(labels[i].dst.x - 39) + std::abs(labels[i].dst.y - 30), 2.0f);
             EXPECT_FALSE(labels[i].dst.x == 39 && labels[i].dst.y == 30);
         }
-        EXPECT_EQ(labels[8].color, c.fill);
+        EXPECT_EQ(Shown(labels[8]), c.fill);
         EXPECT_EQ(labels[8].dst.x, 39);
         EXPECT_EQ(labels[8].dst.y, 30) << "fly text is not shifted up";
         EXPECT_EQ((*c.font)->color, before);
@@ -152,9 +162,9 @@ TEST_F(FontTest, ShadowIsTwoLowerInTheOtherColourWithThisFace) {
     MyFont::text_yellow->DrawString(g, u"Bóng", 10, 20, 0, MyFont::text_black);
     const auto labels = Labels();
     ASSERT_EQ(labels.size(), 2u);
-    EXPECT_EQ(labels[0].color, Bytes(0, 0, 0));
+    EXPECT_EQ(Shown(labels[0]), Bytes(0, 0, 0));
     EXPECT_EQ(labels[0].dst.y, 17);
-    EXPECT_EQ(labels[1].color, Bytes(255, 255, 0));
+    EXPECT_EQ(Shown(labels[1]), Bytes(255, 255, 0));
     EXPECT_EQ(labels[1].dst.y, 15);
     EXPECT_EQ(labels[0].dst.w, labels[1].dst.w);
 }
@@ -242,13 +252,22 @@ TEST_F(FontTest, WrappedVietnameseFitsAndLosesNothing) {
     }
 }
 
-TEST_F(FontTest, TextCacheSharesOneTexturePerFaceAndText) {
+TEST_F(FontTest, TextCacheSharesOneTexturePerFaceColourAndText) {
     MyFont::text_white->DrawString(g, u"Bang hội", 10, 10, 0);
     MyFont::text_red->DrawString(g, u"Bang hội", 10, 40, 0);
     MyFont::text_white->DrawString(g, u"Bang hội", 10, 70, 0);
-    EXPECT_EQ(TextCache::Size(), 1u) << "colours of one size share the face and its texts";
+    EXPECT_EQ(TextCache::Size(), 2u) << "one texture a colour of the face, drawn again from the cache";
     MyFont::text_big_white->DrawString(g, u"Bang hội", 10, 10, 0);
-    EXPECT_EQ(TextCache::Size(), 2u);
+    EXPECT_EQ(TextCache::Size(), 3u);
+    // The red one's pixels are red and drawn untinted.
+    const auto draws = Draws(DrawKind::Texture);
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[1].color, Bytes(255, 255, 255));
+    const auto red = TextCache::Get(MyFont::text_red->myFont, Utf8::Encode(u"Bang hội"),
+                                    MyFont::text_red->color.ToEngine());
+    ASSERT_TRUE(red);
+    for (uint32_t pixel : red->Pixels()) ASSERT_EQ(pixel & 0xFFFFFF00u, 0xFF000000u);
+    EXPECT_EQ(TextCache::Size(), 3u) << "a hit";
 
     // Without the cache the backend draws the text itself.
     TextCache::SetEnabled(false);
@@ -294,6 +313,57 @@ TEST_F(FontPixels, TextShowsInItsColour) {
         EXPECT_GT(red, 10) << (cached ? "cached" : "uncached");
         EXPECT_EQ(other, 0);
     }
+    MyFont::ResetForTests();
+}
+
+// A cached label, already in its colour and drawn untinted, shows what the white glyphs tinted at
+// draw time show, over a background of many shades: the same pixel where the glyphs cover fully
+// or not at all, and within the blending's rounding (2 levels a copy) at their soft edges; and the cache
+// stays bounded in pixels however many colours a text is drawn in.
+TEST_F(FontPixels, ACachedLabelInItsColourShowsWhatTheTintedDrawShows) {
+    MyFont::Init();
+    g.Reset();
+    constexpr int kW = 64, kH = 48;
+    const auto paint = [&](bool cached, const std::shared_ptr<MyFont>& font, const std::shared_ptr<MyFont>& shadow) {
+        TextCache::SetEnabled(cached);
+        backend.Clear(engine::Color{0, 0, 0, 0});
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const engine::Color c{static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5),
+                                      static_cast<uint8_t>((x ^ y) * 7), static_cast<uint8_t>(y < 24 ? 255 : 128 + x)};
+                backend.FillRect(engine::FRect{static_cast<float>(x), static_cast<float>(y), 1, 1}, c);
+            }
+        font->DrawString(g, u"Mây ạ", 2, 12, 0, shadow);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pixels.push_back(backend.ReadPixel(x, y));
+        return pixels;
+    };
+    for (const auto& [font, shadow] : {std::pair{MyFont::text_white, MyFont::text_grey},
+                                       std::pair{MyFont::text_red, MyFont::text_black},
+                                       std::pair{MyFont::text_mini_orange, MyFont::text_mini_blue}}) {
+        const std::vector<uint32_t> tinted = paint(false, font, shadow);
+        const std::vector<uint32_t> cached = paint(true, font, shadow);
+        int changed = 0;
+        for (size_t i = 0; i < tinted.size(); ++i) {
+            if (tinted[i] != cached[i]) ++changed;
+            for (int shift = 0; shift < 32; shift += 8)
+                ASSERT_LE(std::abs(static_cast<int>((tinted[i] >> shift) & 0xFFu) -
+                                   static_cast<int>((cached[i] >> shift) & 0xFFu)),
+                          4)
+                    << "pixel " << i % kW << "," << i / kW;
+        }
+        // The text was drawn at all, and most of the label's pixels are the same.
+        EXPECT_NE(tinted, paint(false, MyFont::text_white, MyFont::text_white));
+        EXPECT_LT(changed, static_cast<int>(tinted.size()) / 4);
+    }
+    TextCache::SetEnabled(true);
+    TextCache::Clear();
+    for (int shade = 0; shade < 4096; ++shade)
+        TextCache::Get(MyFont::text_white->myFont, "Một dòng chữ khá dài cho bộ nhớ đệm",
+                       engine::Color{static_cast<uint8_t>(shade), static_cast<uint8_t>(shade >> 4), 0, 255});
+    EXPECT_LE(TextCache::Size(), TextCache::kMaxEntries);
+    EXPECT_LE(TextCache::Pixels(), TextCache::kMaxPixels);
     MyFont::ResetForTests();
 }
 

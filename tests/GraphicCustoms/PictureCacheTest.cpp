@@ -38,18 +38,24 @@ protected:
 };
 
 // Another thread decoding a large picture holds up no load of another picture on the main
-// thread (a frame would stall); both pictures arrive, and a picture in use is shared.
+// thread (a frame would stall), nor a second load of the picture it decodes; both pictures
+// arrive, and a picture in use is shared.
 TEST_F(PictureCacheThreads, ALoadNeverWaitsForAnotherThreadsDecode) {
     WritePicture("Large", 4096);  // one colour: small on disk, long to decode
     WritePicture("Small", 2);
     std::shared_ptr<Image> large;
-    std::atomic<bool> largeDone{false};
+    std::atomic<bool> largeLoaded{false}, largeDone{false};
     std::thread worker([&] {
         large = PictureCache::Load("Large");
+        largeLoaded = true;
+        if (large) large->texture->GetPixel(0, 0);  // its pixels are decoded when first read
         largeDone = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the worker is decoding
+    while (!largeLoaded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the worker is decoding
+    const auto again = PictureCache::Load("Large");
     const auto small = PictureCache::Load("Small.png");
+    if (small) small->texture->GetPixel(0, 0);
     const bool smallFirst = !largeDone.load();
     worker.join();
 
@@ -58,6 +64,7 @@ TEST_F(PictureCacheThreads, ALoadNeverWaitsForAnotherThreadsDecode) {
     ASSERT_TRUE(large);
     EXPECT_EQ(large->w, 4096);
     EXPECT_TRUE(smallFirst) << "the small picture waited for the large one's decode";
+    EXPECT_EQ(again, large);
     EXPECT_EQ(PictureCache::Load("Large"), large);
 }
 

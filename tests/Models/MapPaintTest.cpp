@@ -184,6 +184,72 @@ TEST_F(MapPaintTest, TheDragonSceneVeilsTheWholeScreen) {
     EXPECT_EQ(g.getTranslateX(), 0);
 }
 
+// An opaque map picture hides the sky, the bands and the layer pictures under it: those wholly
+// under it are not drawn, those it leaves partly bare still are, and the frame's pixels are the
+// ones drawing everything gives.
+TEST_F(MapPaintTest, WhatTheOpaqueMapPictureHidesIsNotDrawn) {
+    screen->effects.clear();
+    Map::backGrounds.clear();
+    const auto opaque = [](int w, int h, uint32_t rgba) {
+        auto image = Image::createImage(w, h);
+        for (uint32_t& pixel : image->texture->MutablePixels()) pixel = rgba;
+        image->texture->Commit();
+        return image;
+    };
+    Map::template_->imgBgr = opaque(2000, 900, 0x6B4A2BFFu);
+    Map::imgBgrs[1] = opaque(500, 100, 0x305030FFu);
+    Map::imgBgrs[2] = opaque(600, 80, 0x406040FFu);
+    Map::imgBgrs[3] = opaque(700, 60, 0x507050FFu);
+    struct Case {
+        int cmx, cmy;
+        std::vector<std::string> painted;
+    };
+    const Case cases[] = {
+        // The picture covers the screen: one picture of layer 1 reaches past its right edge
+        // and layer 2 below its bottom (off the screen).
+        {400, 100,
+         {"image 600 at 1100,663", "image 700 at -200,836", "image 700 at 500,836", "image 700 at 1200,836", "image 2000 at -400,-100"}},
+        // Its right edge at 1000: the sky and every band reach past it; of layers 0 and 1 only
+        // the pictures that reach past it are drawn.
+        {1000, 100,
+         {"fill 0,0 1336x768", "image 500 at 1000,512", "fill 0,612 1336x153", "image 600 at 950,663",
+          "fill 0,743 1336x25", "image 700 at -500,836", "image 700 at 200,836", "image 700 at 900,836",
+          "image 2000 at -1000,-100"}},
+        // Its bottom at 700: band 1 and the layers below it show.
+        {400, 200,
+         {"fill 0,0 1336x768", "fill 0,612 1336x153", "image 600 at -100,638", "image 600 at 500,638",
+          "image 600 at 1100,638", "fill 0,718 1336x50", "image 700 at -200,811", "image 700 at 500,811",
+          "image 700 at 1200,811", "image 2000 at -400,-200"}},
+    };
+    for (const Case& c : cases) {
+        screen->cmx = c.cmx;
+        screen->cmy = c.cmy;
+        EXPECT_EQ(Painted(), c.painted) << c.cmx << "," << c.cmy;
+    }
+    // The same frame as with a picture that has a transparent pixel (off screen), which hides
+    // nothing.
+    for (const Case& c : cases) {
+        screen->cmx = c.cmx;
+        screen->cmy = c.cmy;
+        const auto frame = [this] {
+            engine::SoftwareRenderer pixels(1336, 768);
+            engine::Renderer::SetCurrent(&pixels);
+            Map::paint(g);
+            std::vector<uint32_t> out;
+            for (int y = 0; y < 768; y += 3)
+                for (int x = 0; x < 1336; x += 3) out.push_back(pixels.ReadPixel(x, y));
+            engine::Renderer::SetCurrent(&backend);
+            return out;
+        };
+        const std::vector<uint32_t> skipping = frame();
+        Map::template_->imgBgr->texture->SetPixel(1999, 899, 0x6B4A2B00u);
+        Map::template_->imgBgr->texture->Commit();
+        EXPECT_EQ(frame(), skipping) << c.cmx << "," << c.cmy;
+        Map::template_->imgBgr->texture->SetPixel(1999, 899, 0x6B4A2BFFu);
+        Map::template_->imgBgr->texture->Commit();
+    }
+}
+
 // The sky and the bands under the layers take the server's colours (0..255 components): with
 // no layer pictures, the sky over the top four fifths and band 1 below it.
 TEST_F(MapPaintTest, SkyAndBandsAreDrawnInTheServersColours) {

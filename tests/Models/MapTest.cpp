@@ -88,7 +88,50 @@ TEST_F(MapTest, WallsAtTheEdgesOfTheGrid) {
         EXPECT_EQ(Map::IsWall(p.x, p.y), p.wall) << p.x << "," << p.y;
 }
 
-TEST_F(MapTest, NoMapMeansNoWalls) { EXPECT_FALSE(Map::IsWall(0, 0)); }
+TEST_F(MapTest, NoMapMeansNoWalls) {
+    EXPECT_FALSE(Map::IsWall(0, 0));
+    EXPECT_FALSE(Map::IsWallInRect(-100, -100, 100, 100));
+}
+
+// A body's test tile by tile gives the answer of every one of its pixels, on maps that put a
+// single wall tile at each place a body can graze: inside, at an edge, at a corner, left of or
+// above the grid (where pixels from -71 to -1 still read the first tile) and past its end.
+TEST_F(MapTest, ABodyMeetsAWallTileByTileAsPixelByPixel) {
+    struct Body {
+        int left, top, right, bottom;
+    };
+    const std::vector<Body> bodies = {
+        {10, 10, 30, 60},      // inside one tile
+        {60, 100, 80, 170},    // across a column edge
+        {71, 71, 72, 72},      // the four tiles at a corner
+        {144, 0, 144, 215},    // one pixel column over all rows
+        {-71, 20, -1, 40},     // left of the grid, still reading column 0
+        {-200, -200, -72, -72},  // wholly outside, above and left
+        {-30, -30, 20, 20},    // across the grid's top-left
+        {250, 180, 400, 300},  // past the right and bottom edges
+        {0, 0, 287, 215},      // the whole grid
+        {100, 50, 99, 60},     // empty: right before left
+        {100, 50, 120, 49},    // empty: bottom above top
+        {143, 143, 143, 143},  // a single pixel
+    };
+    const auto byPixels = [](const Body& b) {
+        for (int py = b.top; py <= b.bottom; ++py)
+            for (int px = b.left; px <= b.right; ++px)
+                if (Map::IsWall(px, py)) return true;
+        return false;
+    };
+    for (int wall = -1; wall < 12; ++wall) {  // -1: no wall at all
+        std::u16string tiles(12, u'0');
+        if (wall >= 0) tiles[static_cast<size_t>(wall)] = u'1';
+        MyReader reader(MapMessage(100 + wall, 3, 4, tiles));  // a new map each time: its own template
+        Map::LoadMap(reader);
+        ASSERT_EQ(Map::IsWall(wall % 4 * 72, wall / 4 * 72), wall >= 0);
+        for (const Body& b : bodies)
+            EXPECT_EQ(Map::IsWallInRect(b.left, b.top, b.right, b.bottom), byPixels(b))
+                << "wall tile " << wall << ", body " << b.left << "," << b.top << " to " << b.right << ","
+                << b.bottom;
+    }
+}
 
 TEST_F(MapTest, TheGroundUnderAColumn) {
     LoadFixture();

@@ -293,10 +293,16 @@ TEST_F(PackContent, EverySoundSlotAndTheTuneLoadAndNoTwoSlotsSoundAlike) {
     std::set<std::vector<char>> distinct;
     for (int slot = 0; slot <= 27; ++slot) {
         const std::string path = slot == 27 ? "Sounds/train" : "Sounds/" + std::to_string(slot);
-        EXPECT_NE(engine::Audio::Load(path), nullptr) << path;
+        auto clip = engine::Audio::Load(path);
+        EXPECT_NE(clip, nullptr) << path;
+        // A clip converts when it first plays at the latest: one that does not stays silent.
+        engine::Audio::StopAll();
+        engine::Audio::PlayOnce(clip, 0.1f);
+        EXPECT_EQ(engine::Audio::PlayingCount(), 1) << path;
         std::ifstream in(engine::Resources::FindSound(path), std::ios::binary);
         distinct.insert(std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
+    engine::Audio::StopAll();
     EXPECT_EQ(distinct.size(), 28u);
     EXPECT_THAT(engine::Resources::RememberedMisses(), IsEmpty());
     engine::Audio::Shutdown();

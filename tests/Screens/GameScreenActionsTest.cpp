@@ -1,7 +1,7 @@
 // The game screen's actions as one table, one row per action id (and rows of their own for
 // missing objects and stale focus): what each row arranges, the object it performs with, then the
-// requests queued on the capturing session, the wait box, the notice, the panel type shown and the
-// menu opened. Then the menus' rows, the auto and exit questions, the map chat and the NPC menu.
+// request queued on the capturing session (the Service call that builds it and its bytes written
+// out), the wait box, the notice, the panel type shown and the menu opened. Then the menus' rows, the auto and exit questions, the map chat and the NPC menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 namespace {
 
 using testsupport::Capture;
+using testsupport::ExpectedRequest;
 using testsupport::Requests;
 
 std::shared_ptr<Item> BagItem(int templateId, int indexUI, int usesLeft = -1) {
@@ -142,7 +143,7 @@ struct Case {
     int id;
     const char* what;
     std::function<std::any(T&)> arrange;       // sets the world up, returns the object
-    std::function<void()> expected = nullptr;  // the Service calls the action makes, or none
+    ExpectedRequest expected = nullptr;        // the Service call the action makes and its bytes, or none
     bool wait = false;                         // the wait box shows
     std::u16string notice = {};                // the last notice line, empty for none
     int panelType = -1;                        // the panel's type shown, -1 for a hidden panel
@@ -190,11 +191,11 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_FALSE(t.screen().cmdDie->isShow); }},
         {2, "wait keeps the death button", None, nullptr, false, u"", -1, {},
          [](T& t) { EXPECT_TRUE(t.screen().cmdDie->isShow); }},
-        {3, "return home", None, [] { Service::returnFormDie(); }},
-        {4, "revive here", None, [] { Service::liveFormDie(); }},
+        {3, "return home", None, {[] { Service::returnFormDie(); }, {{-97}}}},
+        {4, "revive here", None, {[] { Service::liveFormDie(); }, {{-96}}}},
         // ---- The NPC menu's answer: the NPC from the row, the row from the menu. ----
         {5, "an NPC menu row", [](T&) { GameCanvas::menu->indexSelect = 2; return std::any(7); },
-         [] { Service::ConfirmMenu(7, 2); }},
+         {[] { Service::ConfirmMenu(7, 2); }, {{-92, 7, 2}}}},
         {5, "a row without its NPC id", [](T&) { GameCanvas::menu->indexSelect = 2; return std::any(); }, nullptr},
         // ---- Panel tabs and menus. ----
         {6, "the bag", None, nullptr, false, u"", bag},
@@ -204,12 +205,12 @@ std::vector<Case> Cases() {
         {10, "leave the game", None, nullptr, false, u"", -1, {},
          [](T&) { EXPECT_EQ(ScreenManager::instance->currentScreen, ScreenManager::instance->loginScreen.get()); }},
         {11, "the main task", None, nullptr, false, u"", 4},
-        {12, "the clan", None, [] { Service::ClanAction(-1, -1, nullptr); }, true},
+        {12, "the clan", None, {[] { Service::ClanAction(-1, -1, nullptr); }, {{-44, -1}}}, true},
         {13, "the team", None, nullptr, false, u"", TabPanel::tabTeam->type},
-        {14, "the friends", None, [] { Service::FriendActions(0, -1, u""); }, true},
-        {15, "the enemies", None, [] { Service::EnemyActions(0, -1); }, true},
+        {14, "the friends", None, {[] { Service::FriendActions(0, -1, u""); }, {{-75, 0}}}, true},
+        {15, "the enemies", None, {[] { Service::EnemyActions(0, -1); }, {{-74, 0}}}, true},
         {16, "the PK flag", None, nullptr, false, u"", TabPanel::tabFlag->type},
-        {17, "NPC 3's menu", None, [] { Service::OpenMenu(3); }},
+        {17, "NPC 3's menu", None, {[] { Service::OpenMenu(3); }, {{-93, 3}}}},
         {18, "the map chat opens",
          [](T& t) { t.screen().chatTxtField->name = u"Khác"; return std::any(); }, nullptr, false, u"", -1, {},
          [](T& t) {
@@ -243,7 +244,7 @@ std::vector<Case> Cases() {
                   bean->template_->type = GameScreen::kBeanItemType;
                   return bean;
               }()}),
-         [] { Service::ItemAction(0, 1); }},
+         {[] { Service::ItemAction(0, 1); }, {{-88, 0, 1}}}},
         {22, "nothing", None, nullptr},
         // The attack button arms the attack button's skill, unless the character is dead.
         {23, "attack", [](T& t) { t.screen().keySkills[0]->skill = std::make_shared<Skill>(); return std::any(); },
@@ -265,20 +266,20 @@ std::vector<Case> Cases() {
              EXPECT_EQ((*who)->id, 40);
          }},
         {24, "no focused player, no menu", None, nullptr},
-        {25, "view a player", Boxed(40), [] { Service::RequestInfoPlayer(40); }},
+        {25, "view a player", Boxed(40), {[] { Service::RequestInfoPlayer(40); }, {{-50, 0, 0, 0, 40}}}},
         {25, "view without an id", None, nullptr},
-        {26, "invite to the team", Boxed(40), [] { Service::TeamAction(0, 40); }},
+        {26, "invite to the team", Boxed(40), {[] { Service::TeamAction(0, 40); }, {{-71, 0, 0, 0, 0, 40}}}},
         {27, "private chat", [](T&) { return std::any(Other(40, u"Gió")); }, nullptr, false, u"",
          TabPanel::tabChatPlayer->type},
         {27, "private chat without a player", Boxed(40), nullptr},
-        {28, "trade", Boxed(40), [] { Service::TradeAction(0, 40, -1, -1); }},
-        {29, "challenge", Boxed(40), [] { Service::soloActions(40); }},
+        {28, "trade", Boxed(40), {[] { Service::TradeAction(0, 40, -1, -1); }, {{-55, 0, 0, 0, 0, 40}}}},
+        {29, "challenge", Boxed(40), {[] { Service::soloActions(40); }, {{-66, 0, 0, 0, 40}}}},
         {30, "nothing", Boxed(40), nullptr},
-        {31, "befriend", Boxed(40), [] { Service::FriendActions(1, 40, u""); }},
-        {32, "flag off", Boxed(1), [] { Service::changePk(0, 0); }},
-        {32, "a coloured flag", Boxed(3), [] { Service::changePk(1, 2); }},
+        {31, "befriend", Boxed(40), {[] { Service::FriendActions(1, 40, u""); }, {{-75, 1, 0, 0, 0, 40}}}},
+        {32, "flag off", Boxed(1), {[] { Service::changePk(0, 0); }, {{-64, 0, 0}}}},
+        {32, "a coloured flag", Boxed(3), {[] { Service::changePk(1, 2); }, {{-64, 1, 2}}}},
         {33, "nothing", Boxed(40), nullptr},
-        {34, "invite to the clan", Boxed(40), [] { Service::ClanAction(0, 40, nullptr); }},
+        {34, "invite to the clan", Boxed(40), {[] { Service::ClanAction(0, 40, nullptr); }, {{-44, 0, 0, 0, 0, 40}}}},
         {35, "the settings", None, nullptr, false, u"", TabPanel::tabSetting->type},
         // ---- HUD buttons. ----
         {37, "a key slot's skill becomes the own character's", [](T& t) {
@@ -289,11 +290,11 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(Player::me->mySkill, t.screen().keySkills[3]->skill); }},
         {37, "an empty key slot", Boxed(2), nullptr},
         {37, "a key slot past the six", Boxed(6), nullptr},
-        {38, "the areas", None, [] { Service::OpenMenu(3); }, true},
-        {39, "the gifts", None, [] { Service::MissionAction(-1, -1); }, true},
-        {40, "the game's activities", None, [] { Service::OpenMenu(-1); }},
+        {38, "the areas", None, {[] { Service::OpenMenu(3); }, {{-93, 3}}}, true},
+        {39, "the gifts", None, {[] { Service::MissionAction(-1, -1); }, {{-23, -1}}}, true},
+        {40, "the game's activities", None, {[] { Service::OpenMenu(-1); }, {{-93, -1}}}},
         {41, "the first capsule", Bag({BagItem(12, 0), nullptr, BagItem(85, 2), BagItem(84, 3)}),
-         [] { Service::ItemAction(0, 2); }},
+         {[] { Service::ItemAction(0, 2); }, {{-88, 0, 2}}}},
         {41, "no capsule", Bag({BagItem(12, 0)}), nullptr, false, u"Không tìm thấy Capsule trong túi đồ"},
         {42, "auto off", [](T& t) { t.screen().isAutoFindMob = t.screen().isAutoPlay = true; t.screen().auto_ = 3; return std::any(); },
          nullptr, false, u"Đã tắt auto", -1, {},
@@ -324,7 +325,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(std::any_cast<int>(d.cmdRight->_object), 1);
          }},
         {43, "yes uses the item the question named", Bag({BagItem(92, 0, 0), BagItem(92, 4, 3)}, 0),
-         [] { Service::ItemAction(0, 4); }, false, u"Đã bật auto", -1, {}, AutoIsOn},
+         {[] { Service::ItemAction(0, 4); }, {{-88, 0, 4}}}, false, u"Đã bật auto", -1, {}, AutoIsOn},
         {43, "no still turns auto on", Bag({BagItem(92, 4, 3)}, 1), nullptr, false, u"Đã bật auto", -1, {}, AutoIsOn},
         {43, "yes while the effect runs uses nothing",
          [](T&) {
@@ -334,7 +335,7 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"Đã bật auto", -1, {}, AutoIsOn},
         {44, "the bag button", None, nullptr, false, u"", bag},
-        {45, "the clan button", None, [] { Service::ClanAction(-1, -1, nullptr); }, true},
+        {45, "the clan button", None, {[] { Service::ClanAction(-1, -1, nullptr); }, {{-44, -1}}}, true},
         {46, "the message button", None, nullptr, false, u"", chat},
         {47, "the option button", None, nullptr, false, u"", -1, kOptionMenu},
         {48, "the logout button asks", Boxed(-1), nullptr, false, u"", -1, {},
@@ -370,14 +371,13 @@ TEST_F(ActionsTest, EveryIdActsOnItsObjectWithItsRequestPanelOrMenu) {
         T& t = *this;
         Fresh();
         const std::any object = c.arrange(t);
-        const Requests expected = c.expected ? t.Built(c.expected) : Requests{};
-        if (c.expected) {
-            EXPECT_FALSE(expected.empty()) << "the expected request is refused by the world set up";
+        if (c.expected.call) {
+            EXPECT_EQ(t.Built(c.expected.call), c.expected.bytes) << "the named Service call writes other bytes";
         }
         InfoDlg::Hide();
         InfoDlg::isShow = false;
         screen().Perform(c.id, object);
-        EXPECT_EQ(Capture(*session), expected);
+        EXPECT_EQ(Capture(*session), c.expected.bytes);
         EXPECT_EQ(InfoDlg::isShow && InfoDlg::IsLock(), c.wait);
         EXPECT_EQ(T::LastNotice(), c.notice);
         EXPECT_EQ(PanelShown(), c.panelType);
@@ -440,9 +440,8 @@ TEST_F(ActionsTest, APlayerMenuRowOutlivesThePlayer) {
     screen().players.clear();
     Player::me->playerFocus.reset();
     other.reset();
-    const auto expected = Built([] { Service::RequestInfoPlayer(40); });
     MenuRow(0)->PerformAction();
-    EXPECT_EQ(Capture(*session), expected);
+    EXPECT_EQ(Capture(*session), (Requests{{-50, 0, 0, 0, 40}}));
     MenuRow(2)->PerformAction();
     EXPECT_EQ(PanelShown(), TabPanel::tabChatPlayer->type);
 }
@@ -476,15 +475,18 @@ TEST_F(ActionsTest, TheMapChatSendsOnlyItsOwnNonEmptyText) {
         const char* what;
         std::u16string name;
         std::u16string typed;
-        bool sent;
+        Requests sent;  // the map chat request's bytes, or none
         bool staysOpen;
     };
     const std::u16string longText(250, u'a');
+    // The first 200 characters: the count 200 (0, 0xC8), then 200 times 'a'.
+    std::vector<int> cut = {-112, 0, -56};
+    cut.insert(cut.end(), 200, 'a');
     const std::vector<ChatCase> cases = {
-        {"the map chat", u"Chat", u"xin chào", true, false},
-        {"a long line", u"Chat", longText, true, false},
-        {"another purpose", u"Khác", u"xin chào", false, true},
-        {"an empty entry", u"Chat", u"", false, false},
+        {"the map chat", u"Chat", u"xin chào", {{-112, 0, 9, 'x', 'i', 'n', ' ', 'c', 'h', -61, -96, 'o'}}, false},
+        {"a long line", u"Chat", longText, {cut}, false},
+        {"another purpose", u"Khác", u"xin chào", {}, true},
+        {"an empty entry", u"Chat", u"", {}, false},
     };
     for (const ChatCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -493,11 +495,10 @@ TEST_F(ActionsTest, TheMapChatSendsOnlyItsOwnNonEmptyText) {
         ChatTextField& chat = *screen().chatTxtField;
         chat.name = c.name;
         chat.textField->SetText(c.typed);
-        const auto expected = c.sent ? Built([&] { Service::chat(c.typed); }) : Requests{};
         chat.Perform(ChatTextField::ACTION_OK, {});
-        EXPECT_EQ(Capture(*session), expected);
+        EXPECT_EQ(Capture(*session), c.sent);
         EXPECT_EQ(chat.isShow, c.staysOpen);
-        if (c.sent) {
+        if (!c.sent.empty()) {
             // Service cuts the line; what goes out is at most 200 characters.
             auto sent = Sent();
             ASSERT_EQ(sent.size(), 1u);
@@ -528,9 +529,9 @@ TEST_F(ActionsTest, TheNpcMenuAnswersWithTheNpcAndTheChosenRow) {
         EXPECT_EQ(GameCanvas::menu->iconId, c.icon);
         EXPECT_EQ(MenuRows(), (Rows{{u"Mua", 5}, {u"Bán", 5}, {u"Thôi", 5}}));
         GameCanvas::menu->indexSelect = 1;
-        const auto expected = Built([&] { Service::ConfirmMenu(c.answeredId, 1); });
         MenuRow(1)->PerformAction();
-        EXPECT_EQ(Capture(*session), expected);
+        // The NPC's template id and the row, a signed byte each.
+        EXPECT_EQ(Capture(*session), (Requests{{-92, static_cast<int8_t>(c.answeredId), 1}}));
     }
 }
 

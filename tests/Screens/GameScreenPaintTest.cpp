@@ -207,6 +207,12 @@ TEST_F(PaintTest, TheTaskBoxShowsTheStepAndSurvivesAStepOutOfRange) {
     auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "NHIỆM VỤ CHÍNH:"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Diệt sói [3/10]"), texts.end());
+    // The count goes on: the box shows the new one, not the one it laid out before.
+    task->param = 4;
+    PaintFrame();
+    texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Diệt sói [4/10]"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Diệt sói [3/10]"), texts.end());
     // A finished task's index lies past its steps: the heading alone, and the frame goes on.
     task->index = 7;
     PaintFrame();

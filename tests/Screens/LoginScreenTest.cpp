@@ -284,6 +284,7 @@ TEST_F(LoginScreenTest, ALoginQueuesTheRequestCoversTheScreenAndRemembersNameAnd
     EXPECT_EQ(login->tfPass->GetText(), u"matkhau9");
     EXPECT_EQ(login->tfPass->textPaint, u"********");
     StartServers({{u"Mây 1", "127.0.0.1", 1707}}, true);
+    SetTablesCurrent(true);
     login->tfUser->SetText(u"may02");
     login->tfPass->SetText(u"khac");
     login->DoLogin();

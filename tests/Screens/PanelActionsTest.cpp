@@ -1,6 +1,7 @@
 // The panel's actions as one table, one row per action id (and rows of their own for stale
 // indexes and missing objects): what each row arranges, the object it performs with, then the
-// requests queued on the capturing session, the wait box, the notice and what else changed.
+// request queued on the capturing session (the Service call that builds it and its bytes written
+// out), the wait box, the notice and what else changed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,7 @@ using testsupport::Requests;
 using Entries = std::vector<std::pair<std::u16string, int>>;
 
 using testsupport::Capture;
+using testsupport::ExpectedRequest;
 
 std::shared_ptr<Item> MakeItem(int indexUI, int type = 0, int quantity = 1, int id = 0) {
     auto item = std::make_shared<Item>();
@@ -148,7 +150,7 @@ struct Case {
     int id;
     const char* what;
     std::function<std::any(T&)> arrange;       // sets the world up, returns the object
-    std::function<void()> expected = nullptr;  // the Service calls the action should make, or none
+    ExpectedRequest expected = nullptr;        // the Service call the action makes and its bytes, or none
     bool wait = false;                         // the wait box shows
     std::u16string notice = u"";                   // the last notice line, empty for none
     std::function<void(T&)> check = nullptr;   // anything else the row changes
@@ -286,12 +288,12 @@ std::vector<Case> Cases() {
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 89); }},
         {5, "empty equipment slot", Boxed(4), nullptr, false, u"", NothingOpens},
         {5, "equipment slot past the frame", Boxed(20), nullptr, false, u"", NothingOpens},
-        {6, "use", WithPopUp(AnItem(7)), [] { Service::ItemAction(0, 7); }, false, u"", PopUpClosed},
+        {6, "use", WithPopUp(AnItem(7)), {[] { Service::ItemAction(0, 7); }, {{-88, 0, 7}}}, false, u"", PopUpClosed},
         {6, "use without an item", Boxed(7), nullptr},
-        {7, "throw away", WithPopUp(AnItem(7)), [] { Service::ItemAction(3, 7); }, false, u"", PopUpClosed},
-        {8, "take off", WithPopUp(AnItem(2)), [] { Service::ItemAction(1, 2); }, false, u"", PopUpClosed},
-        {9, "into the box", WithPopUp(AnItem(3)), [] { Service::ItemAction(4, 3); }, false, u"", PopUpClosed},
-        {10, "out of the box", WithPopUp(AnItem(3)), [] { Service::ItemAction(5, 3); }, false, u"", PopUpClosed},
+        {7, "throw away", WithPopUp(AnItem(7)), {[] { Service::ItemAction(3, 7); }, {{-88, 3, 7}}}, false, u"", PopUpClosed},
+        {8, "take off", WithPopUp(AnItem(2)), {[] { Service::ItemAction(1, 2); }, {{-88, 1, 2}}}, false, u"", PopUpClosed},
+        {9, "into the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(4, 3); }, {{-88, 4, 3}}}, false, u"", PopUpClosed},
+        {10, "out of the box", WithPopUp(AnItem(3)), {[] { Service::ItemAction(5, 3); }, {{-88, 5, 3}}}, false, u"", PopUpClosed},
         // ---- Skills and potential. ----
         {11, "skill row",
          [](T& t) {
@@ -303,7 +305,7 @@ std::vector<Case> Cases() {
         {11, "skill row past the list", [](T& t) { t.panel->SetType(1); return std::any(0); }, nullptr, false, u"",
          NothingOpens},
         {12, "add a point", [](T&) { Player::me->pointSkill = 1; return std::any(MakeSkill(4, 1, true)); },
-         [] { Service::upSkill(4, 1); }},
+         {[] { Service::upSkill(4, 1); }, {{-89, 4}}}},
         {12, "add a point without one", [](T&) { return std::any(MakeSkill(4, 1, true)); }, nullptr, false,
          u"Bạn còn thiếu 1 điểm"},
         {13, "assign opens the six key slots", WithPopUp([](T&) { return std::any(MakeSkill(4, 1, true)); }), nullptr,
@@ -321,7 +323,7 @@ std::vector<Case> Cases() {
              t.panel->indexSelect = 0;
              return std::any(3);
          }),
-         [] { Service::SaveKeySkill(4, 3); }, false, u"", PopUpClosed},
+         {[] { Service::SaveKeySkill(4, 3); }, {{-86, 4, 3}}}, false, u"", PopUpClosed},
         {14, "key slot for a passive skill",
          WithPopUp([](T& t) {
              t.panel->SetType(1);
@@ -359,7 +361,7 @@ std::vector<Case> Cases() {
              Player::me->potentialUpHp = 500;
              return std::any(1);
          },
-         [] { Service::UpPotential(1, 1); }},
+         {[] { Service::UpPotential(1, 1); }, {{-90, 1, 0, 1}}}},
         {17, "own potential +1 short of points",
          [](T& t) {
              t.panel->SetType(1);
@@ -376,7 +378,7 @@ std::vector<Case> Cases() {
              t.panel->SetType(26);
              return std::any(0);
          },
-         [] { Service::UpPotentialDisciple(0, 1); }},
+         {[] { Service::UpPotentialDisciple(0, 1); }, {{-26, 3, 0, 0, 1}}}},
         {17, "disciple's potential +1 after the disciple left", [](T& t) { t.panel->SetType(26); return std::any(0); },
          nullptr},
         {17, "potential +1 past the four", [](T& t) { t.panel->SetType(1); return std::any(4); }, nullptr},
@@ -388,18 +390,20 @@ std::vector<Case> Cases() {
         {20, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return std::any(); }, nullptr,
          false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 22); }},
         {21, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return std::any(); },
-         [] {
-             const std::vector<int> chosen = {3, 4};
-             Service::Upgrade(&chosen);
-         },
+         {[] {
+              const std::vector<int> chosen = {3, 4};
+              Service::Upgrade(&chosen);
+          },
+          {{-37, 2, 3, 4}}},
          true},
         {21, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return std::any(); },
          nullptr, false},
         {21, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return std::any(); },
-         [] {
-             const std::vector<int> chosen = {5};
-             Service::StoneUpgrade(&chosen);
-         },
+         {[] {
+              const std::vector<int> chosen = {5};
+              Service::StoneUpgrade(&chosen);
+          },
+          {{-37, 1, 5}}},
          true},
         {21, "mode 1 without stones", [](T& t) { t.panel->typeUpgrade = 1; return std::any(); }, nullptr, false,
          u"Vui lòng chọn đá cường hóa"},
@@ -410,10 +414,11 @@ std::vector<Case> Cases() {
              t.panel->indexsUpgrade = {8};
              return std::any();
          },
-         [] {
-             const std::vector<int> chosen = {8};
-             Service::Upgrade(MakeItem(2, 6), &chosen);
-         },
+         {[] {
+              const std::vector<int> chosen = {8};
+              Service::Upgrade(MakeItem(2, 6), &chosen);
+          },
+          {{-37, 2, 2, 8}}},
          true},
         {21, "mode 0 without an item", None, nullptr, false, u"Vui lòng chọn vật phẩm"},
         {21, "mode 0 without materials",
@@ -504,13 +509,13 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", NothingOpens},
-        {27, "market buy", WithPopUp(AnItem(0, 0, 1, 77)), [] { Service::ConsignmentAction(1, -1, 77, -1, -1); }, true,
+        {27, "market buy", WithPopUp(AnItem(0, 0, 1, 77)), {[] { Service::ConsignmentAction(1, -1, 77, -1, -1); }, {{-41, 1, 0, 0, 0, 77}}}, true,
          u"", PopUpClosed},
-        {28, "market take back", WithPopUp(AnItem(0, 0, 1, 78)), [] { Service::ConsignmentAction(2, -1, 78, -1, -1); },
+        {28, "market take back", WithPopUp(AnItem(0, 0, 1, 78)), {[] { Service::ConsignmentAction(2, -1, 78, -1, -1); }, {{-41, 2, 0, 0, 0, 78}}},
          true, u"", PopUpClosed},
         {29, "shop buy", WithPopUp([](T& t) { t.panel->tabIndex = 1; return std::any(MakeItem(0, 0, 1, 79)); }),
-         [] { Service::BuyItem(1, 79); }, true, u"", PopUpClosed},
-        {30, "shop sell", WithPopUp(AnItem(5)), [] { Service::ItemAction(6, 5); }, true, u"", PopUpClosed},
+         {[] { Service::BuyItem(1, 79); }, {{-78, 1, 0, 0, 0, 79}}}, true, u"", PopUpClosed},
+        {30, "shop sell", WithPopUp(AnItem(5)), {[] { Service::ItemAction(6, 5); }, {{-88, 6, 5}}}, true, u"", PopUpClosed},
         {30, "shop sell of a slot past 127 waits for nothing", WithPopUp(AnItem(128)), nullptr, false,
          u"Không thể thao tác với ô đồ này", PopUpClosed},
         {31, "market sale of a stack", WithPopUp(AnItem(5, 0, 3)), nullptr, false, u"",
@@ -527,7 +532,7 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->clientInput->textFields.size(), 1u); }},
         // ---- Places and people. ----
         {32, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return std::any(1); },
-         [] { Service::RequestChangeArea(1); }, true},
+         {[] { Service::RequestChangeArea(1); }, {{-84, 1}}}, true},
         {32, "area past the list", Boxed(1), nullptr},
         {33, "friend",
          [](T& t) {
@@ -565,9 +570,9 @@ std::vector<Case> Cases() {
              EXPECT_EQ(t.panel->cmdChatPlayers[0]->player->id, 42);
              EXPECT_EQ(t.panel->indexSelect, 0);
          }},
-        {36, "delete a friend", APlayer(40, u"Bạn"), [] { Service::FriendActions(2, 40, u""); }, true},
+        {36, "delete a friend", APlayer(40, u"Bạn"), {[] { Service::FriendActions(2, 40, u""); }, {{-75, 2, 0, 0, 0, 40}}}, true},
         {36, "delete without a character", Boxed(40), nullptr, false},
-        {37, "delete an enemy", APlayer(41, u"Thù"), [] { Service::EnemyActions(2, 41); }, true},
+        {37, "delete an enemy", APlayer(41, u"Thù"), {[] { Service::EnemyActions(2, 41); }, {{-74, 2, 0, 0, 0, 41}}}, true},
         {38, "ranking",
          [](T& t) {
              auto row = MakeRow<CmdTop>();
@@ -583,7 +588,7 @@ std::vector<Case> Cases() {
              t.panel->mapsSpaceship = {MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()};
              return std::any(2);
          },
-         [] { Service::RequestMapSpaceship(2); }, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+         {[] { Service::RequestMapSpaceship(2); }, {{-59, 2}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
         {39, "destination while exhausted waits for nothing",
          [](T& t) {
              Player::me->hp = 0;
@@ -600,7 +605,7 @@ std::vector<Case> Cases() {
              t.panel->Show();
              return std::any(1);
          },
-         [] { Service::RequestAchievement(1); }, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+         {[] { Service::RequestAchievement(1); }, {{-49, 1}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
         {40, "achievement not reached",
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
@@ -628,8 +633,8 @@ std::vector<Case> Cases() {
              return std::any(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nĐội", 35}, {u"Xin vào\nĐội", 44}})},
-        {42, "find teams", None, [] { Service::TeamAction(6, -1); }, true},
-        {43, "create a team", None, [] { Service::TeamAction(0, -1); }, true},
+        {42, "find teams", None, {[] { Service::TeamAction(6, -1); }, {{-71, 6}}}, true},
+        {43, "create a team", None, {[] { Service::TeamAction(0, -1); }, {{-71, 0, -1, -1, -1, -1}}}, true},
         {44, "ask to join",
          [](T& t) {
              auto row = MakeRow<CmdTeam>();
@@ -637,7 +642,7 @@ std::vector<Case> Cases() {
              t.panel->teams = {row};
              return std::any(0);
          },
-         [] { Service::TeamAction(7, 12); }},
+         {[] { Service::TeamAction(7, 12); }, {{-71, 7, 0, 0, 0, 12}}}},
         {44, "ask to join after the list was emptied", [](T& t) { t.panel->SetType(13); return std::any(0); }, nullptr},
         {45, "leader on a member",
          [](T&) {
@@ -672,11 +677,11 @@ std::vector<Case> Cases() {
          },
          nullptr, false, u"", NothingOpens},
         {45, "member row without a team", Boxed(0), nullptr, false, u"", NothingOpens},
-        {46, "leave the team", None, [] { Service::TeamAction(2, -1); }, true},
-        {47, "team status", None, [] { Service::TeamAction(3, -1); }, true},
-        {48, "refresh", None, [] { Service::TeamAction(8, -1); }, true},
-        {49, "hand over", APlayer(45, u"Thành"), [] { Service::TeamAction(5, 45); }, true},
-        {50, "expel", APlayer(45, u"Thành"), [] { Service::TeamAction(4, 45); }, true},
+        {46, "leave the team", None, {[] { Service::TeamAction(2, -1); }, {{-71, 2}}}, true},
+        {47, "team status", None, {[] { Service::TeamAction(3, -1); }, {{-71, 3}}}, true},
+        {48, "refresh", None, {[] { Service::TeamAction(8, -1); }, {{-71, 8}}}, true},
+        {49, "hand over", APlayer(45, u"Thành"), {[] { Service::TeamAction(5, 45); }, {{-71, 5, 0, 0, 0, 45}}}, true},
+        {50, "expel", APlayer(45, u"Thành"), {[] { Service::TeamAction(4, 45); }, {{-71, 4, 0, 0, 0, 45}}}, true},
         // ---- Chat. ----
         {51, "world chat",
          [](T& t) {
@@ -685,7 +690,7 @@ std::vector<Case> Cases() {
              t.panel->textChat->SetText(u"chào");
              return std::any();
          },
-         [] { Service::ChatGlobal(u"chào"); }, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
+         {[] { Service::ChatGlobal(u"chào"); }, {{-111, 0, 5, 99, 104, -61, -96, 111}}}, false, u"", [](T& t) { EXPECT_EQ(t.panel->textChat->GetText(), u""); }},
         {51, "world chat without the diamonds clears the text",
          [](T& t) {
              Player::me->diamond = 1;
@@ -709,7 +714,7 @@ std::vector<Case> Cases() {
              t.panel->textChat->SetText(u"bang");
              return std::any();
          },
-         [] { Service::ChatClan(u"bang"); }},
+         {[] { Service::ChatClan(u"bang"); }, {{-63, 0, 4, 98, 97, 110, 103}}}},
         {51, "team chat without a team keeps the text",
          [](T& t) {
              t.panel->SetType(16);
@@ -723,7 +728,7 @@ std::vector<Case> Cases() {
              t.panel->textChat->SetText(u"nhỏ");
              return std::any();
          },
-         [] { Service::chatPlayer(u"nhỏ", 47); }, false, u"",
+         {[] { Service::chatPlayer(u"nhỏ", 47); }, {{-61, 0, 0, 0, 47, 0, 5, 110, 104, -31, -69, -113}}}, false, u"",
          [](T& t) {
              ASSERT_EQ(t.panel->cmdChatPlayers[0]->messages.size(), 1u);
              EXPECT_EQ(t.panel->cmdChatPlayers[0]->messages[0]->message, u"nhỏ");
@@ -757,7 +762,7 @@ std::vector<Case> Cases() {
         {55, "own offer", [](T& t) { t.panel->itemsTrade = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 57); }},
         {55, "own offer past the list", Boxed(1), nullptr, false, u"", NothingOpens},
-        {56, "offer a single item", WithPopUp(AnItem(6)), [] { Service::TradeAction(3, -1, 6, 1); }, false, u"",
+        {56, "offer a single item", WithPopUp(AnItem(6)), {[] { Service::TradeAction(3, -1, 6, 1); }, {{-55, 3, 6, 0, 0, 0, 1}}}, false, u"",
          [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexSelect, 6); }},
         {56, "offer a stack", AnItem(6, 0, 5), nullptr, false, u"",
          OpensInput(u"Nhập số lượng giao dịch", kNumber, 9)},
@@ -769,17 +774,17 @@ std::vector<Case> Cases() {
          nullptr, false, u"Chỉ được giao dịch tối đa 12 vật phẩm"},
         {56, "offer twice", [](T& t) { t.panel->itemsTrade = {MakeItem(6)}; return std::any(MakeItem(6)); }, nullptr,
          false, u"Vật phẩm đã được chọn"},
-        {57, "take an offer back", WithPopUp(AnItem(6)), [] { Service::TradeAction(4, -1, 6, -1); }, false, u"",
+        {57, "take an offer back", WithPopUp(AnItem(6)), {[] { Service::TradeAction(4, -1, 6, -1); }, {{-55, 4, 6}}}, false, u"",
          PopUpClosed},
         {58, "close", WithPopUp(AnItem(6)), nullptr, false, u"", PopUpClosed},
-        {59, "lock", None, [] { Service::TradeAction(6, -1, -1, -1); }, false, u"",
+        {59, "lock", None, {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {59, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return std::any(); },
-         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
+         {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
         {59, "only the own side locked: no acceptance yet", [](T& t) { t.panel->isLock = true; return std::any(); },
-         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
+         {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {59, "only the partner locked: no acceptance yet", [](T& t) { t.panel->isPlayerLock = true; return std::any(); },
-         [] { Service::TradeAction(6, -1, -1, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
+         {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {60, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
         // ---- Clan. ----
         {61, "leave question", None, nullptr, false, u"",
@@ -801,7 +806,7 @@ std::vector<Case> Cases() {
              DisplayManager::instance().StartDialogOk(u"?");
              return std::any();
          },
-         [] { Service::ClanAction(8, -1, nullptr); }, false, u"",
+         {[] { Service::ClanAction(8, -1, nullptr); }, {{-44, 8}}}, false, u"",
          [](T&) { EXPECT_FALSE(DisplayManager::instance().dialog->isShow); }},
         {66, "coin contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp xu", kNumber, 9)},
         {67, "diamond contribution", None, nullptr, false, u"", OpensInput(u"Đóng góp kim cương", kNumber, 9)},
@@ -851,10 +856,10 @@ std::vector<Case> Cases() {
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nChủ", 35}})},
         {68, "member row without a clan", Boxed(0), nullptr, false, u"", NothingOpens},
         {69, "expel from the clan", [](T& t) { t.panel->Show(); return std::any(50); },
-         [] { Service::ClanAction(7, 50, nullptr); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
-        {70, "promote", Boxed(51), [] { Service::ClanAction(5, 51, nullptr); }},
-        {71, "demote", Boxed(50), [] { Service::ClanAction(6, 50, nullptr); }},
-        {72, "view", Boxed(53), [] { Service::RequestInfoPlayer(53); }},
+         {[] { Service::ClanAction(7, 50, nullptr); }, {{-44, 7, 0, 0, 0, 50}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+        {70, "promote", Boxed(51), {[] { Service::ClanAction(5, 51, nullptr); }, {{-44, 5, 0, 0, 0, 51}}}},
+        {71, "demote", Boxed(50), {[] { Service::ClanAction(6, 50, nullptr); }, {{-44, 6, 0, 0, 0, 50}}}},
+        {72, "view", Boxed(53), {[] { Service::RequestInfoPlayer(53); }, {{-50, 0, 0, 0, 53}}}},
         {72, "view without an id", None, nullptr},
         // ---- Settings, flags and the rest. ----
         {73, "sound", Boxed(0), nullptr, false, u"",
@@ -863,13 +868,13 @@ std::vector<Case> Cases() {
          [](T&) { EXPECT_TRUE(GraphicManager::instance().isLowGraphic); EXPECT_EQ(Rms::LoadInt("isLowGraphic"), 1); }},
         {73, "spin", Boxed(2), nullptr, false, u"",
          [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowSpin); }},
-        {73, "mark", Boxed(3), [] { Service::SetShowMark(); }, true},
+        {73, "mark", Boxed(3), {[] { Service::SetShowMark(); }, {{-21}}}, true},
         {73, "power effect", Boxed(4), nullptr, false, u"",
          [](T&) { EXPECT_FALSE(ScreenManager::instance->gameScreen->isShowEffectPower); }},
-        {73, "lock", Boxed(5), [] { Service::LockAction(); }, true},
+        {73, "lock", Boxed(5), {[] { Service::LockAction(); }, {{-42}}}, true},
         {73, "find monsters", Boxed(6), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoFindMob); }},
-        {73, "save area", Boxed(7), [] { Service::SaveArea(); }, true},
+        {73, "save area", Boxed(7), {[] { Service::SaveArea(); }, {{-20}}}, true},
         {73, "pick up", Boxed(8), nullptr, false, u"",
          [](T&) { EXPECT_TRUE(ScreenManager::instance->gameScreen->isAutoPick); }},
         {73, "elites", Boxed(9), nullptr, false, u"",
@@ -885,15 +890,15 @@ std::vector<Case> Cases() {
              t.panel->Show();
              return std::any(0);
          },
-         [] { Service::changePk(0, -1); }, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
+         {[] { Service::changePk(0, -1); }, {{-64, 0, -1}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
         {74, "flag row 2", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(2); },
-         [] { Service::changePk(1, 1); }},
+         {[] { Service::changePk(1, 1); }, {{-64, 1, 1}}}},
         {74, "flag row 9", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(9); },
-         [] { Service::changePk(1, 8); }},
+         {[] { Service::changePk(1, 8); }, {{-64, 1, 8}}}},
         {74, "flag past the list", [](T& t) { t.panel->cmdFlags.assign(10, std::make_shared<CmdFlag>(nullptr, 0, 0)); return std::any(10); },
          nullptr},
-        {75, "mini game", Boxed(54), [] { Service::MiniGame(1, 54); }},
-        {76, "hand the clan over", Boxed(51), [] { Service::ClanAction(9, 51, nullptr); }},
+        {75, "mini game", Boxed(54), {[] { Service::MiniGame(1, 54); }, {{-29, 1, 0, 0, 0, 54}}}},
+        {76, "hand the clan over", Boxed(51), {[] { Service::ClanAction(9, 51, nullptr); }, {{-44, 9, 0, 0, 0, 51}}}},
         {77, "disciple skills",
          [](T& t) {
              Player::disciple = MakePlayer(-1, u"Đệ tử");
@@ -901,17 +906,17 @@ std::vector<Case> Cases() {
              return std::any(1);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexTabDisciple, 1); EXPECT_EQ(t.panel->type, 26); }},
-        {77, "disciple status", Boxed(2), [] { Service::DiscipleStatus(); }, true},
+        {77, "disciple status", Boxed(2), {[] { Service::DiscipleStatus(); }, {{-26, 7}}}, true},
         {77, "no such disciple tab", Boxed(3), nullptr},
-        {78, "take off the disciple", WithPopUp(AnItem(1)), [] { Service::ItemAction(7, 1); }, false, u"", PopUpClosed},
-        {79, "for the disciple", WithPopUp(AnItem(1)), [] { Service::ItemAction(8, 1); }, false, u"", PopUpClosed},
-        {80, "receive", WithPopUp(AnItem(2)), [] { Service::Reward(2); }, true, u"", PopUpClosed},
+        {78, "take off the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(7, 1); }, {{-88, 7, 1}}}, false, u"", PopUpClosed},
+        {79, "for the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(8, 1); }, {{-88, 8, 1}}}, false, u"", PopUpClosed},
+        {80, "receive", WithPopUp(AnItem(2)), {[] { Service::Reward(2); }, {{-24, 2}}}, true, u"", PopUpClosed},
         {81, "reward cell", [](T& t) { t.panel->itemsReward = {MakeItem(0)}; return std::any(0); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, 80); }},
         {81, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {82, "revenge", Boxed(41), [] { Service::EnemyActions(3, 41); }},
+        {82, "revenge", Boxed(41), {[] { Service::EnemyActions(3, 41); }, {{-74, 3, 0, 0, 0, 41}}}},
         {83, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return std::any(1); },
-         [] { Service::MissionAction(2, 1); }, true},
+         {[] { Service::MissionAction(2, 1); }, {{-23, 2, 1}}}, true},
         {83, "gift past the list", Boxed(0), nullptr, false},
         {84, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},
         {85, "walk to a player",
@@ -936,9 +941,9 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_TRUE(t.panel->isShow); EXPECT_FALSE(Player::me->currentMovePoint); }},
         {86, "item targets flip", Boxed(0), nullptr},
         {86, "enemy targets flip", Boxed(4), nullptr},
-        {87, "teleport", Boxed(40), [] { Service::TeleportToPlayer(40); }},
-        {88, "for the pet", WithPopUp(AnItem(1)), [] { Service::ItemAction(9, 1); }, false, u"", PopUpClosed},
-        {89, "take off the pet", WithPopUp(AnItem(1)), [] { Service::ItemAction(10, 1); }, false, u"", PopUpClosed},
+        {87, "teleport", Boxed(40), {[] { Service::TeleportToPlayer(40); }, {{-19, 0, 0, 0, 40}}}},
+        {88, "for the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(9, 1); }, {{-88, 9, 1}}}, false, u"", PopUpClosed},
+        {89, "take off the pet", WithPopUp(AnItem(1)), {[] { Service::ItemAction(10, 1); }, {{-88, 10, 1}}}, false, u"", PopUpClosed},
         {90, "use many", WithPopUp(AnItem(1, 0, 5)), nullptr, false, u"", OpensInput(u"Số lượng sử dụng", kText, 10)},
         // ---- Ids outside the table. ----
         {0, "id 0", None, nullptr, false, u"", NothingOpens},
@@ -963,14 +968,15 @@ TEST_F(PanelActionsTest, EveryIdActsOnItsObjectWithItsChecksAndRequest) {
         InfoDlg::Hide();
         InfoDlg::isShow = false;
         InfoMe::infoWait.clear();
-        const Requests expected = c.expected ? t.Built(c.expected) : Requests{};
-        if (c.expected) { EXPECT_FALSE(expected.empty()) << "the expected request is refused by the world set up"; }
+        if (c.expected.call) {
+            EXPECT_EQ(t.Built(c.expected.call), c.expected.bytes) << "the named Service call writes other bytes";
+        }
         // Building it may have shown the wait box or spaced the next area change.
         InfoDlg::Hide();
         InfoDlg::isShow = false;
         Service::lastTimeChangeZone = 0;
         t.panel->Perform(c.id, object);
-        EXPECT_EQ(Capture(*t.session), expected);
+        EXPECT_EQ(Capture(*t.session), c.expected.bytes);
         EXPECT_EQ(InfoDlg::isShow && InfoDlg::isLock, c.wait);
         EXPECT_EQ(T::LastNotice(), c.notice);
         if (c.check) c.check(t);

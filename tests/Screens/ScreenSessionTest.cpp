@@ -10,12 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "Dialogs/InfoDlg.h"
+#include "Eventually.h"
 #include "IOs/Rms.h"
 #include "InputCustoms/TextField.h"
 #include "ScreenFixture.h"
 #include "ScriptedServer.h"
 #include "Screens/ServerListScreen.h"
-#include "Eventually.h"
 
 namespace {
 
@@ -45,16 +46,18 @@ TEST_F(ScreenSessionTest, ATypedLoginLeavesAsOneRequestOnceEveryTableIsCurrent) 
     StartScreens();
     StartServers({{u"Mây 1", "127.0.0.1", server.port()}}, false);
     SetTablesCurrent(false);
+    ServerManager::instance->Connect();
+    ASSERT_TRUE(Eventually([] { return ServerManager::instance->session->IsConnected(); }));
+    InfoDlg::Hide();  // as the server's version does
     login->SwitchToMe();
     testing::internal::CaptureStderr();
 
-    // Still waiting for the tables: nothing is typed and nothing connects.
+    // Still waiting for the tables over the connection: nothing is typed and nothing is sent.
     GameCanvas::KeyPress(9);
     Type("may01");
     GameCanvas::KeyPress(13);
     EXPECT_TRUE(login->tfUser->GetText().empty());
-    EXPECT_FALSE(ServerManager::instance->session->isConnecting.load());
-    EXPECT_FALSE(ServerManager::instance->session->IsConnected());
+    EXPECT_TRUE(ServerManager::instance->session->PendingSends().empty());
 
     SetTablesCurrent(true);
     GameCanvas::KeyPress(9);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the client headless with a private data folder and no reachable server list, lets it run
-# past its ten-tick wait and paint, asks it to quit with the given signal, and expects exit 0.
+# past its ten-tick wait and paint, asks it to quit with the given signal, and expects exit 0 and
+# the signal named in the log.
 set -u
 client=$1
 signal=$2
@@ -13,6 +14,7 @@ sleep 2
 kill -"$signal" "$pid"
 wait "$pid"
 status=$?
-grep -q "Application Quit" "$log" || { echo "no quit line"; cat "$log"; status=1; }
+# The quit line names its cause: the signal, sent by this script.
+grep -q "Application Quit: signal SIG$signal .* from process $$ " "$log" || { echo "no quit line with its cause"; cat "$log"; status=1; }
 rm -rf "$data" "$log"
 exit $status

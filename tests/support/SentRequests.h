@@ -1,7 +1,10 @@
 #pragma once
 // The requests a session has queued, each as its command followed by its payload's bytes, for
 // comparing with what the expected Service calls queue.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Networks/Message.h"
@@ -20,5 +23,15 @@ inline Requests Capture(const Session& from) {
     }
     return out;
 }
+
+// The request a table row expects: the Service call that builds it, and its bytes written out as
+// the server reads them (the command, then each payload byte, signed), so that a field written in
+// the wrong place or width fails. nullptr: no request.
+struct ExpectedRequest {
+    ExpectedRequest(std::nullptr_t) {}
+    ExpectedRequest(std::function<void()> call, Requests bytes) : call(std::move(call)), bytes(std::move(bytes)) {}
+    std::function<void()> call;
+    Requests bytes;
+};
 
 }  // namespace testsupport
