@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Commands/PanelRow.h"
-#include "Commands/PlayersInMap.h"
+#include "Models/MapScene.h"
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
@@ -12,7 +12,7 @@
 #include "Models/Clan.h"
 
 CmdPlayerInMap::CmdPlayerInMap(const std::shared_ptr<Player>& player, int position, IActionListener* listener,
-                               int action, std::any p, const PlayersInMap* gameScreen)
+                               int action, std::any p, const MapScene* gameScreen)
     : playerId(player ? player->id : 0), index(position), game(gameScreen) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }

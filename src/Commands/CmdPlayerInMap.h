@@ -8,7 +8,7 @@
 #include "Commands/Command.h"
 
 class Player;
-class PlayersInMap;
+class MapScene;
 
 class CmdPlayerInMap : public Command {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr int kIconPk = 77;
 
     CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action, std::any p,
-                   const PlayersInMap* game);
+                   const MapScene* game);
 
     void Paint(MyGraphics& g) override;
     // The player while still on the map, else null.
@@ -28,5 +28,5 @@ public:
     int index = 0;
 
 private:
-    const PlayersInMap* game = nullptr;  // not owned; the game screen, which lives for the whole run
+    const MapScene* game = nullptr;  // not owned; the game screen, which lives for the whole run
 };

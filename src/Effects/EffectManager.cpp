@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 

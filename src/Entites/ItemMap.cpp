@@ -4,14 +4,13 @@
 
 #include "Effects/Effect.h"
 #include "Entites/ItemMapStatus.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -67,8 +66,9 @@ void ItemMap::SetPoint(int xEnd, int yEnd) {
 
 void ItemMap::RemoveFromMap() {
     if (Player::me && Player::me->itemFocus.get() == this) Player::me->itemFocus = nullptr;
-    if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return;
-    auto& items = ScreenManager::instance->gameScreen->itemMaps;
+    MapScene* scene = MapScene::Current();
+    if (!scene) return;
+    auto& items = scene->itemMaps;
     auto it = std::find_if(items.begin(), items.end(), [this](const auto& item) { return item.get() == this; });
     if (it == items.end()) return;
     // The list may hold the last reference: keep the item alive until this call is over.
@@ -103,7 +103,7 @@ void ItemMap::Paint(MyGraphics& g) {
     if (Canvas::gameTick % 20 <= 9) g.DrawImage(imgLight, x, y - h / 2 - 20, StaticObj::VCENTER_HCENTER);
     if (template_) GraphicManager::instance().Draw(g, template_->iconId, x, y - 20, 0, StaticObj::BOTTOM_HCENTER);
     if (Player::me && Player::me->itemFocus.get() == this)
-        g.DrawImage(GameScreen::imgSelect, x, y - h - 35, StaticObj::VCENTER_HCENTER);
+        g.DrawImage(MapScene::imgSelect, x, y - h - 35, StaticObj::VCENTER_HCENTER);
     for (const auto& effect : effects)
         if (effect) effect->Paint(g);
 }

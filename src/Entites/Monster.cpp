@@ -12,14 +12,13 @@
 #include "Entites/MonsterManager.h"
 #include "Entites/MonsterMoveType.h"
 #include "Entites/MonsterStatus.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 
 Monster::Monster(int templateId) : template_(MonsterManager::instance().GetMonsterTemplate(templateId)) {
     dirV = 1;
@@ -216,10 +215,10 @@ void Monster::UpdateDead() {
         }
         return;
     }
-    if (ScreenManager::instance && ScreenManager::instance->gameScreen) {
+    if (MapScene* scene = MapScene::Current()) {
         // Without the explosion's frame set the monster still goes.
         if (auto boom = EffectLoop::At(17, 1, x, y - h / 2, StaticObj::VCENTER_HCENTER, 0))
-            ScreenManager::instance->gameScreen->effects.push_back(std::move(boom));
+            scene->effects.push_back(std::move(boom));
     }
     x = y = -100;
     status = MonsterStatus::DEAD;
@@ -248,5 +247,5 @@ void Monster::PaintHp(MyGraphics& g, int px, int py) {
     else if (levelStatus == 2) rank = u"Thủ Lĩnh";
     else if (levelStatus == 1) rank = u"Tinh Ranh";
     if (rank && MyFont::text_red) MyFont::text_red->DrawString(g, rank, px, py - 20, 2, MyFont::text_grey);
-    if (GameScreen::imgSelect) g.DrawImage(GameScreen::imgSelect, px, py - 10, StaticObj::BOTTOM_HCENTER);
+    if (MapScene::imgSelect) g.DrawImage(MapScene::imgSelect, px, py - 10, StaticObj::BOTTOM_HCENTER);
 }

@@ -9,12 +9,11 @@
 #include "Engine/Log.h"
 #include "Entites/Monster.h"
 #include "Entites/MonsterManager.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 
 MonsterDart::MonsterDart(std::shared_ptr<Monster> shooter, std::shared_ptr<Entity> aimedAt, int64_t hit)
     : monster(std::move(shooter)), target(std::move(aimedAt)), damage(hit) {
@@ -29,14 +28,14 @@ MonsterDart::MonsterDart(std::shared_ptr<Monster> shooter, std::shared_ptr<Entit
     yEnd = AimY(*target);
     if (template_->isMeteorite) {
         xStart = x = target->x;
-        auto* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+        MapScene* screen = MapScene::Current();
         yStart = y = screen ? screen->cmy : 0;
     }
     SetAngle(Utils::Angle(xEnd - xStart, yEnd - yStart));
 }
 
 bool MonsterDart::IsTargetGone() const {
-    auto* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+    MapScene* screen = MapScene::Current();
     if (auto player = std::dynamic_pointer_cast<Player>(target)) {
         if (player == Player::me) return false;
         return !screen || !screen->FindPlayerInMap(player->id);

@@ -5,12 +5,12 @@
 #include "Displays/ChatInfo.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/GameScreen.h"
 #include "Tasks/Task.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -72,7 +72,7 @@ void Npc::Paint(MyGraphics& g) {
         const int dy = template_->dy;
         int gap = h + MyFont::text_yellow->GetHeight();
         if (Player::me && Player::me->npcFocus.get() == this) {
-            g.DrawImage(GameScreen::imgSelect, x, y + dy - h - 15, StaticObj::VCENTER_HCENTER);
+            g.DrawImage(MapScene::imgSelect, x, y + dy - h - 15, StaticObj::VCENTER_HCENTER);
             MyFont::text_yellow->DrawString(g, template_->name, x, y + dy - gap - 25, 2, MyFont::text_grey);
             gap += 25;
         } else {

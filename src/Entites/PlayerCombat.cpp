@@ -13,6 +13,7 @@
 #include "Commons/Utils.h"
 #include "Displays/InfoMe.h"
 #include "Entites/ItemMap.h"
+#include "Models/MapScene.h"
 #include "Entites/Monster.h"
 #include "Entites/MonsterPet.h"
 #include "Entites/Npc.h"
@@ -21,8 +22,6 @@
 #include "Frames/Frame.h"
 #include "GraphicCustoms/MyFont.h"
 #include "Models/Map.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Skills/Skill.h"
 #include "Skills/SkillDart.h"
@@ -32,7 +31,7 @@
 #include "GraphicCustoms/Canvas.h"
 
 namespace {
-GameScreen* Screen() { return ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr; }
+MapScene* Screen() { return MapScene::Current(); }
 
 int Distance(const Entity& a, const Entity& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -120,7 +119,7 @@ bool Player::IsCanAttack(const std::shared_ptr<Player>& player) const {
 }
 
 void Player::SearchFocus() {
-    GameScreen* screen = Screen();
+    MapScene* screen = Screen();
     if (!screen) return;
     if (monsterFocus && monsterFocus->hp <= 0 && timeFocusToMob >= 6) {
         timeFocusToMob = 5;
@@ -237,9 +236,9 @@ void Player::SearchFocus() {
 
 void Player::FindNextFocusByKey() {
     if (skillPaint) return;
-    GameScreen* screen = Screen();
+    MapScene* screen = Screen();
     if (!screen) return;
-    if (screen->cmdQues) screen->cmdQues->isShow = false;
+    screen->HideQuestion();
     focus.clear();
     const Area view{screen->cmx + 10, screen->cmx + Canvas::w - 10, screen->cmy + 10,
                     screen->cmy + Canvas::h - 10};
@@ -337,7 +336,7 @@ void Player::SetSkillPaint(const std::shared_ptr<SkillPaint>& paint) {
     SetStatus(PlayerStatus::ACTION);
     if (monsterFocus) monsterFocus->dir = monsterFocus->x < x ? 1 : -1;
     if (copy->id == 36) {
-        if (GameScreen* screen = Screen()) {
+        if (MapScene* screen = Screen()) {
             screen->dem = 0;
             screen->isUseFreez = true;
         }
@@ -416,7 +415,7 @@ void Player::UpdateDart() {
 void Player::DoInjure(int64_t damage, bool isCritical) {
     // Damage comes from the server: far-off values saturate rather than wrapping.
     hp = std::max<int64_t>(saturate::Sub(hp, damage), 0);
-    GameScreen* screen = Screen();
+    MapScene* screen = Screen();
     if (damage > 0) {
         if (screen)
             screen->StartFlyText(isCritical ? MyFont::text_fly_yellow : MyFont::text_fly_red,

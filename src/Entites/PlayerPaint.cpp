@@ -1,3 +1,4 @@
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 
 #include <exception>
@@ -17,8 +18,6 @@
 #include "Items/Item.h"
 #include "Models/Clan.h"
 #include "Models/Team.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Skills/SkillPaint.h"
 
 // Painting of a character: the body, the auras, the name with its marks and the skill effects.
@@ -84,7 +83,7 @@ void Player::PaintEffectPower(MyGraphics& g) {
         DrawIcon(g, 2188 + indexEffect, x, y + 25, transform, StaticObj::BOTTOM_HCENTER);
         return;
     }
-    auto* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+    MapScene* screen = MapScene::Current();
     if (!screen || !screen->isShowEffectPower) return;
     if (status != PlayerStatus::STAND) {
         timeEffect = now;
@@ -124,7 +123,7 @@ void Player::PaintEffectPower(MyGraphics& g) {
 }
 
 void Player::PaintEffectEquip(MyGraphics& g) {
-    auto* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+    MapScene* screen = MapScene::Current();
     if (!screen || !screen->isShowEffectPower || isBoss) return;
     const int64_t now = Utils::CurrentTimeMillis();
     if (status != PlayerStatus::STAND) {
@@ -171,9 +170,9 @@ int Player::NameWidth(const MyFont& font) {
 void Player::PaintName(MyGraphics& g) {
     int a = y - h - 30;
     const std::shared_ptr<Player>& own = me;
-    if (own && own->playerFocus.get() == this && GameScreen::imgSelect) {
-        g.DrawImage(GameScreen::imgSelect, x, a, StaticObj::VCENTER_HCENTER);
-        a -= GameScreen::imgSelect->GetHeight() / 2;
+    if (own && own->playerFocus.get() == this && MapScene::imgSelect) {
+        g.DrawImage(MapScene::imgSelect, x, a, StaticObj::VCENTER_HCENTER);
+        a -= MapScene::imgSelect->GetHeight() / 2;
     }
     std::shared_ptr<MyFont> font;
     if (typePk == 1 || typePk == 2 || typePk == 3 || (bag && bag->id == 0)) {

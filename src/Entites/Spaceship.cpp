@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Controllers/Controller.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
 #include "GraphicCustoms/GraphicManager.h"
@@ -12,8 +13,6 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
@@ -32,12 +31,10 @@ constexpr int kGroundTicks = 30;
 constexpr int kBoardTick = 12;
 constexpr int kWaitAboveTicks = 80;
 
-GameScreen* TheGameScreen() {
-    return ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
-}
+MapScene* TheScene() { return MapScene::Current(); }
 
 void LoadCamera(int x, int y) {
-    if (GameScreen* screen = TheGameScreen()) screen->LoadCamera(x, y);
+    if (MapScene* screen = TheScene()) screen->LoadCamera(x, y);
 }
 }  // namespace
 
@@ -143,7 +140,7 @@ void Spaceship::Release() {
         return;
     }
     player->isSpaceship = false;
-    GameScreen* screen = TheGameScreen();
+    MapScene* screen = TheScene();
     if (!screen) return;
     auto& players = screen->players;
     if (std::find(players.begin(), players.end(), player) == players.end()) players.push_back(player);
@@ -181,7 +178,7 @@ void Spaceship::UpdateRise() {
                 Player::me->playerFocus = nullptr;
                 Player::isManualFocus = false;
             }
-            if (GameScreen* screen = TheGameScreen()) {
+            if (MapScene* screen = TheScene()) {
                 auto& players = screen->players;
                 players.erase(std::remove(players.begin(), players.end(), player), players.end());
             }
@@ -195,7 +192,7 @@ void Spaceship::UpdateRise() {
 }
 
 void Spaceship::RemoveFromMap() {
-    GameScreen* screen = TheGameScreen();
+    MapScene* screen = TheScene();
     if (!screen) return;
     auto& ships = screen->spaceships;
     auto it = std::find_if(ships.begin(), ships.end(), [this](const auto& ship) { return ship.get() == this; });
@@ -207,7 +204,7 @@ void Spaceship::RemoveFromMap() {
 
 bool Spaceship::IsPaint() const {
     int cmx = 0, cmy = 0;
-    if (GameScreen* screen = TheGameScreen()) {
+    if (MapScene* screen = TheScene()) {
         cmx = screen->cmx;
         cmy = screen->cmy;
     }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "Commons/Utils.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Frames/Bag.h"

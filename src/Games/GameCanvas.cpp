@@ -27,7 +27,7 @@
 #include "Items/ItemManager.h"
 #include "Models/LevelManager.h"
 #include "Models/Map.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Screens/GameScreen.h"
 #include "Screens/MenuBar.h"
 #include "Screens/MyScreen.h"

@@ -22,7 +22,7 @@
 #include "Networks/Session.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/ScreenManager.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Sounds/SoundMn.h"
 
 std::string Main::mainThreadName;

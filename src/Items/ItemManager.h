@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Items/ItemOptionTemplate.h"

@@ -7,8 +7,7 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Map.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
+#include "Models/MapScene.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -38,9 +37,9 @@ bool IsLowGraphic() { return GraphicManager::instance().isLowGraphic; }
 // The camera, or the origin before the game screen exists.
 void Camera(int& cmx, int& cmy) {
     cmx = cmy = 0;
-    if (ScreenManager::instance && ScreenManager::instance->gameScreen) {
-        cmx = ScreenManager::instance->gameScreen->cmx;
-        cmy = ScreenManager::instance->gameScreen->cmy;
+    if (const MapScene* scene = MapScene::Current()) {
+        cmx = scene->cmx;
+        cmy = scene->cmy;
     }
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Models/Level.h"

@@ -13,10 +13,9 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/MyReader.h"
+#include "Models/MapScene.h"
 #include "Models/MapTemplate.h"
 #include "Models/Waypoint.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -189,7 +188,7 @@ void Map::paint(MyGraphics& g) {
     if (Player::isLoadingMap || !template_) return;
     const int w = Canvas::w;
     const int h = Canvas::h;
-    GameScreen* screen = ScreenManager::instance ? ScreenManager::instance->gameScreen.get() : nullptr;
+    const MapScene* screen = MapScene::Current();
     const int cmx = screen ? screen->cmx : 0;
     const int cmy = screen ? screen->cmy : 0;
 

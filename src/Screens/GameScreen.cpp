@@ -23,7 +23,6 @@
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
-std::shared_ptr<Image> GameScreen::imgSelect;
 std::array<std::shared_ptr<Image>, 4> GameScreen::imgGender;
 const std::array<std::u16string, 6> GameScreen::strFlags = {u"Tắt", u"Đồ sát", u"Cờ Đỏ",
                                                             u"Cờ Xanh", u"Cờ Vàng", u"Cờ Lục"};
@@ -202,10 +201,8 @@ void GameScreen::OpenPanelOnPlayersInMap() { OpenPanelOn(TabPanel::tabPlayerInMa
 
 void GameScreen::ShowMenu() { OpenPanelOnBag(); }
 
-std::shared_ptr<Player> GameScreen::FindPlayerInMap(int playerId) const {
-    for (const auto& player : players)
-        if (player && player->id == playerId) return player;
-    return nullptr;
+void GameScreen::HideQuestion() {
+    if (cmdQues) cmdQues->isShow = false;
 }
 
 std::shared_ptr<Npc> GameScreen::FindNpcInMap(int templateId) const {

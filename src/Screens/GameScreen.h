@@ -12,7 +12,7 @@
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
 #include "Commands/PanelRow.h"
-#include "Commands/PlayersInMap.h"
+#include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "Screens/MyScreen.h"
 
@@ -38,7 +38,7 @@ class Spaceship;
 class TabPanel;
 class TextGlobal;
 
-class GameScreen : public MyScreen, public IChatable, public IActionListener, public PlayersInMap {
+class GameScreen : public MyScreen, public MapScene, public IChatable, public IActionListener {
 public:
     // HUD action ids, received by Perform.
     static constexpr int ACTION_DIE = 1;
@@ -170,24 +170,15 @@ public:
         }
     }
 
-    // Camera: the world pixel at the view's top-left corner, its target, and the carried
-    // sixteenths of a pixel of its easing.
-    int cmx = 0;
-    int cmy = 0;
+    // Camera (its corner, cmx and cmy, is the scene's): its target, and the carried sixteenths
+    // of a pixel of its easing.
     int cmxTo = 0;
     int cmyTo = 0;
     int cmdx = 0;
     int cmdy = 0;
 
-    // The current map's objects, filled and emptied by the server handling; `players` holds the
-    // other characters (the own one is Player::me).
-    std::vector<std::shared_ptr<Monster>> monsters;
-    std::vector<std::shared_ptr<Player>> players;
-    std::vector<std::shared_ptr<Npc>> npcs;
-    std::vector<std::shared_ptr<ItemMap>> itemMaps;
-    std::vector<std::shared_ptr<Spaceship>> spaceships;
-    // Free effects, not attached to an entity; painted by the map.
-    std::vector<std::shared_ptr<Effect>> effects;
+    // The current map's objects are the scene's (monsters, players, npcs, itemMaps, spaceships,
+    // effects).
     // The level-up and task-completed banners.
     std::vector<std::shared_ptr<FlyText>> flyTexts;
 
@@ -231,10 +222,7 @@ public:
 
     // Auto-play and combat ("auto" in the game's terms).
     int auto_ = 0;
-    bool isAutoPlay = false;
-    bool isCanAutoPlay = false;
     int64_t lastTimeFire = 0;
-    bool isAutoFindMob = false;
     bool isAutoPick = false;
     bool isAttackTinhAnh = false;
     bool isAttackThuLinh = false;
@@ -243,11 +231,6 @@ public:
     int64_t hp = 0;
     int64_t mp = 0;
     bool isPaintSkill = true;
-    // Power and equipment auras are drawn on characters.
-    bool isShowEffectPower = true;
-    // The white flash: dem counts painted frames while it lasts.
-    bool isUseFreez = false;
-    int dem = 0;
     std::shared_ptr<TextGlobal> textGlobal;
     int64_t timeSolo = 0;
     int64_t timeEndSolo = 0;
@@ -285,8 +268,6 @@ public:
     bool isCompleteEffCombine = true;
     bool isPaintCombine = false;
     bool isDoneCombine = true;
-    // The wish-dragon scene is on screen: the map veils the view.
-    bool isShowDragon = false;
     int mapDragon = -1;
     int areaDragon = -1;
     // The dragon's picture frame (0 to 3) and when it last stepped.
@@ -299,7 +280,6 @@ public:
     bool startChat = false;
 
     // Statics.
-    static std::shared_ptr<Image> imgSelect;
     static std::array<std::shared_ptr<Image>, 4> imgGender;
     static const std::array<std::u16string, 6> strFlags;
     // Kept beside the bean button that counts it.
@@ -321,23 +301,14 @@ public:
 
     // Camera.
     void UpdateCamera();
-    // Aims the camera so that the point rests at half the width and 5/7 of the height.
-    void LoadCamera(int x, int y);
+    void LoadCamera(int x, int y) override;
+    void HideQuestion() override;
     // Whether a world point lies in the view or within 100 pixels of it, so worth painting.
     bool IsPaint(int x, int y) const;
 
-    // Finders: the first object of the list with that id, or none.
-    std::shared_ptr<Player> FindPlayerInMap(int playerId) const override;
-    template <class M = Monster>
-    std::shared_ptr<M> FindMonsterInMap(int mobId) const {
-        for (const std::shared_ptr<M>& m : monsters)
-            if (m && m->id == mobId) return m;
-        return nullptr;
-    }
-
     // Hit texts and banners.
     void StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y, int dx,
-                      int dy);
+                      int dy) override;
     void UpdateFlyText();
     void paintFlyText(MyGraphics& g);
     void levelup();

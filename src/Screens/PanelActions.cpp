@@ -35,7 +35,7 @@
 #include "Items/Item.h"
 #include "Models/Clan.h"
 #include "Models/MovePoint.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"

@@ -9,7 +9,7 @@
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"

@@ -20,6 +20,10 @@
 ScreenManager::ScreenManager() {
     // Any manager installs the same lookup: the widgets ask the one manager there is.
     ScreenView::find = []() -> ScreenView* { return ScreenManager::instance; };
+    // The world reaches the game screen as its scene, without knowing the screens.
+    MapScene::SetFinder([]() -> MapScene* {
+        return instance && instance->gameScreen ? instance->gameScreen.get() : nullptr;
+    });
     w = engine::Platform::ScreenWidth();
     h = engine::Platform::ScreenHeight();
     for (size_t i = 0; i < imgLoading.size(); ++i)

@@ -1,6 +1,6 @@
 #include "Skills/DartTemplateInfo.h"
 
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "Engine/Log.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 
 // Record layout (big-endian; a bool is one byte; a part is: signed byte frame count k, k 16-bit
 // icon ids, 16-bit dx, 16-bit dy, signed byte delay):

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Commons/CachedTable.h"
+#include "IOs/CachedTable.h"
 #include "Commons/OrderedTable.h"
 #include "Commons/SingleInstance.h"
 #include "Skills/DartTemplate.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Commons/Utils.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Sounds/SoundOutput.h"
 
 std::array<std::shared_ptr<engine::AudioClip>, SoundMn::SLOT_COUNT> SoundMn::music;

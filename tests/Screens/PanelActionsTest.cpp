@@ -38,7 +38,7 @@
 #include "Models/InfoItem.h"
 #include "Models/Map.h"
 #include "Models/MovePoint.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"

@@ -20,7 +20,7 @@
 #include "IOs/Rms.h"
 #include "IOs/Utf8.h"
 #include "Models/Clan.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "GraphicCustoms/TextCache.h"
 #include "PanelFixture.h"
 #include "Screens/GameScreen.h"

@@ -6,7 +6,7 @@
 #include "FrameFixture.h"
 #include "IOs/MyReader.h"
 #include "IOs/Rms.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Skills/SkillManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "ScopedEnv.h"
 #include "TestEnv.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Commons/Utils.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "Sounds/SoundMn.h"
 #include "Sounds/SoundOutput.h"
 #include "Games/GameReset.h"

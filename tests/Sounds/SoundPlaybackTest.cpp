@@ -10,7 +10,7 @@
 
 #include "Engine/Audio.h"
 #include "Engine/Resources.h"
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 #include "ScopedEnv.h"
 #include "Sounds/SoundMn.h"
 #include "TestEnv.h"

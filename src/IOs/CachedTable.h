@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "Commons/TableRecord.h"
+#include "IOs/TableRecord.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
 #include "IOs/Rms.h"

@@ -1,4 +1,4 @@
-#include "Models/SoundManager.h"
+#include "Sounds/SoundManager.h"
 
 #include "IOs/Rms.h"
 
