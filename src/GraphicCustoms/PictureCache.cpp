@@ -34,8 +34,9 @@ std::shared_ptr<Image> PictureCache::Load(const std::string& path) {
             if (found != Loaded().end())
                 if (auto image = found->second.lock()) return image;
         }
-        // Decoded without the lock, so that no load ever waits for another thread's decode. Two
-        // loads of one picture at once may both decode it; the first one kept serves both.
+        // Read and checked without the lock (its pixels decode on their first read), so that no
+        // load waits for another thread's. Two loads of one picture at once may both read it; the
+        // first one kept serves both.
         auto image = Image::createImage(resource);
         std::lock_guard<std::mutex> lock(LoadedLock());
         auto& slot = Loaded()[key];
