@@ -229,7 +229,7 @@ void GameCanvas::PointerScroll(int a) {
     if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
 }
 
-void GameCanvas::Perform(int idAction, const std::any&) {
+void GameCanvas::Perform(int idAction, const ActionObject&) {
     switch (idAction) {
         case 1:
             TheDialog().Close();

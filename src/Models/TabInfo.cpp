@@ -73,7 +73,7 @@ void TabInfo::ShowInfo(const std::u16string& newTitle, const std::u16string& inf
     cmyLim = std::max(0, static_cast<int>(says.size()) * HeightOf(MyFont::text_white) - hScroll + (star != 0 ? 30 : 0));
 }
 
-void TabInfo::Perform(int idAction, const std::any&) {
+void TabInfo::Perform(int idAction, const ActionObject&) {
     if (idAction == ACTION_CLOSE) Close();
 }
 

@@ -51,7 +51,7 @@ void ClearFlyTextSlots() {
 
 // A HUD picture button of the class C from its three pictures "name", "name_focus", "name_click".
 template <class C>
-std::shared_ptr<C> HudButton(const std::string& name, IActionListener* listener, int action, std::any p = {}) {
+std::shared_ptr<C> HudButton(const std::string& name, IActionListener* listener, int action, ActionObject p = {}) {
     return std::make_shared<C>(kHud + name, kHud + name + "_focus", kHud + name + "_click", listener, action,
                                std::move(p));
 }

@@ -154,12 +154,12 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              ASSERT_EQ(menu.commands.size(), 2u);
              EXPECT_EQ(menu.commands[1]->caption, u"Thôi");
              EXPECT_EQ(menu.commands[0]->actionId, 5);
-             EXPECT_EQ(std::any_cast<int>(menu.commands[0]->_object), 4);
+             EXPECT_EQ(std::get<int>(menu.commands[0]->_object), 4);
          }},
         {"NPC menu of an NPC not on the map", -93, wire::Builder().b(9).u(u"Ai").b(1).u(u"Đi"),
          [] {
              ASSERT_EQ(GameCanvas::menu->commands.size(), 1u);
-             EXPECT_EQ(std::any_cast<int>(GameCanvas::menu->commands[0]->_object), 9);
+             EXPECT_EQ(std::get<int>(GameCanvas::menu->commands[0]->_object), 9);
              EXPECT_EQ(GameCanvas::menu->iconId, 0);
          }},
         {"NPC chat", -91, wire::Builder().b(4).u(u"Lại đây"), [this] { EXPECT_TRUE(Said(*npc->chatInfo, u"Lại đây")); }},
