@@ -987,4 +987,46 @@ TEST_F(PanelActionsTest, EveryIdActsOnItsObjectWithItsChecksAndRequest) {
     }
 }
 
+
+// A control whose object is of another kind than its action reads does nothing at all: no request
+// goes, and the pop-up, the panel and its tab stay as they were.
+TEST_F(PanelActionsTest, AControlOfAnotherKindThanItsActionReadsDoesNothing) {
+    struct WrongKind {
+        int id;
+        const char* what;
+        ActionObject object;
+    };
+    const std::vector<WrongKind> cases = {
+        {PanelAction::ViewPlayer, "a player for an id", MakePlayer(53, u"Khách")},
+        {PanelAction::ClanKick, "an item for an id", MakeItem(50)},
+        {PanelAction::SkillKeySlot, "a skill for a key slot", MakeSkill(4, 2, true)},
+        {PanelAction::SelectTab, "a player for a tab", MakePlayer(1, u"Khách")},
+        {PanelAction::MarketBuy, "a number for an item", 7},
+        {PanelAction::UseItem, "a player for an item", MakePlayer(7, u"Khách")},
+        {PanelAction::SkillUp, "an item for a skill", MakeItem(4)},
+        {PanelAction::MessagePlayer, "an id for a player", 42},
+        {PanelAction::TeamKick, "a skill for a member", MakeSkill(40, 1, true)},
+    };
+    for (const WrongKind& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Player::me->pointSkill = 1;
+        panel->SetType(PanelType::Skill);
+        panel->Show();
+        panel->skills = {std::make_shared<CmdSkill>(panel.get(), PanelAction::SkillRow, 0, MakeSkill(4, 2, true))};
+        panel->indexSelect = 0;
+        panel->tabInfo->isShow = true;
+        const int tab = panel->tabIndex;
+        session->Close();
+        panel->Perform(c.id, c.object);
+        EXPECT_TRUE(Capture(*session).empty());
+        EXPECT_TRUE(panel->isShow);
+        EXPECT_EQ(panel->type, PanelType::Skill);
+        EXPECT_EQ(panel->tabIndex, tab);
+        EXPECT_TRUE(panel->tabInfo->isShow);
+        EXPECT_FALSE(GameCanvas::menu->isShow);
+        EXPECT_EQ(T::LastNotice(), u"");
+    }
+}
+
 }  // namespace
