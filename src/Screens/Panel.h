@@ -617,10 +617,10 @@ private:
     GameScreen* TheGameScreen() const;
     void SendItemAction(ItemArg item, int actionType);
     // A control's index, when it names an entry of a list of that size as it stands now.
-    static bool IndexIn(int boxed, size_t size, size_t& index);
+    static bool IndexIn(int at, size_t size, size_t& index);
     // The row at a control's index of a list, as its row class, or null.
     template <class Row, class List>
-    static std::shared_ptr<Row> RowAt(const List& list, int boxed, size_t& index);
+    static std::shared_ptr<Row> RowAt(const List& list, int at, size_t& index);
     // The own character on the skill tab, the disciple elsewhere (null without one).
     std::shared_ptr<Player> PotentialOwner() const;
     // Lays the current type out again without changing the selection.
@@ -727,7 +727,7 @@ void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW
 }
 
 template <class Row, class List>
-std::shared_ptr<Row> Panel::RowAt(const List& list, int boxed, size_t& index) {
-    if (!IndexIn(boxed, list.size(), index)) return nullptr;
+std::shared_ptr<Row> Panel::RowAt(const List& list, int at, size_t& index) {
+    if (!IndexIn(at, list.size(), index)) return nullptr;
     return std::dynamic_pointer_cast<Row>(list[index]);
 }

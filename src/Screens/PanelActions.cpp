@@ -103,9 +103,9 @@ void Panel::Perform(int idAction, const ActionObject& p) {
     Actions().Run(*this, idAction, p);
 }
 
-bool Panel::IndexIn(int boxed, size_t size, size_t& index) {
-    if (boxed < 0 || static_cast<size_t>(boxed) >= size) return false;
-    index = static_cast<size_t>(boxed);
+bool Panel::IndexIn(int at, size_t size, size_t& index) {
+    if (at < 0 || static_cast<size_t>(at) >= size) return false;
+    index = static_cast<size_t>(at);
     return true;
 }
 
