@@ -251,6 +251,6 @@ void GameCanvas::PaintChangeMap(MyGraphics& g) {
 }
 
 bool GameCanvas::IsPaint(int x, int y) {
-    if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
-    return ScreenManager::instance->gameScreen->IsPaint(x, y);
+    const MapScene* scene = MapScene::Current();
+    return scene && scene->IsPaint(x, y);
 }

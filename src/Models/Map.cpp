@@ -5,6 +5,7 @@
 
 #include "Commons/Utils.h"
 #include "Effects/Effect.h"
+#include "Effects/EffectArea.h"
 #include "Effects/EffectMap.h"
 #include "Entites/Player.h"
 #include "Entites/Spaceship.h"
@@ -25,8 +26,8 @@ int Map::planetId = 0;
 int Map::areaId = 0;
 int Map::column = 0;
 int Map::row = 0;
-int Map::width = 0;
-int Map::height = 0;
+int& Map::width = EffectArea::width;
+int& Map::height = EffectArea::height;
 std::vector<std::vector<int>> Map::maps;
 std::vector<std::shared_ptr<Waypoint>> Map::waypoints;
 std::vector<std::shared_ptr<Image>> Map::imgMaps;

@@ -1,12 +1,14 @@
 #pragma once
-// The map as the creatures on it see it: what stands on it, the camera over it, and the few
-// answers of the screen that shows it (hit texts, the camera's aim, the question button). The
-// game screen is the one scene; the world finds the one in use through `Current`, which the
-// screen side installs, so that nothing here needs the screens.
+// The map as the creatures on it see it: what stands on it, the camera over it and what lies near
+// enough to it to be painted, and the few answers of the screen that shows it (hit texts, the
+// camera's aim, the question button). The game screen is the one scene; the world finds the one
+// in use through `Current`, which the screen side installs, so that nothing here needs the screens.
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "GraphicCustoms/Canvas.h"
 
 class Effect;
 class Image;
@@ -70,6 +72,11 @@ public:
         for (const std::shared_ptr<M>& m : monsters)
             if (m && m->id == mobId) return m;
         return nullptr;
+    }
+
+    // Whether a world point lies in the camera's view or within 100 pixels of it, so worth painting.
+    bool IsPaint(int x, int y) const {
+        return cmx - 100 <= x && x <= cmx + Canvas::w + 100 && cmy - 100 <= y && y <= cmy + Canvas::h + 100;
     }
 
     // A hit text rising from the point.

@@ -302,8 +302,6 @@ public:
     void UpdateCamera();
     void LoadCamera(int x, int y) override;
     void HideQuestion() override;
-    // Whether a world point lies in the view or within 100 pixels of it, so worth painting.
-    bool IsPaint(int x, int y) const;
 
     // Hit texts and banners.
     void StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y, int dx,

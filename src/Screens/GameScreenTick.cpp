@@ -204,10 +204,6 @@ void GameScreen::LoadCamera(int x, int y) {
     if (Map::height - h < ty) cmyTo = Map::height - h;
 }
 
-bool GameScreen::IsPaint(int x, int y) const {
-    return cmx - 100 <= x && x <= cmx + Canvas::w + 100 && cmy - 100 <= y && y <= cmy + Canvas::h + 100;
-}
-
 bool GameScreen::IsLostConnection() const {
     // Without a session there is no connection to lose (the screen runs alone).
     const Session* session = CurrentSession();

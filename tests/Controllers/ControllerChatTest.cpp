@@ -96,8 +96,9 @@ protected:
                 own.push_back(line);
         return own;
     }
-    static bool Said(const ChatInfo& bubble, const std::u16string& text) {
-        return !bubble.contents.empty() && bubble.contents.back() == text;
+    static bool Said(const std::shared_ptr<ChatBubble>& owned, const std::u16string& text) {
+        const auto* bubble = dynamic_cast<const ChatInfo*>(owned.get());
+        return bubble && !bubble->contents.empty() && bubble->contents.back() == text;
     }
 
     std::shared_ptr<Player> other;
@@ -123,9 +124,9 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              EXPECT_FALSE(Player::isLoadingMap);
          }},
         {"map chat, own", -112, wire::Builder().i(kMe).u(u"tôi đây"),
-         [] { EXPECT_TRUE(Said(*Player::me->chatInfo, u"tôi đây")); }},
+         [] { EXPECT_TRUE(Said(Player::me->chatInfo, u"tôi đây")); }},
         {"map chat, another", -112, wire::Builder().i(kOther).u(u"chào bạn"),
-         [this] { EXPECT_TRUE(Said(*other->chatInfo, u"chào bạn")); }},
+         [this] { EXPECT_TRUE(Said(other->chatInfo, u"chào bạn")); }},
         {"map chat, nobody of the map", -112, wire::Builder().i(55).u(u"ai đó"), [] {}},
         {"world chat, own", -111, wire::Builder().i(kMe).u(u"mua bán"),
          [] {
@@ -162,7 +163,7 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              EXPECT_EQ(std::get<int>(GameCanvas::menu->commands[0]->_object), 9);
              EXPECT_EQ(GameCanvas::menu->iconId, 0);
          }},
-        {"NPC chat", -91, wire::Builder().b(4).u(u"Lại đây"), [this] { EXPECT_TRUE(Said(*npc->chatInfo, u"Lại đây")); }},
+        {"NPC chat", -91, wire::Builder().b(4).u(u"Lại đây"), [this] { EXPECT_TRUE(Said(npc->chatInfo, u"Lại đây")); }},
         {"notice line", -87, wire::Builder().b(1).u(u"Nhận 3 viên ngọc"),
          [] {
              ASSERT_EQ(InfoMe::infoWait.size(), 1u);
