@@ -303,6 +303,8 @@ public:
     void UpdateCamera();
     void LoadCamera(int x, int y) override;
     void HideQuestion() override;
+    bool IsLoadingMap() const override;
+    int ShockTicks() const override;
     // Whether a world point lies in the view or within 100 pixels of it, so worth painting.
     bool IsPaint(int x, int y) const;
 
