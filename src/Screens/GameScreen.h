@@ -302,6 +302,8 @@ public:
     void UpdateCamera();
     void LoadCamera(int x, int y) override;
     void HideQuestion() override;
+    bool IsLoadingMap() const override;
+    int ShockTicks() const override;
 
     // Hit texts and banners.
     void StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y, int dx,

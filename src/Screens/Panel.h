@@ -24,6 +24,7 @@
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
 #include "Commands/PanelRow.h"
+#include "Models/PanelScroll.h"
 #include "Models/PanelType.h"
 #include "Screens/PanelAction.h"
 
@@ -63,7 +64,7 @@ class TabInfo;
 class TabPanel;
 class TextField;
 
-class Panel : public IActionListener, public IChatable, public DestinationList, public PanelRow {
+class Panel : public IActionListener, public IChatable, public DestinationList, public PanelRow, public PanelScroll {
 public:
     static constexpr int kTypeCount = PanelType::kCount;
     static constexpr int kBodyCells = 20;
@@ -104,14 +105,6 @@ public:
     virtual void PointerMove(int x, int y);
     // The wheel, in tenths of a notch; positive moves toward the start of the list.
     virtual void PointerScroll(int a);
-    // A scroll bar for hView of hMax pixels seen from yView, on a track at (x, y, w, h).
-    static void PaintScroll(MyGraphics& g, int x, int y, int w, int h, int hMax, int hView, int yView);
-
-    // One tick of a scroll offset toward its target: half the distance either way, at least 1.
-    static int EaseToward(int value, int target);
-    // A target brought into 0 … limit once no press holds it.
-    static int ClampScroll(int target, int limit);
-
     void Perform(int idAction, const ActionObject& p) override;
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;

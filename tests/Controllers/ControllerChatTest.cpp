@@ -252,7 +252,7 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
         const auto reset = [&] {
             auto fresh = std::make_shared<Panel>(ScreenManager::instance);
             ScreenManager::instance->panel = fresh;
-            Game().textGlobal = std::make_shared<TextGlobal>();
+            Game().textGlobal = std::make_shared<TextGlobal>(ScreenManager::instance->w);
             GameScreen::chatvips.clear();
             InfoMe::ResetForTests();
             DisplayManager::instance().dialog->Close();
@@ -323,7 +323,7 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
     EXPECT_EQ(ThePanel().cmdChatGlobals.front()->message, u"dòng J");
     EXPECT_EQ(ThePanel().cmdChatGlobals.back()->message, u"dòng ^");
     EXPECT_EQ(bannerPeak, TextGlobal::MAX_QUEUE);
-    EXPECT_EQ(Game().textGlobal->infos.front()->message, u"dòng K");
+    EXPECT_EQ(Game().textGlobal->infos.front()->Text(), u"dòng K");
     // Row J left the banner but lives on in the list; rows A to I are gone from both.
     EXPECT_FALSE(made[8].lock());
     EXPECT_TRUE(made[9].lock());
