@@ -3,13 +3,11 @@
 #include <string>
 
 #include "Commands/CmdSkill.h"
+#include "Commands/ShownCharacter.h"
 #include "Commons/Utils.h"
-#include "Entites/Player.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Items/Item.h"
-#include "Items/ItemTemplate.h"
 #include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdBean::imgCooldown;
@@ -23,15 +21,8 @@ void DrawCentred(MyGraphics& g, const std::u16string& text, int x, int y) {
 void CmdBean::ResetForTests() { imgCooldown = nullptr; }
 
 int CmdBean::BeansInBag() {
-    int count = 0;
-    if (!Player::me) return 0;
-    // By index, reading the size again at every step, so a bag replaced meanwhile is not overrun.
-    const auto& bag = Player::me->itemsBag;
-    for (size_t i = 0; i < bag.size(); ++i) {
-        const std::shared_ptr<Item> item = bag[i];
-        if (item && item->template_ && item->template_->type == kBeanItemType) count += item->quantity;
-    }
-    return count;
+    const ShownPlayer me = ShownCharacter::Own();
+    return me ? me.View()->CountInBag(kBeanItemType) : 0;
 }
 
 CmdBean::CmdBean(IActionListener* listener, int action, ActionObject p)

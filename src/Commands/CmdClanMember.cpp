@@ -4,7 +4,7 @@
 
 #include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
-#include "Entites/Player.h"
+#include "Commands/ShownCharacter.h"
 #include "GraphicCustoms/Image.h"
 
 CmdClanMember::CmdClanMember() { PanelRow::DressRow(*this, PanelRow::ClanRowPictures()); }
@@ -25,7 +25,7 @@ std::u16string CmdClanMember::RolePrefix(int role) {
 
 void CmdClanMember::Paint(MyGraphics& g) {
     const int textX = x + Image::getImageWidth(PanelRow::GenderPicture(0)) + 30;
-    const std::u16string first = RolePrefix(roleId) + name + u" - Lv" + Utils::NumberToString(Player::GetLevel(power)) +
+    const std::u16string first = RolePrefix(roleId) + name + u" - Lv" + Utils::NumberToString(ShownCharacter::LevelOfPower(power)) +
                                  u": " + Utils::FormatNumber(power) + u" sm";
     const std::u16string second = u"Thành tích: " + Utils::NumberToString(point) + u" (ngày: " +
                                   Utils::NumberToString(pointDay) + u")";

@@ -4,7 +4,6 @@
 
 #include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
-#include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
@@ -18,7 +17,8 @@ void CmdFriend::Paint(MyGraphics& g) {
         PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
         return;
     }
-    const std::u16string second = u"Lv" + Utils::NumberToString(Player::GetLevel(player->power)) + u": " +
-                                  Utils::FormatNumber(player->power) + u" sm";
-    PanelRow::PaintPersonRow(g, *this, player->gender, player->name, isOnline, second);
+    const ShownCharacter& who = *player.View();
+    const std::u16string second = u"Lv" + Utils::NumberToString(ShownCharacter::LevelOfPower(who.ShownPower())) +
+                                  u": " + Utils::FormatNumber(who.ShownPower()) + u" sm";
+    PanelRow::PaintPersonRow(g, *this, who.ShownGender(), who.ShownName(), isOnline, second);
 }

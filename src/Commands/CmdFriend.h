@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "Commands/Command.h"
-
-class Player;
+#include "Commands/ShownCharacter.h"
 
 class CmdFriend : public Command {
 public:
@@ -16,6 +15,6 @@ public:
 
     void Paint(MyGraphics& g) override;
 
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     bool isOnline = false;
 };

@@ -7,7 +7,6 @@
 #include "Commands/PanelRow.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Models/MapTemplate.h"
 
 CmdMap::CmdMap() : CmdMap(nullptr, 0, {}) {}
 
@@ -19,8 +18,9 @@ void CmdMap::Paint(MyGraphics& g) {
     PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
     const int s = isClick ? 10 : 0;
     g.DrawImage(PanelRow::GenderPicture(3), x + s + 15, y + 15);
-    const std::u16string name = mapTemplate ? mapTemplate->name : u"";
-    const std::u16string planet = mapTemplate ? mapTemplate->GetPlanetName() : u"";
+    const ShownMap* shown = mapTemplate.View();
+    const std::u16string name = shown ? shown->ShownMapName() : u"";
+    const std::u16string planet = shown ? shown->ShownPlanetName() : u"";
     const auto* list = dynamic_cast<const DestinationList*>(actionListener);
     const bool isLast = list && list->LastDestination() == index;
     PanelRow::PaintTwoLines(g, *this, x + s + Image::getImageWidth(PanelRow::imgBgrItem) + 30,

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "Commands/Command.h"
-
-class MapTemplate;
+#include "Commands/ShownMap.h"
 
 class CmdMap : public Command {
 public:
@@ -18,5 +17,5 @@ public:
     void Paint(MyGraphics& g) override;
 
     int index = 0;
-    std::shared_ptr<MapTemplate> mapTemplate;
+    Shown<MapTemplate, ShownMap> mapTemplate;
 };

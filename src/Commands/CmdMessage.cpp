@@ -8,9 +8,6 @@
 
 #include "Commands/PanelRow.h"
 #include "Engine/Log.h"
-#include "Entites/Player.h"
-#include "Frames/Frame.h"
-#include "Frames/FrameTemplate.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -31,9 +28,14 @@ std::tm LocalNow() {
     localtime_r(&now, &local);
     return local;
 }
+// The sender is the own character.
+bool IsOwnSender(const ShownCharacter& sender) {
+    const ShownPlayer me = ShownCharacter::Own();
+    return me && sender.ShownId() == me.View()->ShownId();
+}
 }  // namespace
 
-CmdMessage::CmdMessage(IActionListener* listener, int action, std::shared_ptr<Player> sender, std::u16string text)
+CmdMessage::CmdMessage(IActionListener* listener, int action, ShownPlayer sender, std::u16string text)
     : player(std::move(sender)), message(std::move(text)) {
     actionListener = listener;
     actionId = action;
@@ -50,24 +52,24 @@ CmdMessage::CmdMessage(IActionListener* listener, int action, std::shared_ptr<Pl
     wScroll = widest + kTextPadding;
     const int lines = static_cast<int>(subMessage.size());
     const int lineH = HeightOf(white) + kLineGap;
-    if (player && Player::me && player->id == Player::me->id) {
+    if (player && IsOwnSender(*player.View())) {
         w = wScroll;
         hScroll = h = lines * lineH + kLineGap;
     } else {
-        const int nameW = player ? WidthOf(MyFont::text_green, player->name) : 0;
+        const int nameW = player ? WidthOf(MyFont::text_green, player.View()->ShownName()) : 0;
         if (nameW > widest) wScroll = nameW + kTextPadding;
         hScroll = h = HeightOf(MyFont::text_green) + lines * lineH + kLineGap;
         w = AvatarWidth() + wScroll + 10;
     }
-    isServer = player && player->name == kServerName;
-    _object = player;
+    isServer = player && player.View()->ShownName() == kServerName;
+    _object = player.Pointer();
 }
 
 bool CmdMessage::IsBlank(const std::u16string& text) {
     return text.find_first_not_of(u" \t\r\n") == std::u16string::npos;
 }
 
-bool CmdMessage::IsOwn() const { return !isServer && player && Player::me && player->id == Player::me->id; }
+bool CmdMessage::IsOwn() const { return !isServer && player && IsOwnSender(*player.View()); }
 
 std::u16string CmdMessage::TimeText() const {
     const auto two = [](int n) {
@@ -76,11 +78,11 @@ std::u16string CmdMessage::TimeText() const {
     return two(createTime.tm_hour) + u":" + two(createTime.tm_min);
 }
 
-const std::u16string* CmdMessage::SenderName() const { return player ? &player->name : nullptr; }
+const std::u16string* CmdMessage::SenderName() const { return player ? &player.View()->ShownName() : nullptr; }
 
 int CmdMessage::SenderAvatar() const {
-    if (!player || player->id == 0 || !player->head || !player->head->template_) return GraphicManager::NO_ICON;
-    return player->head->template_->chat;
+    if (!player || player.View()->ShownId() == 0) return GraphicManager::NO_ICON;
+    return player.View()->ShownChatIcon();
 }
 
 void CmdMessage::PaintBubble(MyGraphics& g) const {
@@ -109,15 +111,16 @@ void CmdMessage::Paint(MyGraphics& g) {
             if (MyFont::text_mini_white) MyFont::text_mini_white->DrawString(g, TimeText(), xScroll - 5, y + 5, 1);
             return;
         }
-        if (player->id == 0) {
+        const ShownCharacter& sender = *player.View();
+        if (sender.ShownId() == 0) {
             g.DrawImage(PanelRow::imgGender[3], x, y);
-        } else if (player->head && player->head->template_ && player->head->template_->chat != -1) {
-            GraphicManager::instance().Draw(g, player->head->template_->chat, x, y, 0, StaticObj::TOP_LEFT);
+        } else if (const int avatar = sender.ShownChatIcon(); avatar != -1) {
+            GraphicManager::instance().Draw(g, avatar, x, y, 0, StaticObj::TOP_LEFT);
         }
         xScroll = x + AvatarWidth() + 10;
         yScroll = y;
         PaintBubble(g);
-        if (MyFont::text_green) MyFont::text_green->DrawString(g, player->name, xScroll + 10, yScroll + kLineGap, 0);
+        if (MyFont::text_green) MyFont::text_green->DrawString(g, sender.ShownName(), xScroll + 10, yScroll + kLineGap, 0);
         PaintLines(g, yScroll + HeightOf(MyFont::text_green) + kLineGap);
         if (MyFont::text_mini_white)
             MyFont::text_mini_white->DrawString(g, TimeText(), xScroll + wScroll + 5, y + 5, 0);

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "Commands/Command.h"
-#include "Models/BannerLine.h"
-
-class Player;
+#include "Commands/ShownCharacter.h"
+#include "Commands/BannerLine.h"
 
 class CmdMessage : public Command, public BannerLine {
 public:
@@ -22,7 +21,7 @@ public:
 
     // Measures the bubble. A text that wraps to no lines (empty or blanks only) cannot be shown
     // and fails.
-    CmdMessage(IActionListener* listener, int action, std::shared_ptr<Player> player, std::u16string message);
+    CmdMessage(IActionListener* listener, int action, ShownPlayer player, std::u16string message);
 
     void Paint(MyGraphics& g) override;
 
@@ -39,7 +38,7 @@ public:
     const std::u16string* SenderName() const override;
     int SenderAvatar() const override;
 
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     std::u16string message;
     std::vector<std::u16string> subMessage;
     std::tm createTime{};

@@ -6,27 +6,27 @@
 #include <memory>
 
 #include "Commands/Command.h"
+#include "Commands/ShownCharacter.h"
 
-class Player;
-class MapScene;
+class MapPlayers;
 
 class CmdPlayerInMap : public Command {
 public:
     // Icon of a player in PK state 2, whatever its flag.
     static constexpr int kIconPk = 77;
 
-    CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action,
-                   ActionObject p, const MapScene* game);
+    CmdPlayerInMap(const ShownPlayer& player, int index, IActionListener* listener, int action, ActionObject p,
+                   const MapPlayers* game);
 
     void Paint(MyGraphics& g) override;
     // The player while still on the map, else null.
-    std::shared_ptr<Player> GetPlayer() const;
+    ShownPlayer GetPlayer() const;
     // The mark's icon id, -1 for none (a flag outside the table shows none).
-    static int MarkIcon(const Player& player);
+    static int MarkIcon(const ShownCharacter& player);
 
     int playerId = 0;
     int index = 0;
 
 private:
-    const MapScene* game = nullptr;  // not owned; the game screen, which lives for the whole run
+    const MapPlayers* game = nullptr;  // not owned; the game screen, which lives for the whole run
 };

@@ -4,14 +4,13 @@
 
 #include "Commands/CmdMessage.h"
 #include "Commands/PanelRow.h"
-#include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "GraphicCustoms/Canvas.h"
 
-CmdPlayerMessage::CmdPlayerMessage(IActionListener* listener, int action, std::shared_ptr<Player> partner)
+CmdPlayerMessage::CmdPlayerMessage(IActionListener* listener, int action, ShownPlayer partner)
     : player(std::move(partner)) {
     actionListener = listener;
     actionId = action;
@@ -35,5 +34,5 @@ void CmdPlayerMessage::Paint(MyGraphics& g) {
         g.DrawImage(PanelRow::imgLight, x + w / 2, y + h / 2, StaticObj::VCENTER_HCENTER);
     const std::shared_ptr<MyFont>& font =
         isClick ? MyFont::text_small_white : (isFocus ? MyFont::text_mini_white : MyFont::text_mini_blue);
-    if (font && player) font->DrawString(g, player->name, x + w / 2, y + (h - font->GetHeight()) / 2, 2);
+    if (font && player) font->DrawString(g, player.View()->ShownName(), x + w / 2, y + (h - font->GetHeight()) / 2, 2);
 }

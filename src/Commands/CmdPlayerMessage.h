@@ -6,21 +6,20 @@
 #include <vector>
 
 #include "Commands/Command.h"
+#include "Commands/ShownCharacter.h"
 
 class CmdMessage;
-class Player;
-
 class CmdPlayerMessage : public Command {
 public:
     static constexpr size_t kMaxMessages = 100;
 
-    CmdPlayerMessage(IActionListener* listener, int action, std::shared_ptr<Player> player);
+    CmdPlayerMessage(IActionListener* listener, int action, ShownPlayer player);
 
     void Paint(MyGraphics& g) override;
     // Appends a message, dropping the oldest beyond kMaxMessages.
     void AddMessage(std::shared_ptr<CmdMessage> message);
 
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     std::vector<std::shared_ptr<CmdMessage>> messages;
     bool isNew = true;
 };

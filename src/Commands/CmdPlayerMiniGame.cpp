@@ -4,7 +4,6 @@
 
 #include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
-#include "Entites/Player.h"
 
 CmdPlayerMiniGame::CmdPlayerMiniGame() : CmdPlayerMiniGame(nullptr, 0, {}) {}
 
@@ -17,7 +16,8 @@ void CmdPlayerMiniGame::Paint(MyGraphics& g) {
         PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
         return;
     }
-    PanelRow::PaintPersonRow(g, *this, player->gender,
-                             Utils::NumberToString(static_cast<int64_t>(id) + 1) + u": " + player->name, isOnline,
+    const ShownCharacter& host = *player.View();
+    PanelRow::PaintPersonRow(g, *this, host.ShownGender(),
+                             Utils::NumberToString(static_cast<int64_t>(id) + 1) + u": " + host.ShownName(), isOnline,
                              description);
 }

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "Commands/Command.h"
-
-class Player;
+#include "Commands/ShownCharacter.h"
 
 class CmdPlayerMiniGame : public Command {
 public:
@@ -19,7 +18,7 @@ public:
     void Paint(MyGraphics& g) override;
 
     int id = 0;  // the position; shown from 1
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     bool isOnline = false;
     std::u16string description;
 };

@@ -7,7 +7,6 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Skills/Skill.h"
 #include "GraphicCustoms/PictureCache.h"
 
 std::shared_ptr<Image> CmdSkill::imgBgr, CmdSkill::imgBgrClick, CmdSkill::imgCooldown;
@@ -40,7 +39,7 @@ CmdSkill::CmdSkill() {
     SizeFromImage();
 }
 
-CmdSkill::CmdSkill(IActionListener* listener, int action, ActionObject p, std::shared_ptr<Skill> skill) : CmdSkill() {
+CmdSkill::CmdSkill(IActionListener* listener, int action, ActionObject p, Shown<Skill, ShownSkill> skill) : CmdSkill() {
     actionListener = listener;
     actionId = action;
     _object = std::move(p);
@@ -59,9 +58,10 @@ std::u16string CmdSkill::CountdownText(int64_t millisLeft) {
 void CmdSkill::Paint(MyGraphics& g) {
     g.DrawImage(isClick ? imgBgrClick : imgBgr, x, y, anchor);
     if (!skill) return;
-    GraphicManager::instance().Draw(g, skill->GetIcon(), x, y, 0, StaticObj::VCENTER_HCENTER);
-    if (!skill->isPaintCanNotUse) return;
+    const ShownSkill& shown = *skill.View();
+    GraphicManager::instance().Draw(g, shown.ShownIcon(), x, y, 0, StaticObj::VCENTER_HCENTER);
+    if (!shown.ShownCoolingDown()) return;
     g.DrawImage(imgCooldown, x, y + 1, StaticObj::VCENTER_HCENTER);
-    const std::u16string left = CountdownText(skill->timeCanUse - Utils::CurrentTimeMillis());
+    const std::u16string left = CountdownText(shown.ShownTimeCanUse() - Utils::CurrentTimeMillis());
     if (!left.empty() && MyFont::text_yellow) MyFont::text_yellow->DrawString(g, left, x, y - 12, 2);
 }

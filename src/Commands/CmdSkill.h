@@ -7,14 +7,13 @@
 #include <string>
 
 #include "Commands/Command.h"
-
-class Skill;
+#include "Commands/ShownSkill.h"
 
 class CmdSkill : public Command {
 public:
     // A shown, centre-anchored slot the size of the slot frame.
     CmdSkill();
-    CmdSkill(IActionListener* listener, int action, ActionObject p, std::shared_ptr<Skill> skill = nullptr);
+    CmdSkill(IActionListener* listener, int action, ActionObject p, Shown<Skill, ShownSkill> skill = nullptr);
 
     void Paint(MyGraphics& g) override;
 
@@ -27,5 +26,5 @@ public:
     static void ResetForTests();
     static std::shared_ptr<Image> imgBgr, imgBgrClick, imgCooldown;
 
-    std::shared_ptr<Skill> skill;
+    Shown<Skill, ShownSkill> skill;
 };

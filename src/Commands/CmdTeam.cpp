@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Commands/PanelRow.h"
-#include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 
 CmdTeam::CmdTeam() { PanelRow::DressRow(*this, PanelRow::ShopRowPictures()); }
@@ -14,4 +13,4 @@ CmdTeam::CmdTeam(IActionListener* listener, int action, ActionObject p) : CmdTea
     _object = std::move(p);
 }
 
-void CmdTeam::Paint(MyGraphics& g) { PanelRow::PaintTeamRow(g, *this, player.get(), name, isOnline, description); }
+void CmdTeam::Paint(MyGraphics& g) { PanelRow::PaintTeamRow(g, *this, player.View(), name, isOnline, description); }

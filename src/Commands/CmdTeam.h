@@ -5,8 +5,7 @@
 #include <string>
 
 #include "Commands/Command.h"
-
-class Player;
+#include "Commands/ShownCharacter.h"
 
 class CmdTeam : public Command {
 public:
@@ -18,7 +17,7 @@ public:
     void Paint(MyGraphics& g) override;
 
     int teamId = 0;
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     std::u16string name;
     std::u16string description;
     bool isOnline = false;

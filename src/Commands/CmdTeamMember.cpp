@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "Commands/PanelRow.h"
-#include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 
 CmdTeamMember::CmdTeamMember() { PanelRow::DressRow(*this, PanelRow::ShopRowPictures()); }
 
-CmdTeamMember::CmdTeamMember(std::shared_ptr<Player> member) : CmdTeamMember() { player = std::move(member); }
+CmdTeamMember::CmdTeamMember(ShownPlayer member) : CmdTeamMember() { player = std::move(member); }
 
 CmdTeamMember::CmdTeamMember(IActionListener* listener, int action, ActionObject p) : CmdTeamMember() {
     actionListener = listener;
@@ -17,5 +16,5 @@ CmdTeamMember::CmdTeamMember(IActionListener* listener, int action, ActionObject
 }
 
 void CmdTeamMember::Paint(MyGraphics& g) {
-    PanelRow::PaintTeamRow(g, *this, player.get(), player ? player->name : u"", false, description);
+    PanelRow::PaintTeamRow(g, *this, player.View(), player ? player.View()->ShownName() : u"", false, description);
 }

@@ -6,20 +6,19 @@
 #include <string>
 
 #include "Commands/Command.h"
-
-class Player;
+#include "Commands/ShownCharacter.h"
 
 class CmdTeamMember : public Command {
 public:
     // A row on the shop-row pictures, sized from them.
     CmdTeamMember();
-    explicit CmdTeamMember(std::shared_ptr<Player> member);
+    explicit CmdTeamMember(ShownPlayer member);
     CmdTeamMember(IActionListener* listener, int action, ActionObject p);
 
     // The row's background; with a player, the gender picture, "name (lvN)" and the second line.
     void Paint(MyGraphics& g) override;
 
-    std::shared_ptr<Player> player;
+    ShownPlayer player;
     // The line under the member's name.
     std::u16string description;
 };

@@ -4,7 +4,6 @@
 
 #include "Commands/PanelRow.h"
 #include "Commons/Utils.h"
-#include "Entites/Player.h"
 
 CmdTop::CmdTop() : CmdTop(nullptr, 0, {}) {}
 
@@ -17,7 +16,8 @@ void CmdTop::Paint(MyGraphics& g) {
         PanelRow::PaintRowBackground(g, *this, PanelRow::ShopRowPictures());
         return;
     }
-    PanelRow::PaintPersonRow(g, *this, player->gender,
-                             u"Top " + Utils::NumberToString(static_cast<int64_t>(topId) + 1) + u": " + player->name,
+    const ShownCharacter& who = *player.View();
+    PanelRow::PaintPersonRow(g, *this, who.ShownGender(),
+                             u"Top " + Utils::NumberToString(static_cast<int64_t>(topId) + 1) + u": " + who.ShownName(),
                              isOnline, description);
 }

@@ -5,7 +5,6 @@
 #include "Commands/PanelRow.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "Items/Item.h"
 
 ItemPanel::ItemPanel() {
     w = Image::getImageWidth(PanelRow::imgBgrItem);
@@ -21,7 +20,7 @@ ItemPanel::ItemPanel(IActionListener* listener, int action, ActionObject p) : It
 
 void ItemPanel::Paint(MyGraphics& g) {
     g.DrawImage(PanelRow::imgBgrItem, x, y);
-    if (item) item->Paint(g, x, y, w, h);
+    if (item) item.View()->Paint(g, x, y, w, h);
     if (isClick) g.DrawImage(PanelRow::imgSelectItem, x - 5, y - 5);
 }
 

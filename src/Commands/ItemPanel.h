@@ -6,8 +6,7 @@
 #include <string>
 
 #include "Commands/Command.h"
-
-class Item;
+#include "Commands/ShownItem.h"
 
 class ItemPanel : public Command {
 public:
@@ -20,5 +19,5 @@ public:
     void Paint(MyGraphics& g, const std::u16string& name);
 
     // Shared with the list it came from, so a cell keeps its item when the list is replaced.
-    std::shared_ptr<Item> item;
+    Shown<Item, ShownItem> item;
 };

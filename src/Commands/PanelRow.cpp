@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Commands/Command.h"
-#include "Entites/Player.h"
+#include "Commands/ShownCharacter.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -91,12 +91,13 @@ void PanelRow::PaintButtonLabel(MyGraphics& g, const Command& row, int bx, const
                          row.y + row.h / 2 - font->GetHeight() / 2, 2);
 }
 
-void PanelRow::PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
+void PanelRow::PaintTeamRow(MyGraphics& g, const Command& row, const ShownCharacter* player, const std::u16string& name,
                             bool isOnline, const std::u16string& second) {
     if (!player) {
         PaintRowBackground(g, row, ShopRowPictures());
         return;
     }
-    PaintPersonRow(g, row, player->gender,
-                   name + u" (lv" + Utils::NumberToString(Player::GetLevel(player->power)) + u")", isOnline, second);
+    PaintPersonRow(g, row, player->ShownGender(),
+                   name + u" (lv" + Utils::NumberToString(ShownCharacter::LevelOfPower(player->ShownPower())) + u")",
+                   isOnline, second);
 }

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "Items/ItemPictures.h"
+#include "Commands/ItemPictures.h"
 
 class Command;
 class IActionListener;
 class Image;
 class MyGraphics;
-class Player;
+class ShownCharacter;
 
 class PanelRow : public ItemPictures {
 public:
@@ -47,7 +47,7 @@ public:
     static void PaintPersonRow(MyGraphics& g, const Command& row, const RowPictures& pictures, int textX, int gender,
                                const std::u16string& first, bool isGreen, const std::u16string& second);
     // A team row: with its player, "name (lvN)" over the second line; without one, the background.
-    static void PaintTeamRow(MyGraphics& g, const Command& row, const Player* player, const std::u16string& name,
+    static void PaintTeamRow(MyGraphics& g, const Command& row, const ShownCharacter* player, const std::u16string& name,
                              bool isOnline, const std::u16string& second);
     static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
     static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }

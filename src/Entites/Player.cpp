@@ -9,8 +9,12 @@
 #include "Entites/ChatBubble.h"
 #include "Entites/PlayerStatus.h"
 #include "Entites/WorldScreens.h"
+#include "Frames/Frame.h"
 #include "Frames/FrameManager.h"
+#include "Frames/FrameTemplate.h"
 #include "Items/Item.h"
+#include "Items/ItemTemplate.h"
+#include "Models/Clan.h"
 #include "Models/Level.h"
 #include "Models/LevelManager.h"
 #include "Models/MapScene.h"
@@ -189,6 +193,34 @@ std::vector<int64_t> LevelThresholds() {
 }  // namespace
 
 int Player::GetLevel(int64_t power) { return Level::OfPower(LevelThresholds(), power); }
+
+namespace {
+// The rows read the level table and the own character through the character's face.
+[[maybe_unused]] const bool kShownInstalled = [] {
+    ShownCharacter::Install(&Player::GetLevel, [] { return ShownPlayer(Player::me); });
+    return true;
+}();
+}  // namespace
+
+const std::u16string* Player::ShownClanName() const { return clan ? &clan->name : nullptr; }
+
+int Player::ShownFlagIcon() const {
+    const int slot = typeFlag - 1;
+    if (typeFlag >= 1 && slot < static_cast<int>(imgsFlag.size())) return imgsFlag[static_cast<size_t>(slot)];
+    return -1;
+}
+
+int Player::ShownChatIcon() const { return head && head->template_ ? head->template_->chat : -1; }
+
+int Player::CountInBag(int itemType) const {
+    int count = 0;
+    // By index, reading the size again at every step, so a bag replaced meanwhile is not overrun.
+    for (size_t i = 0; i < itemsBag.size(); ++i) {
+        const std::shared_ptr<Item> item = itemsBag[i];
+        if (item && item->template_ && item->template_->type == itemType) count += item->quantity;
+    }
+    return count;
+}
 
 std::u16string Player::GetStrPercentLevel() const { return Level::PercentToNext(LevelThresholds(), level, power); }
 

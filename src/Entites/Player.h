@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands/ShownCharacter.h"
 #include "Entites/Entity.h"
 #include "Frames/Rider.h"
 #include "Skills/DartCaster.h"
@@ -40,7 +41,7 @@ namespace engine {
 class Font;
 }
 
-class Player : public Entity, public Rider, public DartCaster {
+class Player : public Entity, public Rider, public DartCaster, public ShownCharacter {
 public:
     Player();
     ~Player() override;
@@ -203,6 +204,18 @@ public:
     std::shared_ptr<Figure> DartAim() const override;
     void ReportDartHit(const std::shared_ptr<Figure>& hit) override;
     std::shared_ptr<SkillDart> EndDart() override;
+
+    // What a list row reads.
+    int ShownId() const override { return id; }
+    const std::u16string& ShownName() const override { return name; }
+    int ShownGender() const override { return gender; }
+    int64_t ShownPower() const override { return power; }
+    int ShownLevel() const override { return level; }
+    const std::u16string* ShownClanName() const override;
+    int ShownTypePk() const override { return typePk; }
+    int ShownFlagIcon() const override;
+    int ShownChatIcon() const override;
+    int CountInBag(int itemType) const override;
 
     // States.
     void SetStatus(const std::u16string& newStatus);

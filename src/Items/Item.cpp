@@ -10,7 +10,7 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Items/ItemManager.h"
-#include "Items/ItemPictures.h"
+#include "Commands/ItemPictures.h"
 
 namespace {
 const std::u16string kEmpty;

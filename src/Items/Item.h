@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "Commands/Command.h"
+#include "Commands/ShownItem.h"
 #include "Items/ItemOption.h"
 #include "Items/ItemTemplate.h"
 
 class Image;
 class MyFont;
 
-class Item : public Command {
+class Item : public Command, public ShownItem {
 public:
     static constexpr int TYPE_GANG = 0;
     static constexpr int TYPE_BOI = 1;
@@ -41,7 +42,7 @@ public:
 
     using Command::Paint;
     // The square cell: upgrade background and glow, the icon centred, the quantity from 2 up.
-    void Paint(MyGraphics& g, int x, int y, int w, int h);
+    void Paint(MyGraphics& g, int x, int y, int w, int h) override;
     void PaintShop(MyGraphics& g);
     void PaintReward(MyGraphics& g);
     void PaintTrade(MyGraphics& g);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands/MapPlayers.h"
 #include "GraphicCustoms/Canvas.h"
 
 class Effect;
@@ -20,7 +21,7 @@ class Npc;
 class Player;
 class Spaceship;
 
-class MapScene {
+class MapScene : public MapPlayers {
 public:
     virtual ~MapScene() = default;
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Commands/ShownMap.h"
+
 class Image;
 
-class MapTemplate {
+class MapTemplate : public ShownMap {
 public:
     int id = 0;
     int type = 0;
@@ -30,6 +32,9 @@ public:
 
     // "Trái đất", "Velnari", "Kotran" or "Kì bí".
     std::u16string GetPlanetName() const;
+    // What a travel row reads.
+    const std::u16string& ShownMapName() const override { return name; }
+    std::u16string ShownPlanetName() const override { return GetPlanetName(); }
     // Fills datas from data; throws std::invalid_argument (nothing allocated) unless row and
     // column are at least 1 and data holds row × column decimal digits.
     void ParseTiles();

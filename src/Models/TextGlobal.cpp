@@ -4,7 +4,7 @@
 
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
-#include "Models/BannerLine.h"
+#include "Commands/BannerLine.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"

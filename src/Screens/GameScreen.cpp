@@ -143,6 +143,8 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
 
 GameScreen::~GameScreen() = default;
 
+ShownPlayer GameScreen::FindShownPlayer(int playerId) const { return FindPlayerInMap(playerId); }
+
 void GameScreen::InitButton() {
     const int W = Canvas::w;
     const int H = Canvas::h;

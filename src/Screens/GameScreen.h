@@ -62,6 +62,8 @@ public:
 
     explicit GameScreen(ScreenManager* screenManager);
     ~GameScreen() override;
+    // The players-in-map rows find their character again through this.
+    ShownPlayer FindShownPlayer(int playerId) const override;
 
     // ---- tick, camera, leaving (GameScreenTick.cpp) ----
     void Update() override;

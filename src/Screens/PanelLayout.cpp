@@ -21,6 +21,7 @@
 #include "Items/Item.h"
 #include "Models/Clan.h"
 #include "Models/LevelManager.h"
+#include "Skills/Skill.h"
 #include "Screens/Panel.h"
 
 namespace {

@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "Commands/ShownSkill.h"
 #include "Commons/RandomCollection.h"
 #include "Skills/SkillTemplate.h"
 
 class MyReader;
 class SkillPaint;
 
-class Skill {
+class Skill : public ShownSkill {
 public:
     Skill();
+
+    // What a skill slot reads.
+    int ShownIcon() const override { return GetIcon(); }
+    bool ShownCoolingDown() const override { return isPaintCanNotUse; }
+    int64_t ShownTimeCanUse() const override { return timeCanUse; }
 
     std::shared_ptr<SkillTemplate> template_;
     // 0: not learned.

@@ -9,13 +9,15 @@ if(NOT ROOT)
 endif()
 
 # Lowest first; docs/ARCHITECTURE.md says what each holds.
-# Commands is the lowest of the widgets: the text fields, dialogs and menus are made of its buttons.
+# Commands sits below the world: an item, the panel's tabs and their buttons are commands, and the
+# rows read the world they show through small faces of their own (Commands/Shown*.h).
 set(floors
   Engine
   Commons IOs
   GraphicCustoms Sounds Networks Services
+  Commands
   Items Effects Frames Skills Tasks Models Entites
-  Commands InputCustoms Dialogs Displays
+  InputCustoms Dialogs Displays
   Screens
   Controllers
   Games)
