@@ -20,9 +20,7 @@ public:
     const std::shared_ptr<T>& Pointer() const { return object_; }
     operator const std::shared_ptr<T>&() const { return object_; }
 
-    T* get() const { return object_.get(); }
     T* operator->() const { return object_.get(); }
-    T& operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
     void reset() { *this = Shown(); }
 
