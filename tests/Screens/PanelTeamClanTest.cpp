@@ -14,6 +14,8 @@
 #include "GraphicCustoms/TextCache.h"
 #include "IOs/Utf8.h"
 #include "Models/Clan.h"
+#include "Models/Level.h"
+#include "Models/LevelManager.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
 #include "PanelFixture.h"
@@ -141,6 +143,39 @@ TEST_F(PanelTeamClanTest, AFoundTeamsFirstLineIsGreenWhileItsPlayerIsOnline) {
         // A row without a player shows only its background.
         EXPECT_EQ(DrawsOfWidth(kShopW).size(), 2u);
         EXPECT_EQ(panel->teams[1]->x, panel->xScroll + 7 + kShopW + 7);
+    }
+}
+
+TEST_F(PanelTeamClanTest, TeamAndClanRowsShowTheLevelTheLevelTableGivesThePower) {
+    // Levels 0 to 2 start at 0, 1000 and 5000 power.
+    LevelManager::instance().SetLevels(1, {{0, u"", 0}, {1, u"", 1000}, {2, u"", 5000}});
+    struct Case {
+        int64_t power;
+        int level;
+    };
+    for (const Case c : {Case{999, 0}, Case{1000, 1}, Case{7000, 2}}) {
+        SCOPED_TRACE(c.power);
+        const std::u16string level = Utils::NumberToString(c.level);
+        Player::me->team = nullptr;
+        panel->SetType(TabPanel::tabTeam->type);
+        auto team = std::make_shared<CmdTeam>(panel.get(), PanelAction::TeamRow, 0);
+        team->player = std::make_shared<Player>();
+        team->player->power = c.power;
+        team->name = u"Tổ đội Gió";
+        panel->teams = {team};
+        Paint();
+        EXPECT_NE(TextOf(u"Tổ đội Gió (lv" + level + u")"), nullptr);
+
+        auto clan = std::make_shared<Clan>();
+        auto member = std::make_shared<CmdClanMember>(panel.get(), PanelAction::ClanMemberRow, 0);
+        member->name = u"A";
+        member->power = c.power;
+        clan->members = {member};
+        Player::me->clan = clan;
+        panel->SetType(TabPanel::tabClanMember->type);
+        Paint();
+        EXPECT_NE(TextOf(u"A - Lv" + level + u": " + Utils::FormatNumber(c.power) + u" sm"), nullptr);
+        Player::me->clan = nullptr;
     }
 }
 
