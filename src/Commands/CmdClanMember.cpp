@@ -25,8 +25,9 @@ std::u16string CmdClanMember::RolePrefix(int role) {
 
 void CmdClanMember::Paint(MyGraphics& g) {
     const int textX = x + Image::getImageWidth(PanelRow::GenderPicture(0)) + 30;
-    const std::u16string first = RolePrefix(roleId) + name + u" - Lv" + Utils::NumberToString(ShownCharacter::LevelOfPower(power)) +
-                                 u": " + Utils::FormatNumber(power) + u" sm";
+    const std::u16string first = RolePrefix(roleId) + name + u" - Lv" +
+                                 Utils::NumberToString(ShownCharacter::LevelOfPower(power)) + u": " +
+                                 Utils::FormatNumber(power) + u" sm";
     const std::u16string second = u"Thành tích: " + Utils::NumberToString(point) + u" (ngày: " +
                                   Utils::NumberToString(pointDay) + u")";
     PanelRow::PaintPersonRow(g, *this, PanelRow::ClanRowPictures(), textX, gender, first, isOnline, second);

@@ -120,7 +120,8 @@ void CmdMessage::Paint(MyGraphics& g) {
         xScroll = x + AvatarWidth() + 10;
         yScroll = y;
         PaintBubble(g);
-        if (MyFont::text_green) MyFont::text_green->DrawString(g, sender.ShownName(), xScroll + 10, yScroll + kLineGap, 0);
+        if (MyFont::text_green)
+            MyFont::text_green->DrawString(g, sender.ShownName(), xScroll + 10, yScroll + kLineGap, 0);
         PaintLines(g, yScroll + HeightOf(MyFont::text_green) + kLineGap);
         if (MyFont::text_mini_white)
             MyFont::text_mini_white->DrawString(g, TimeText(), xScroll + wScroll + 5, y + 5, 0);

@@ -47,8 +47,8 @@ public:
     static void PaintPersonRow(MyGraphics& g, const Command& row, const RowPictures& pictures, int textX, int gender,
                                const std::u16string& first, bool isGreen, const std::u16string& second);
     // A team row: with its player, "name (lvN)" over the second line; without one, the background.
-    static void PaintTeamRow(MyGraphics& g, const Command& row, const ShownCharacter* player, const std::u16string& name,
-                             bool isOnline, const std::u16string& second);
+    static void PaintTeamRow(MyGraphics& g, const Command& row, const ShownCharacter* player,
+                             const std::u16string& name, bool isOnline, const std::u16string& second);
     static RowPictures ShopRowPictures() { return {imgItemShop, imgItemShopFocus, imgItemShopClick}; }
     static RowPictures ClanRowPictures() { return {imgClanMember, imgClanMemberFocus, imgClanMemberClick}; }
     static RowPictures AchievementRowPictures() { return {imgBgrAchivement, imgBgrAchivement, imgBgrAchivement}; }
