@@ -1,6 +1,7 @@
 #include "Controllers/GameServerLinks.h"
 
 #include "Controllers/Controller.h"
+#include "Controllers/GameServiceWorld.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/Overlays.h"
 #include "Entites/Player.h"
@@ -12,10 +13,15 @@
 
 std::shared_ptr<MessageHandler> GameServerLinks::MakeDispatcher() { return std::make_shared<Controller>(screenManager); }
 
-void GameServerLinks::UseSession(std::shared_ptr<Session> session) { Service::session = std::move(session); }
+void GameServerLinks::UseSession(std::shared_ptr<Session> session) {
+    Service::world = std::make_shared<GameServiceWorld>();
+    Service::session = std::move(session);
+}
 
 void GameServerLinks::ReleaseSession(const std::shared_ptr<Session>& session) {
-    if (Service::session == session) Service::session.reset();
+    if (Service::session != session) return;
+    Service::session.reset();
+    Service::world.reset();
 }
 
 void GameServerLinks::AskForTable(int index) { Service::UpdateData(index); }

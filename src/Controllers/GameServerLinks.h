@@ -1,7 +1,7 @@
 #pragma once
 // The server manager's links to the game above the network: its session's messages go to a new
-// dispatcher, its requests through Service, and it switches and covers the screens of the given
-// screen manager (none: the screens are left alone).
+// dispatcher, its requests through Service (which reads the game's world), and it switches and
+// covers the screens of the given screen manager (none: the screens are left alone).
 #include <memory>
 #include <string>
 
