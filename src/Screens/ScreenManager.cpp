@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Commons/Utils.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"

@@ -8,7 +8,7 @@
 #include "Engine/Log.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/ServerConstants.h"
 #include "Services/ServiceWorld.h"
 

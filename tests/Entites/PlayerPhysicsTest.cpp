@@ -18,7 +18,7 @@
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/MyReader.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "Services/Service.h"
