@@ -2,8 +2,7 @@
 // What the requests read of the world and show the player, from the floors above the services:
 // the own character's state that decides whether a request may go, the numbers a request names of
 // a target, a skill or an item, and the notice line and wait box that tell of a refusal. Filled
-// where the session is given to the services; main thread only, except for what the world
-// requests (PlayerMove, Attack, UseSkill) read on the thread that sends them.
+// where the session is given to the services. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
