@@ -426,7 +426,7 @@ TEST_F(PanelListsTest, RewardsLayOutAsAGridOfTappableItems) {
     EXPECT_EQ(panel->itemsReward[2]->y, panel->yScroll + 7 + kShopH + 7);
     EXPECT_EQ(panel->itemsReward[2]->x, panel->xScroll + 7);
     EXPECT_EQ(panel->itemsReward[2]->actionId, PanelAction::RewardCell);
-    EXPECT_EQ(std::any_cast<int>(panel->itemsReward[2]->_object), 2);
+    EXPECT_EQ(std::get<int>(panel->itemsReward[2]->_object), 2);
     EXPECT_EQ(panel->itemsReward[2]->actionListener, panel.get());
     panel->itemsReward.clear();
     panel->SetType(PanelType::Reward);
