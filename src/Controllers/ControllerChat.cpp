@@ -23,7 +23,7 @@
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Team.h"
 #include "Models/TextGlobal.h"

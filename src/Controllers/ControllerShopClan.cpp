@@ -13,7 +13,7 @@
 #include "Displays/InfoMe.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/Clan.h"

@@ -23,7 +23,7 @@
 #include "Frames/Frame.h"
 #include "Commons/Utils.h"
 #include "Items/Item.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/ItemManager.h"
 #include "Models/InfoItem.h"
 #include "Models/MapTemplate.h"

@@ -14,7 +14,7 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"

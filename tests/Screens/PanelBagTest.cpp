@@ -13,7 +13,7 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"

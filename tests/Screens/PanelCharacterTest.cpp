@@ -19,7 +19,7 @@
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/Clan.h"

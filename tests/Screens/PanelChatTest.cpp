@@ -14,7 +14,7 @@
 #include "Commons/PlayerText.h"
 #include "Displays/InfoMe.h"
 #include "Entites/Player.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Clan.h"
 #include "Models/InfoItem.h"

@@ -18,7 +18,7 @@
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/Clan.h"
 #include "Sounds/SoundManager.h"
 #include "GraphicCustoms/TextCache.h"

@@ -10,7 +10,7 @@
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/TabPanel.h"

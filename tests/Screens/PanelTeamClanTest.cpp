@@ -12,7 +12,7 @@
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/Clan.h"
 #include "Models/TabPanel.h"
 #include "Models/Team.h"
