@@ -253,6 +253,12 @@ void Panel::SetUpAgain() {
 
 // ---- Opening and closing. ----
 
+void Panel::Open(int newType, Handed how) {
+    if (how != Handed::Whole) return;
+    SetType(newType);
+    Show();
+}
+
 void Panel::SetType(int newType) {
     tabIndex = 0;
     type = newType;
