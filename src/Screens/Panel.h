@@ -351,7 +351,6 @@ public:
     int cmxInfo = 0, cmxInfoTo = 0, cmxInfoLim = 0;
     bool isPointerDownInScroll = false;
     bool isPointerDownInScrollInfo = false;
-    int xPointerDown = 0, yPointerDown = 0;
     int pointerX = 0, pointerY = 0;
 
     // Bag, equipment, skills and disciple. Row lists of tabs still to come hold plain commands;
@@ -367,7 +366,6 @@ public:
     int xInfoPlayerBag = 0, yInfoPlayerBag = 0;
     int indexTabDisciple = 0;
     std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
-    std::u16string upPointPotentialInfo;
     // upPointPotentialInfo with its mark replaced by the amount.
     std::u16string UpPointInfo(const std::u16string& amount) const;
 
@@ -379,8 +377,6 @@ public:
     std::vector<std::shared_ptr<CmdSetting>> cmdSettings;
     std::vector<std::shared_ptr<CmdFlag>> cmdFlags;
     std::vector<std::shared_ptr<CmdSettingFocus>> cmdSettingFocus;
-    std::array<std::u16string, 10> strFlags;
-    std::array<std::u16string, 10> infoFlags;
 
     // Chat. A private conversation is a partner row with its own messages.
     std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
@@ -393,12 +389,9 @@ public:
     ChatChannel chatChannel = ChatChannel::None;
     std::shared_ptr<Command> cmdChat;
     std::shared_ptr<TextField> textChat;
-    std::u16string strChat;
     bool isAutoChat = false;
     int delayChat = 0;
     std::u16string contentChat;
-    // When the automatic world chat sends next; a new form keeps the last send's time.
-    std::optional<int64_t> timeLastChat;
     // The running use-many job, or null.
     std::shared_ptr<UseManyJob> autoItem;
 
@@ -413,14 +406,6 @@ public:
     std::vector<int> indexsUpgrade;
     int indexUpgrade = -1;
     static const std::array<int64_t, 16> STONE_UPGRADE;
-    static const std::array<int, 11> XU_UPGRADE_STONE;
-    static const std::array<int64_t, 12> STONE;
-
-    // Pictures of this panel.
-    std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
-    std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
-    std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
-    std::shared_ptr<Image> imgBgrSkill, imgHintWay;
 
     // The pictures shared by the item cells and rows (PanelRow and ItemPictures, which the panel
     // derives from) are loaded by the constructor; tests drop them.
@@ -619,6 +604,25 @@ private:
     std::shared_ptr<CmdMini> cmdUpgrade;
     std::vector<std::u16string> infosUpgrade;
     std::vector<bool> isLightBag;
+
+    // Pictures of this panel.
+    std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
+    std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
+    std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
+    std::shared_ptr<Image> imgBgrSkill, imgHintWay;
+    // Where a press went down.
+    int xPointerDown = 0, yPointerDown = 0;
+    // The potential tab's line about the points to raise, with a mark for the amount.
+    std::u16string upPointPotentialInfo;
+    // The PK-flag tab's names and descriptions.
+    std::array<std::u16string, 10> strFlags;
+    std::array<std::u16string, 10> infoFlags;
+    // When the automatic world chat sends next; a new form keeps the last send's time.
+    std::optional<int64_t> timeLastChat;
+    // The stone chain's values and making prices.
+    static const std::array<int, 11> XU_UPGRADE_STONE;
+    static const std::array<int64_t, 12> STONE;
+
     // Drops a person from a friend or enemy list, numbering the rows after it again.
     static void RemovePerson(std::vector<std::shared_ptr<CmdFriend>>& list, int playerId);
     // Opens a type and shows the panel, for a list handed over whole.
