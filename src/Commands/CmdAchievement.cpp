@@ -11,7 +11,7 @@
 
 CmdAchievement::CmdAchievement() : CmdAchievement(nullptr, 0, {}) {}
 
-CmdAchievement::CmdAchievement(IActionListener* listener, int action, std::any p) {
+CmdAchievement::CmdAchievement(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p), PanelRow::AchievementRowPictures());
 }
 

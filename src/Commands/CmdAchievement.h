@@ -1,7 +1,7 @@
 #pragma once
 // A row of the achievements: its texts, its diamond reward, the progress and whether the reward
 // was taken.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <string>
 
 #include "Commands/Command.h"
@@ -10,7 +10,7 @@ class CmdAchievement : public Command {
 public:
     // A row on the achievement picture, sized from it; the first has no listener yet.
     CmdAchievement();
-    CmdAchievement(IActionListener* listener, int action, std::any p);
+    CmdAchievement(IActionListener* listener, int action, ActionObject p);
 
     // The texts with the progress, then the button: "Đã nhận" once taken, else the reward.
     void Paint(MyGraphics& g) override;

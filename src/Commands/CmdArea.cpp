@@ -11,7 +11,7 @@
 
 CmdArea::CmdArea() : CmdArea(nullptr, 0, {}) {}
 
-CmdArea::CmdArea(IActionListener* listener, int action, std::any p) {
+CmdArea::CmdArea(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

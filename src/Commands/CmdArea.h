@@ -1,6 +1,6 @@
 #pragma once
 // A row of the area list: the area's number, its population and teams, and whether it is full.
-#include <any>
+#include "Commands/ActionObject.h"
 
 #include "Commands/Command.h"
 
@@ -8,7 +8,7 @@ class CmdArea : public Command {
 public:
     // A row on the shop-row pictures, sized from them; the first has no listener yet.
     CmdArea();
-    CmdArea(IActionListener* listener, int action, std::any p);
+    CmdArea(IActionListener* listener, int action, ActionObject p);
 
     // The background, the area square with its number, then the population and team lines.
     void Paint(MyGraphics& g) override;

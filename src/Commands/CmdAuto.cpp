@@ -28,7 +28,7 @@ void CmdAuto::ResetForTests() {
     imgOn = imgOnClick = imgOnFocus = imgOff = imgOffClick = imgOffFocus = nullptr;
 }
 
-CmdAuto::CmdAuto(IActionListener* listener, int action, std::any p)
+CmdAuto::CmdAuto(IActionListener* listener, int action, ActionObject p)
     : Command((LoadImages(), imgOn), imgOnFocus, imgOnClick, listener, action, std::move(p)) {}
 
 void CmdAuto::Paint(MyGraphics& g, bool isOn) {

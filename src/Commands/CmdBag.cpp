@@ -6,7 +6,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 
 CmdBag::CmdBag(const std::u16string& caption, std::shared_ptr<Image> image, std::shared_ptr<Image> imageFocus,
-               std::shared_ptr<Image> imageClick, IActionListener* listener, int action, std::any p)
+               std::shared_ptr<Image> imageClick, IActionListener* listener, int action, ActionObject p)
     : Command(std::move(image), std::move(imageFocus), std::move(imageClick), listener, action, std::move(p)) {
     this->caption = caption;
     isShow = true;

@@ -1,7 +1,7 @@
 #pragma once
 // A sub-tab button of the panel (bag or box, outfit or information, the disciple's three views):
 // drawn selected or not by the tab that owns it.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -10,7 +10,7 @@
 class CmdBag : public Command {
 public:
     CmdBag(const std::u16string& caption, std::shared_ptr<Image> image, std::shared_ptr<Image> imageFocus,
-           std::shared_ptr<Image> imageClick, IActionListener* listener, int action, std::any p);
+           std::shared_ptr<Image> imageClick, IActionListener* listener, int action, ActionObject p);
 
     // The selected look is the pressed picture with a white caption; otherwise a blue caption.
     void Paint(MyGraphics& g, bool isSelect);

@@ -34,7 +34,7 @@ int CmdBean::BeansInBag() {
     return count;
 }
 
-CmdBean::CmdBean(IActionListener* listener, int action, std::any p)
+CmdBean::CmdBean(IActionListener* listener, int action, ActionObject p)
     : Command("MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean", "MainImages/GameScrs/img_pean_click",
               listener, action, std::move(p)) {
     if (!imgCooldown) imgCooldown = PictureCache::Load("MainImages/GameScrs/img_pean_cool_down");

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD's bean button: the bean picture, then either the cool-down shade with its seconds left
 // or the number of beans in the bag.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <cstdint>
 #include <memory>
 
@@ -12,7 +12,7 @@ public:
     // A bean heals at most once per this many milliseconds.
     static constexpr int64_t kCoolDownMillis = 10000;
 
-    CmdBean(IActionListener* listener, int action, std::any p = {});
+    CmdBean(IActionListener* listener, int action, ActionObject p = {});
 
     void Paint(MyGraphics& g) override;
 

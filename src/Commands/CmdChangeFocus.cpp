@@ -4,7 +4,7 @@
 #include "Commons/Utils.h"
 
 CmdChangeFocus::CmdChangeFocus(const std::string& image, const std::string& imageFocus,
-                               const std::string& imageClick, IActionListener* listener, int action, std::any p)
+                               const std::string& imageClick, IActionListener* listener, int action, ActionObject p)
     : Command(image, imageFocus, imageClick, listener, action, std::move(p)) {}
 
 bool CmdChangeFocus::PointerClicked(int px, int py) {

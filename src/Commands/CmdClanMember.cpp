@@ -9,7 +9,7 @@
 
 CmdClanMember::CmdClanMember() { PanelRow::DressRow(*this, PanelRow::ClanRowPictures()); }
 
-CmdClanMember::CmdClanMember(IActionListener* listener, int action, std::any p) : CmdClanMember() {
+CmdClanMember::CmdClanMember(IActionListener* listener, int action, ActionObject p) : CmdClanMember() {
     actionListener = listener;
     actionId = action;
     _object = std::move(p);

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the own clan's member list: who the member is, the role, the merit and whether the
 // member is online.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <cstdint>
 #include <string>
 
@@ -11,7 +11,7 @@ class CmdClanMember : public Command {
 public:
     // A row on the clan-member pictures, sized from them.
     CmdClanMember();
-    CmdClanMember(IActionListener* listener, int action, std::any p);
+    CmdClanMember(IActionListener* listener, int action, ActionObject p);
 
     // The background, the gender picture, the role, name, level and power, then the merit line.
     void Paint(MyGraphics& g) override;

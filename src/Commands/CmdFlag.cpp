@@ -8,7 +8,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 
-CmdFlag::CmdFlag(IActionListener* listener, int action, std::any p) {
+CmdFlag::CmdFlag(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // A PK-flag row: the flag's name over its bonus line.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <string>
 
 #include "Commands/Command.h"
 
 class CmdFlag : public Command {
 public:
-    CmdFlag(IActionListener* listener, int action, std::any p);
+    CmdFlag(IActionListener* listener, int action, ActionObject p);
 
     void Paint(MyGraphics& g) override;
 

@@ -9,7 +9,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 
-CmdFriend::CmdFriend(IActionListener* listener, int action, std::any p) {
+CmdFriend::CmdFriend(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

@@ -7,7 +7,7 @@
 
 CmdGift::CmdGift() : CmdGift(nullptr, 0, {}) {}
 
-CmdGift::CmdGift(IActionListener* listener, int action, std::any p) {
+CmdGift::CmdGift(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p), PanelRow::AchievementRowPictures());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A row of the mission gifts: its texts and a button labelled by what the gift allows.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <string>
 
 #include "Commands/Command.h"
@@ -9,7 +9,7 @@ class CmdGift : public Command {
 public:
     // A row on the achievement picture, sized from it; the first has no listener yet.
     CmdGift();
-    CmdGift(IActionListener* listener, int action, std::any p);
+    CmdGift(IActionListener* listener, int action, ActionObject p);
 
     // The texts, then the button: "Đã nhận" (2), "Nhận" (1) or "Xem".
     void Paint(MyGraphics& g) override;

@@ -11,7 +11,7 @@
 
 CmdMap::CmdMap() : CmdMap(nullptr, 0, {}) {}
 
-CmdMap::CmdMap(IActionListener* listener, int action, std::any p) {
+CmdMap::CmdMap(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

@@ -27,7 +27,7 @@ void CmdMenu::ResetForTests() {
     imgMenu = imgMenuClick = imgMenuFocus = nullptr;
 }
 
-CmdMenu::CmdMenu(const std::u16string& caption, IActionListener* listener, int action, std::any p) {
+CmdMenu::CmdMenu(const std::u16string& caption, IActionListener* listener, int action, ActionObject p) {
     LoadImages();
     image = imgMenu;
     imageFocus = imgMenuFocus;

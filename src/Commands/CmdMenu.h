@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the pop-up menu: a command with the menu's own pictures and a caption wrapped
 // into centred lines.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -9,7 +9,7 @@
 
 class CmdMenu : public Command {
 public:
-    CmdMenu(const std::u16string& caption, IActionListener* listener, int action, std::any p = {});
+    CmdMenu(const std::u16string& caption, IActionListener* listener, int action, ActionObject p = {});
 
     // Paints the entry, highlighted when isSelect; the menu calls this one.
     void Paint(MyGraphics& g, bool isSelect);

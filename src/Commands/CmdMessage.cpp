@@ -10,6 +10,7 @@
 #include "Engine/Log.h"
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
+#include "Frames/FrameTemplate.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -73,6 +74,13 @@ std::u16string CmdMessage::TimeText() const {
         return std::u16string{static_cast<char16_t>(u'0' + n / 10 % 10), static_cast<char16_t>(u'0' + n % 10)};
     };
     return two(createTime.tm_hour) + u":" + two(createTime.tm_min);
+}
+
+const std::u16string* CmdMessage::SenderName() const { return player ? &player->name : nullptr; }
+
+int CmdMessage::SenderAvatar() const {
+    if (!player || player->id == 0 || !player->head || !player->head->template_) return GraphicManager::NO_ICON;
+    return player->head->template_->chat;
 }
 
 void CmdMessage::PaintBubble(MyGraphics& g) const {

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "Commands/Command.h"
+#include "Models/BannerLine.h"
 
 class Player;
 
-class CmdMessage : public Command {
+class CmdMessage : public Command, public BannerLine {
 public:
     static constexpr int kBubbleWidth = 400;
     static constexpr int kTextPadding = 20;
@@ -31,6 +32,12 @@ public:
     bool IsOwn() const;
     // "HH:mm" of the time the row was made.
     std::u16string TimeText() const;
+
+    // The world-chat banner's reading: the text, the sender's name, and the sender's chat avatar
+    // (none for the server as sender, id 0, nor for a sender without a head frame).
+    const std::u16string& Text() const override { return message; }
+    const std::u16string* SenderName() const override;
+    int SenderAvatar() const override;
 
     std::shared_ptr<Player> player;
     std::u16string message;

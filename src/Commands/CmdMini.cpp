@@ -7,7 +7,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 
-CmdMini::CmdMini(const std::u16string& caption, IActionListener* listener, int action, std::any p) {
+CmdMini::CmdMini(const std::u16string& caption, IActionListener* listener, int action, ActionObject p) {
     LoadImages();
     image = imgButtonMini;
     imageFocus = imgButtonMiniFocus;

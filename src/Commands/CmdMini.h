@@ -1,7 +1,7 @@
 #pragma once
 // A small text button on the shared mini pictures: the panel's upgrade and trade buttons, the
 // team, clan and friend tabs' buttons and the detail pop-up's action buttons.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <string>
 
 #include "Commands/Command.h"
@@ -13,7 +13,7 @@ public:
     static constexpr int kMissingHeight = 40;
 
     CmdMini() = default;
-    CmdMini(const std::u16string& caption, IActionListener* listener, int action, std::any p = {});
+    CmdMini(const std::u16string& caption, IActionListener* listener, int action, ActionObject p = {});
 
     void Paint(MyGraphics& g) override;
 };

@@ -12,7 +12,7 @@
 #include "Models/Clan.h"
 
 CmdPlayerInMap::CmdPlayerInMap(const std::shared_ptr<Player>& player, int position, IActionListener* listener,
-                               int action, std::any p, const MapScene* gameScreen)
+                               int action, ActionObject p, const MapScene* gameScreen)
     : playerId(player ? player->id : 0), index(position), game(gameScreen) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }

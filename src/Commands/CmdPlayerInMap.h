@@ -2,7 +2,7 @@
 // A row of the players-in-map list: the numbered name and level, the clan and the PK or flag
 // mark of one player of the map. The row keeps the player's id and looks the player up on the
 // map at every paint, so a player who has left shows as an empty row.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 
 #include "Commands/Command.h"
@@ -15,8 +15,8 @@ public:
     // Icon of a player in PK state 2, whatever its flag.
     static constexpr int kIconPk = 77;
 
-    CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action, std::any p,
-                   const MapScene* game);
+    CmdPlayerInMap(const std::shared_ptr<Player>& player, int index, IActionListener* listener, int action,
+                   ActionObject p, const MapScene* game);
 
     void Paint(MyGraphics& g) override;
     // The player while still on the map, else null.

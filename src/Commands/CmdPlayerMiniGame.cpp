@@ -8,7 +8,7 @@
 
 CmdPlayerMiniGame::CmdPlayerMiniGame() : CmdPlayerMiniGame(nullptr, 0, {}) {}
 
-CmdPlayerMiniGame::CmdPlayerMiniGame(IActionListener* listener, int action, std::any p) {
+CmdPlayerMiniGame::CmdPlayerMiniGame(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A row of the mini-game hosts: the host's place, the host and a line about the game.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -13,7 +13,7 @@ public:
     // A row on the shop-row pictures, sized from them; the first has no listener yet. The
     // object is the host's player id.
     CmdPlayerMiniGame();
-    CmdPlayerMiniGame(IActionListener* listener, int action, std::any p);
+    CmdPlayerMiniGame(IActionListener* listener, int action, ActionObject p);
 
     // The background, then "<place>: <name>" (green when online) over the description.
     void Paint(MyGraphics& g) override;

@@ -6,7 +6,7 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 
-CmdPotential::CmdPotential(IActionListener* listener, int action, std::any p)
+CmdPotential::CmdPotential(IActionListener* listener, int action, ActionObject p)
     : Command(PanelRow::imgBgrPotential, PanelRow::imgBgrPotentialFocus, PanelRow::imgBgrPotentialFocus, listener,
               action, std::move(p)) {}
 

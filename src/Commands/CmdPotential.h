@@ -1,7 +1,7 @@
 #pragma once
 // A potential button of the skill tab: the stat's picture, its points as the caption and the
 // cost of one more point below it. The panel refreshes both texts on every paint.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -10,7 +10,7 @@
 class CmdPotential : public Command {
 public:
     // The panel's potential pictures, sized from the plain one (90 × 90 when it is missing).
-    CmdPotential(IActionListener* listener, int action, std::any p);
+    CmdPotential(IActionListener* listener, int action, ActionObject p);
 
     void Paint(MyGraphics& g) override;
 

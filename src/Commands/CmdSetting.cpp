@@ -9,7 +9,7 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "GraphicCustoms/PictureCache.h"
 
-CmdSetting::CmdSetting(IActionListener* listener, int action, std::any p, std::u16string text) {
+CmdSetting::CmdSetting(IActionListener* listener, int action, ActionObject p, std::u16string text) {
     LoadImages();
     caption = std::move(text);
     PanelRow::DressListRow(*this, listener, action, std::move(p));

@@ -1,7 +1,7 @@
 #pragma once
 // A switch row of the settings and target-filter tabs: a caption and an on/off switch showing a
 // flag held elsewhere, read at every paint.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -9,7 +9,7 @@
 
 class CmdSetting : public Command {
 public:
-    CmdSetting(IActionListener* listener, int action, std::any p, std::u16string caption);
+    CmdSetting(IActionListener* listener, int action, ActionObject p, std::u16string caption);
 
     // Paints the row with its switch in the given state.
     void Paint(MyGraphics& g, bool isOn);

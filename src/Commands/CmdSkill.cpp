@@ -40,7 +40,7 @@ CmdSkill::CmdSkill() {
     SizeFromImage();
 }
 
-CmdSkill::CmdSkill(IActionListener* listener, int action, std::any p, std::shared_ptr<Skill> skill) : CmdSkill() {
+CmdSkill::CmdSkill(IActionListener* listener, int action, ActionObject p, std::shared_ptr<Skill> skill) : CmdSkill() {
     actionListener = listener;
     actionId = action;
     _object = std::move(p);

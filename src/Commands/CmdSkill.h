@@ -1,7 +1,7 @@
 #pragma once
 // A skill slot: the round frame with a skill's icon and, while the skill cools down, the shade and
 // the seconds left. The game screen's six skill keys and the panel's skill row use it.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ class CmdSkill : public Command {
 public:
     // A shown, centre-anchored slot the size of the slot frame.
     CmdSkill();
-    CmdSkill(IActionListener* listener, int action, std::any p, std::shared_ptr<Skill> skill = nullptr);
+    CmdSkill(IActionListener* listener, int action, ActionObject p, std::shared_ptr<Skill> skill = nullptr);
 
     void Paint(MyGraphics& g) override;
 

@@ -8,7 +8,7 @@
 
 CmdTeam::CmdTeam() { PanelRow::DressRow(*this, PanelRow::ShopRowPictures()); }
 
-CmdTeam::CmdTeam(IActionListener* listener, int action, std::any p) : CmdTeam() {
+CmdTeam::CmdTeam(IActionListener* listener, int action, ActionObject p) : CmdTeam() {
     actionListener = listener;
     actionId = action;
     _object = std::move(p);

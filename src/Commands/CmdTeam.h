@@ -1,6 +1,6 @@
 #pragma once
 // A row of the list of teams looking for members: the team, its leader and how full it is.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -12,7 +12,7 @@ class CmdTeam : public Command {
 public:
     // A row on the shop-row pictures, sized from them.
     CmdTeam();
-    CmdTeam(IActionListener* listener, int action, std::any p);
+    CmdTeam(IActionListener* listener, int action, ActionObject p);
 
     // The row's background; with a player, the gender picture, "name (lvN)" and the second line.
     void Paint(MyGraphics& g) override;

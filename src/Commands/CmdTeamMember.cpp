@@ -10,7 +10,7 @@ CmdTeamMember::CmdTeamMember() { PanelRow::DressRow(*this, PanelRow::ShopRowPict
 
 CmdTeamMember::CmdTeamMember(std::shared_ptr<Player> member) : CmdTeamMember() { player = std::move(member); }
 
-CmdTeamMember::CmdTeamMember(IActionListener* listener, int action, std::any p) : CmdTeamMember() {
+CmdTeamMember::CmdTeamMember(IActionListener* listener, int action, ActionObject p) : CmdTeamMember() {
     actionListener = listener;
     actionId = action;
     _object = std::move(p);

@@ -8,7 +8,7 @@
 
 CmdTop::CmdTop() : CmdTop(nullptr, 0, {}) {}
 
-CmdTop::CmdTop(IActionListener* listener, int action, std::any p) {
+CmdTop::CmdTop(IActionListener* listener, int action, ActionObject p) {
     PanelRow::DressListRow(*this, listener, action, std::move(p));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A row of the ranking: its place, the character and a line about it.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -12,7 +12,7 @@ class CmdTop : public Command {
 public:
     // A row on the shop-row pictures, sized from them; the first has no listener yet.
     CmdTop();
-    CmdTop(IActionListener* listener, int action, std::any p);
+    CmdTop(IActionListener* listener, int action, ActionObject p);
 
     // The background, then "Top <place>: <name>" (green when online) over the description.
     void Paint(MyGraphics& g) override;

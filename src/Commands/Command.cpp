@@ -40,7 +40,7 @@ void Command::ResetForTests() {
 
 Command::Command() : anchor(StaticObj::TOP_LEFT) {}
 
-Command::Command(const std::u16string& caption, IActionListener* listener, int action, std::any p)
+Command::Command(const std::u16string& caption, IActionListener* listener, int action, ActionObject p)
     : caption(caption), actionListener(listener), actionId(action), _object(std::move(p)),
       anchor(StaticObj::TOP_LEFT) {
     LoadImages();
@@ -52,21 +52,21 @@ Command::Command(const std::u16string& caption, IActionListener* listener, int a
 }
 
 Command::Command(std::shared_ptr<Image> image, std::shared_ptr<Image> imageFocus, std::shared_ptr<Image> imageClick,
-                 IActionListener* listener, int action, std::any p)
+                 IActionListener* listener, int action, ActionObject p)
     : actionListener(listener), actionId(action), _object(std::move(p)), image(std::move(image)),
       imageFocus(std::move(imageFocus)), imageClick(std::move(imageClick)), anchor(StaticObj::TOP_LEFT) {
     SizeFromImage();
 }
 
 Command::Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
-                 const std::u16string& caption, IActionListener* listener, int action, std::any p)
+                 const std::u16string& caption, IActionListener* listener, int action, ActionObject p)
     : Command(PictureCache::Load(image), PictureCache::Load(imageFocus), PictureCache::Load(imageClick),
               listener, action, std::move(p)) {
     this->caption = caption;
 }
 
 Command::Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
-                 IActionListener* listener, int action, std::any p)
+                 IActionListener* listener, int action, ActionObject p)
     : Command(PictureCache::Load(image), PictureCache::Load(imageFocus), PictureCache::Load(imageClick),
               listener, action, std::move(p)) {}
 

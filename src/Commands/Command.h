@@ -3,7 +3,7 @@
 // optional caption, an action id and the listener that receives the action. Dialog buttons use
 // it as it is; menu entries, item cells, the game screen's buttons and the panel's rows derive
 // from it and keep its pointer handling.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -23,15 +23,15 @@ public:
     // Empty command: shown, no pictures, 0 × 0, no caption and no listener.
     Command();
     // Standard caption button (220 × 65) with the shared button pictures.
-    Command(const std::u16string& caption, IActionListener* listener, int action, std::any p = {});
+    Command(const std::u16string& caption, IActionListener* listener, int action, ActionObject p = {});
     // Picture button without caption, sized from image (90 × 90 when it is missing).
     Command(std::shared_ptr<Image> image, std::shared_ptr<Image> imageFocus, std::shared_ptr<Image> imageClick,
-            IActionListener* listener, int action, std::any p = {});
+            IActionListener* listener, int action, ActionObject p = {});
     // Picture button from three packaged pictures, with and without a caption.
     Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
-            const std::u16string& caption, IActionListener* listener, int action, std::any p = {});
+            const std::u16string& caption, IActionListener* listener, int action, ActionObject p = {});
     Command(const std::string& image, const std::string& imageFocus, const std::string& imageClick,
-            IActionListener* listener, int action, std::any p = {});
+            IActionListener* listener, int action, ActionObject p = {});
     virtual ~Command() = default;
 
     virtual void Paint(MyGraphics& g);
@@ -55,7 +55,7 @@ public:
     int x = 0, y = 0;
     int w = 0, h = 0;
     bool isFocus = false;
-    std::any _object;
+    ActionObject _object;
     bool isShow = true;
     std::shared_ptr<Image> image, imageFocus, imageClick;
     bool isClick = false;

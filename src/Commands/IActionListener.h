@@ -1,9 +1,9 @@
 #pragma once
-// Receives a button's action id, with an optional object.
-#include <any>
+// Receives a button's action id with the object the button carries.
+#include "Commands/ActionObject.h"
 
 class IActionListener {
 public:
     virtual ~IActionListener() = default;
-    virtual void Perform(int idAction, const std::any& p) = 0;
+    virtual void Perform(int idAction, const ActionObject& p) = 0;
 };

@@ -12,7 +12,7 @@ ItemPanel::ItemPanel() {
     h = Image::getImageHeight(PanelRow::imgBgrItem);
 }
 
-ItemPanel::ItemPanel(IActionListener* listener, int action, std::any p) : ItemPanel() {
+ItemPanel::ItemPanel(IActionListener* listener, int action, ActionObject p) : ItemPanel() {
     actionId = action;
     actionListener = listener;
     _object = std::move(p);

@@ -1,7 +1,7 @@
 #pragma once
 // One item cell of a panel grid (bag and box, the 20 equipment cells, the upgrade cells): the
 // cell background, the item painted inside, and the pressed mark while the pointer is down on it.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <memory>
 #include <string>
 
@@ -13,7 +13,7 @@ class ItemPanel : public Command {
 public:
     // An empty cell the size of the cell background.
     ItemPanel();
-    ItemPanel(IActionListener* listener, int action, std::any p = {});
+    ItemPanel(IActionListener* listener, int action, ActionObject p = {});
 
     void Paint(MyGraphics& g) override;
     // The outfit views name each slot; the name is not drawn.

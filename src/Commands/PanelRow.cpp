@@ -48,7 +48,7 @@ void PanelRow::PaintPersonRow(MyGraphics& g, const Command& row, const RowPictur
     plain->DrawString(g, second, textX + shift, top + lineH + 5, 0);
 }
 
-void PanelRow::DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+void PanelRow::DressListRow(Command& row, IActionListener* listener, int action, ActionObject p,
                             const RowPictures& pictures) {
     row.actionListener = listener;
     row.actionId = action;

@@ -3,7 +3,7 @@
 // and the painters of a row's background, person, team and plate layouts. The rows paint through
 // this instead of reaching up for the panel; the panel derives from it and loads the pictures
 // when it is made, so they keep their names there.
-#include <any>
+#include "Commands/ActionObject.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -54,7 +54,7 @@ public:
     static RowPictures AchievementRowPictures() { return {imgBgrAchivement, imgBgrAchivement, imgBgrAchivement}; }
     // A list row made for the panel: its listener, action and object, shown, anchored at its
     // top-left corner and dressed in the pictures.
-    static void DressListRow(Command& row, IActionListener* listener, int action, std::any p,
+    static void DressListRow(Command& row, IActionListener* listener, int action, ActionObject p,
                              const RowPictures& pictures = ShopRowPictures());
     // Two text lines centred in the row's height at textX, in the small white font while pressed.
     static void PaintTwoLines(MyGraphics& g, const Command& row, int textX, const std::u16string& first,

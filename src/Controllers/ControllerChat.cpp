@@ -95,7 +95,7 @@ public:
             u"Mở liên kết này trong trình duyệt?\n" + Utf8::Decode(link),
             std::make_shared<Command>(u"Mở", this, ACTION_OPEN), std::make_shared<Command>(u"Không", this, ACTION_CANCEL));
     }
-    void Perform(int actionId, const std::any&) override {
+    void Perform(int actionId, const ActionObject&) override {
         DisplayManager::instance().dialog->Close();
         const std::string link = std::move(pending);
         pending.clear();

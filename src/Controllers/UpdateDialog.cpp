@@ -20,7 +20,7 @@ void UpdateDialog::StartOKDlgOpenUrl(const std::u16string& info) {
     Overlays::StartDialogOk(info, std::make_shared<Command>(PlayerText::OK, &gListener, ACTION_OPEN_URL));
 }
 
-void UpdateDialog::Perform(int idAction, const std::any&) {
+void UpdateDialog::Perform(int idAction, const ActionObject&) {
     if (idAction != ACTION_OPEN_URL) return;
     DisplayManager::instance().dialog->Close();
     engine::Platform::OpenUrl(ServerManager::LINKWEB());

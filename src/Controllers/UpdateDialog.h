@@ -1,7 +1,6 @@
 #pragma once
 // The dialog an outdated client shows: this version may not play, so its button opens the web site
 // and quits.
-#include <any>
 #include <string>
 
 #include "Commands/IActionListener.h"
@@ -13,5 +12,5 @@ public:
     // Shows the dialog with `info` over whatever is on screen.
     static void StartOKDlgOpenUrl(const std::u16string& info);
 
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 };

@@ -63,7 +63,7 @@ void ChatTextField::Paint(MyGraphics& g) {
     cmdOk->Paint(g);
 }
 
-void ChatTextField::Perform(int actionId, const std::any&) {
+void ChatTextField::Perform(int actionId, const ActionObject&) {
     switch (actionId) {
         case ACTION_CLOSE:
             isShow = false;

@@ -2,7 +2,6 @@
 // The chat pop-up: a one-line input with Ok and close buttons in the lower middle of the screen.
 // The game screen and the panel use it for chat and for every number or short text they ask
 // for; Ok hands the text to the owner, which tells the purposes apart by name.
-#include <any>
 #include <memory>
 #include <string>
 
@@ -30,7 +29,7 @@ public:
 
     virtual void Paint(MyGraphics& g);
     virtual void Init();
-    void Perform(int actionId, const std::any& p) override;
+    void Perform(int actionId, const ActionObject& p) override;
     virtual void PointerClicked(int px, int py);
     virtual void PointerReleased(int px, int py);
     virtual void PointerMove(int px, int py);

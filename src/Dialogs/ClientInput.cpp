@@ -55,7 +55,7 @@ void ClientInput::Paint(MyGraphics& g) {
     cmdOk->Paint(g);
 }
 
-void ClientInput::Perform(int actionId, const std::any&) {
+void ClientInput::Perform(int actionId, const ActionObject&) {
     switch (actionId) {
         case ACTION_CLOSE:
             isShow = false;

@@ -2,7 +2,6 @@
 // The input dialog: a box with one or more text fields and Ok / close buttons. The canvas's
 // instance answers the server's input request and sends the typed texts back; the panel's hands
 // them to the panel.
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@ public:
     virtual void PointerClicked(int px, int py);
     virtual void PointerReleased(int px, int py);
     virtual void PointerMove(int px, int py);
-    void Perform(int actionId, const std::any& p) override;
+    void Perform(int actionId, const ActionObject& p) override;
 
     IChatable* chatable = nullptr;  // not owned; null for the canvas's instance
     std::vector<std::shared_ptr<TextField>> textFields;

@@ -1,25 +1,28 @@
 #pragma once
 // The speech bubble over a character or an NPC: one text at a time, each for a time that grows
-// with its length, the next queued text following.
+// with its length, the next queued text following. It is the bubble its owner knows
+// (`ChatBubble`).
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Entites/ChatBubble.h"
+
 class Image;
 class MyGraphics;
 
-class ChatInfo {
+class ChatInfo : public ChatBubble {
 public:
     // More queued texts than this drop the oldest one waiting behind the shown one.
     static constexpr size_t MAX_QUEUED = 10;
     static constexpr int MIN_TICKS = 200;
 
     ChatInfo();
-    void AddChatInfo(const std::u16string& text);
-    void Update();
+    void AddChatInfo(const std::u16string& text) override;
+    void Update() override;
     // (x, y): the point above the owner's head; dir 1 faces right, -1 left.
-    void Paint(MyGraphics& g, int x, int y, int dir);
+    void Paint(MyGraphics& g, int x, int y, int dir) override;
 
     static std::shared_ptr<Image> imgGoc;
     static void LoadImages();

@@ -18,8 +18,8 @@ void DisplayManager::StartDialogOk(const std::u16string& info, std::shared_ptr<C
 
 void DisplayManager::StartDialogYesNo(const std::u16string& info, const std::u16string& yes,
                                       const std::u16string& no) {
-    StartDialogYesNo(info, std::make_shared<Command>(yes, this, ACTION_CONFIRM, std::any(0)),
-                     std::make_shared<Command>(no, this, ACTION_CONFIRM, std::any(1)));
+    StartDialogYesNo(info, std::make_shared<Command>(yes, this, ACTION_CONFIRM, 0),
+                     std::make_shared<Command>(no, this, ACTION_CONFIRM, 1));
 }
 
 void DisplayManager::StartDialogYesNo(const std::u16string& info, std::shared_ptr<Command> yes,
@@ -27,7 +27,7 @@ void DisplayManager::StartDialogYesNo(const std::u16string& info, std::shared_pt
     dialog->SetInfo(info, std::move(yes), nullptr, std::move(no));
 }
 
-void DisplayManager::Perform(int actionId, const std::any& p) {
+void DisplayManager::Perform(int actionId, const ActionObject& p) {
     switch (actionId) {
         case ACTION_CLOSE:
             InfoDlg::Hide();
@@ -36,7 +36,7 @@ void DisplayManager::Perform(int actionId, const std::any& p) {
         case ACTION_CONFIRM: {
             InfoDlg::Hide();
             dialog->Close();
-            const int* selection = std::any_cast<int>(&p);
+            const int* selection = std::get_if<int>(&p);
             if (selection) Service::ConfirmMenu(CONFIRM_MENU, *selection);
             break;
         }

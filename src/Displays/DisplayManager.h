@@ -1,7 +1,6 @@
 #pragma once
 // Owner of the one modal dialog and its usual starters: an OK message, a yes/no question whose
 // answer goes to the server, and dialogs with buttons supplied by the caller.
-#include <any>
 #include <memory>
 #include <string>
 
@@ -26,7 +25,7 @@ public:
     // Yes answers 0 and no answers 1 to the server.
     void StartDialogYesNo(const std::u16string& info, const std::u16string& yes, const std::u16string& no);
     void StartDialogYesNo(const std::u16string& info, std::shared_ptr<Command> yes, std::shared_ptr<Command> no);
-    void Perform(int actionId, const std::any& p) override;
+    void Perform(int actionId, const ActionObject& p) override;
 
     std::shared_ptr<Dialog> dialog;
 };

@@ -1,17 +1,17 @@
 #pragma once
-// A short animation or timed state drawn over the world, either in an entity's own list or in
+// A short animation or timed state drawn over the world, either in a figure's own list or in
 // the game screen's list of free effects.
 #include <cstdint>
 
-class Entity;
+class Figure;
 class MyGraphics;
 
 class Effect {
 public:
     virtual ~Effect() = default;
 
-    // The entity the effect belongs to (it owns the effect), or null for a free effect.
-    Entity* entity = nullptr;
+    // The figure the effect belongs to (it owns the effect), or null for a free effect.
+    Figure* entity = nullptr;
     int tick = 0;
     // When the frame last changed, in milliseconds since 1970; 0 before the first change.
     int64_t currentTick = 0;

@@ -1,10 +1,10 @@
 #include "Effects/EffectFly.h"
 
 #include "Commons/Utils.h"
+#include "Effects/EffectArea.h"
 #include "Effects/EffectManager.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Models/Map.h"
 
 EffectFly::EffectFly(int effectImageId, int x, int y, int speedX, int speedY)
     : effectImage(EffectManager::instance().GetEffectImage(effectImageId)),
@@ -32,7 +32,7 @@ void EffectFly::Update() {
 }
 
 bool EffectFly::IsClear() {
-    return y < -200 || y > Map::height + 200 || x < -200 || x > Map::width + 200;
+    return y < -200 || y > EffectArea::height + 200 || x < -200 || x > EffectArea::width + 200;
 }
 
 void EffectFly::Paint(MyGraphics& g) {

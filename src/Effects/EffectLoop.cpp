@@ -6,8 +6,8 @@
 
 #include "Commons/Utils.h"
 #include "Effects/EffectManager.h"
+#include "Effects/Figure.h"
 #include "Engine/Log.h"
-#include "Entites/Entity.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
 
@@ -23,7 +23,7 @@ std::shared_ptr<EffectImage> FrameSet(int id) {
 }
 }  // namespace
 
-std::shared_ptr<EffectLoop> EffectLoop::Attached(Entity* owner, int effectImageId, int countLoop, int dx, int dy,
+std::shared_ptr<EffectLoop> EffectLoop::Attached(Figure* owner, int effectImageId, int countLoop, int dx, int dy,
                                                  int anchor, int transform) {
     auto image = FrameSet(effectImageId);
     if (!image) return nullptr;
@@ -39,7 +39,7 @@ std::shared_ptr<EffectLoop> EffectLoop::At(int effectImageId, int countLoop, int
 EffectLoop::EffectLoop(std::shared_ptr<EffectImage> image, int countLoop, int x, int y, int anchor, int transform)
     : effectImage(std::move(image)), countLoop(countLoop), x(x), y(y), anchor(anchor), transform(transform) {}
 
-EffectLoop::EffectLoop(Entity* owner, std::shared_ptr<EffectImage> image, int countLoop, int dx, int dy, int anchor,
+EffectLoop::EffectLoop(Figure* owner, std::shared_ptr<EffectImage> image, int countLoop, int dx, int dy, int anchor,
                        int transform)
     : effectImage(std::move(image)), countLoop(countLoop), anchor(anchor), dx(dx), dy(dy), transform(transform) {
     entity = owner;

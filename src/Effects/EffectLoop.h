@@ -21,13 +21,13 @@ public:
 
     // Attached to the entity, placed where it stands now, playing the table's frame set of that id;
     // null when the table has no such frame set (each missing id is logged once).
-    static std::shared_ptr<EffectLoop> Attached(Entity* entity, int effectImageId, int countLoop, int dx, int dy,
+    static std::shared_ptr<EffectLoop> Attached(Figure* entity, int effectImageId, int countLoop, int dx, int dy,
                                                 int anchor, int transform = -1);
     // A free effect at a map point; null likewise.
     static std::shared_ptr<EffectLoop> At(int effectImageId, int countLoop, int x, int y, int anchor, int transform);
 
     // Attached, with a frame set of its own.
-    EffectLoop(Entity* entity, std::shared_ptr<EffectImage> effectImage, int countLoop, int dx, int dy, int anchor,
+    EffectLoop(Figure* entity, std::shared_ptr<EffectImage> effectImage, int countLoop, int dx, int dy, int anchor,
                int transform);
     // Free at a map point, with a frame set of its own.
     EffectLoop(std::shared_ptr<EffectImage> effectImage, int countLoop, int x, int y, int anchor, int transform);

@@ -2,9 +2,7 @@
 
 #include "Commons/Utils.h"
 #include "Effects/EffectManager.h"
-#include "Entites/Entity.h"
-#include "Entites/Player.h"
-#include "Frames/Frame.h"
+#include "Effects/Figure.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
@@ -19,7 +17,7 @@ void EffectTime::ResetForTests() {
     isBgrLoaded = false;
 }
 
-EffectTime::EffectTime(Entity* owner, int templateId, int64_t duration)
+EffectTime::EffectTime(Figure* owner, int templateId, int64_t duration)
     : template_(EffectManager::instance().GetEffectTemplate(templateId)), time(duration) {
     entity = owner;
     endTime = Utils::CurrentTimeMillis() + duration;
@@ -54,8 +52,7 @@ void EffectTime::Paint(MyGraphics& g) {
     if (tick < 0 || tick >= static_cast<int>(image.icons.size())) return;
     const int icon = image.icons[static_cast<size_t>(tick)];
     const int dir = entity->dir;
-    const auto* player = dynamic_cast<const Player*>(entity);
-    if (player && player->body && player->body->template_ && player->body->icon == player->body->template_->fly) {
+    if (entity->IsFlying()) {
         const float angle = dir == 1 ? 270.0f : 90.0f;
         const int anchor = MyGraphics::VCENTER | (dir == 1 ? MyGraphics::RIGHT : MyGraphics::LEFT);
         GraphicManager::instance().Draw(g, icon, entity->x + dir * (entity->w - image.dx),

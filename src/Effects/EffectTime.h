@@ -23,7 +23,7 @@ public:
     int h = 0;
 
     // A kind id the table lacks throws.
-    EffectTime(Entity* entity, int templateId, int64_t time);
+    EffectTime(Figure* entity, int templateId, int64_t time);
 
     void Paint(MyGraphics& g) override;
     void Update() override;

@@ -8,14 +8,17 @@
 #include "Effects/EffectTime.h"
 #include "Effects/EffectTimeTemplate.h"
 #include "Engine/Log.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
+#include "Models/MapScene.h"
 
 bool Entity::IsDead() { return hp <= 0 || isDie; }
 
-bool Entity::IsPaint() const { return GameCanvas::IsPaint(x, y); }
+bool Entity::IsPaint() const {
+    const MapScene* scene = MapScene::Current();
+    return scene && scene->IsPaint(x, y);
+}
 
 void Entity::PaintShadow(MyGraphics& g) {
     if (!IsPaint()) return;

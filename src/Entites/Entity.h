@@ -1,16 +1,18 @@
 #pragma once
-// The base of every object living on the tile map: identity, hit and mana points, position
-// (x the horizontal centre, y the feet line), facing, status text, the effects attached to it and
-// the condition flags those effects imply.
+// The base of every object living on the tile map: identity, hit and mana points, status text
+// and the condition flags its effects imply; its figure (`Figure`) holds the position (x the
+// horizontal centre, y the feet line), facing, size and the effects attached to it.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Effects/Figure.h"
+
 class Effect;
 class MyGraphics;
 
-class Entity {
+class Entity : public Figure {
 public:
     Entity() = default;
     virtual ~Entity() = default;
@@ -24,14 +26,8 @@ public:
     int64_t maxMp = 0;
     // Pixels per frame.
     int speed = 0;
-    // 1 facing right, -1 facing left.
-    int dir = 1;
     std::u16string status;
     int lastStatus = 0;
-    int w = 0;
-    int h = 0;
-    int x = 0;
-    int y = 0;
     int frame = 0;
     int frameIndex = 0;
     int frameIcon = 0;
@@ -42,7 +38,6 @@ public:
     bool isDie = false;
     bool isBlind = false;
     bool isBindByAmulet = false;
-    std::vector<std::shared_ptr<Effect>> effects;
     bool isChocolate = false;
     bool isIce = false;
     // The hit points shown by bars, eased toward hp.
@@ -50,7 +45,7 @@ public:
     int frameTick = 0;
     bool isLockMove = false;
 
-    virtual bool IsDead();
+    bool IsDead() override;
     virtual void Paint(MyGraphics& g) = 0;
     virtual void PaintShadow(MyGraphics& g);
     // Effects, displayed hit points, shadow; subclasses call it first in their own update.

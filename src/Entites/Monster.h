@@ -50,7 +50,7 @@ public:
     // 0: alive and moving; anything else: gone.
     void SetStatusServer(int serverStatus);
     // A player's projectile struck the monster.
-    void SetInjure();
+    void SetInjure() override;
     void UpdateInjure();
 
 protected:

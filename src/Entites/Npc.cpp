@@ -2,11 +2,12 @@
 
 #include <exception>
 
-#include "Displays/ChatInfo.h"
 #include "Effects/Effect.h"
 #include "Engine/Log.h"
+#include "Entites/ChatBubble.h"
 #include "Models/MapScene.h"
 #include "Entites/Player.h"
+#include "Entites/WorldScreens.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -28,7 +29,10 @@ void Npc::ResetForTests() {
     imgQuesion.reset();
 }
 
-Npc::Npc() : chatInfo(std::make_shared<ChatInfo>()) { LoadImages(); }
+Npc::Npc() {
+    if (WorldScreens* screens = WorldScreens::Current()) chatInfo = screens->MakeChatBubble();
+    LoadImages();
+}
 
 void Npc::Init() {
     if (!template_) return;
@@ -36,11 +40,13 @@ void Npc::Init() {
     h = template_->h;
 }
 
-void Npc::AddChatInfo(const std::u16string& info) { chatInfo->AddChatInfo(info); }
+void Npc::AddChatInfo(const std::u16string& info) {
+    if (chatInfo) chatInfo->AddChatInfo(info);
+}
 
 void Npc::Update() {
     UpdateEffect();
-    chatInfo->Update();
+    if (chatInfo) chatInfo->Update();
     ++tick;
     const int pictures = template_ ? static_cast<int>(template_->icons.size()) : 0;
     if (pictures == 2) {
@@ -81,7 +87,7 @@ void Npc::Paint(MyGraphics& g) {
         }
         if (IsTaskTarget())
             g.DrawImage(imgQuesion, x, y + dy - gap - (frame != 0 ? 2 : 0), StaticObj::BOTTOM_HCENTER);
-        chatInfo->Paint(g, x, y - h, dir);
+        if (chatInfo) chatInfo->Paint(g, x, y - h, dir);
         for (const auto& effect : effects)
             if (effect) effect->Paint(g);
     } catch (const std::exception& e) {

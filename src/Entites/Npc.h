@@ -7,7 +7,7 @@
 #include "Entites/Entity.h"
 #include "Entites/NpcTemplate.h"
 
-class ChatInfo;
+class ChatBubble;
 class Image;
 
 class Npc : public Entity {
@@ -30,7 +30,8 @@ public:
 
     std::shared_ptr<NpcTemplate> template_;
     int tick = 0;
-    std::shared_ptr<ChatInfo> chatInfo;
+    // None while no screens are made to draw one.
+    std::shared_ptr<ChatBubble> chatInfo;
 
 private:
     static bool imagesLoaded;

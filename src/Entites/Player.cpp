@@ -5,18 +5,17 @@
 #include <exception>
 #include <mutex>
 
-#include "Dialogs/InfoDlg.h"
-#include "Displays/ChatInfo.h"
 #include "Engine/Log.h"
+#include "Entites/ChatBubble.h"
 #include "Entites/PlayerStatus.h"
+#include "Entites/WorldScreens.h"
 #include "Frames/FrameManager.h"
 #include "Items/Item.h"
 #include "Models/Level.h"
 #include "Models/LevelManager.h"
+#include "Models/MapScene.h"
 #include "Models/MovePoint.h"
 #include "Models/Waypoint.h"
-#include "Screens/Panel.h"
-#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "Skills/Skill.h"
 #include "Skills/SkillPaint.h"
@@ -65,12 +64,24 @@ Player::Player() {
     h = 96;
     status = PlayerStatus::FALL;
     isCanFly = true;
-    chatInfo = std::make_shared<ChatInfo>();
+    if (WorldScreens* screens = WorldScreens::Current()) chatInfo = screens->MakeChatBubble();
 }
 
 Player::~Player() = default;
 
 bool Player::IsMe() const { return me.get() == this; }
+
+bool Player::IsStanding() const { return status == PlayerStatus::STAND; }
+
+Rider::View Player::CameraView() const {
+    View view;
+    if (const WorldScreens* screens = WorldScreens::Current()) view.width = screens->ScreenWidth();
+    if (const MapScene* scene = MapScene::Current()) {
+        view.cmx = scene->cmx;
+        view.cmy = scene->cmy;
+    }
+    return view;
+}
 
 void Player::SetStatus(const std::u16string& newStatus) {
     if (status == newStatus) return;
@@ -114,7 +125,7 @@ void Player::LiveFromDead() {
 void Player::SetFusion(int) {
     tFusion = 0;
     if (IsMe()) {
-        if (ScreenManager::instance && ScreenManager::instance->panel) ScreenManager::instance->panel->Close();
+        if (WorldScreens* screens = WorldScreens::Current()) screens->ClosePanel();
         isLockKey = true;
     }
     isFusion = true;
@@ -241,7 +252,7 @@ void Player::Update() {
                 Service::RequestChangeMap();
                 isLockKey = true;
                 isChangingMap = true;
-                InfoDlg::ShowWait();
+                if (WorldScreens* screens = WorldScreens::Current()) screens->ShowWait();
                 return;
             }
         }

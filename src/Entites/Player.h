@@ -2,7 +2,8 @@
 // A character on the map: the own character (`Player::me`), every other character and the
 // disciples. One class serves all of them; the input, targeting, map clamp and position reports
 // run only for the own character. The movement flags and the loading flags are shared state read
-// by the frame, the pad and the physics.
+// by the frame, the pad and the physics. It is the rider its mount and bag follow (`Rider`) and
+// the caster its skill projectile asks (`DartCaster`).
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "Entites/Entity.h"
+#include "Frames/Rider.h"
+#include "Skills/DartCaster.h"
 
 class Bag;
-class ChatInfo;
+class ChatBubble;
 class Clan;
 class Frame;
 class FrameTemplate;
@@ -37,7 +40,7 @@ namespace engine {
 class Font;
 }
 
-class Player : public Entity {
+class Player : public Entity, public Rider, public DartCaster {
 public:
     Player();
     ~Player() override;
@@ -89,7 +92,8 @@ public:
     std::shared_ptr<Monster> monsterFocus;
     // Frames left of the hurt pose.
     int8_t timeInjure = 0;
-    std::shared_ptr<ChatInfo> chatInfo;
+    // The speech bubble; none while no screens are made to draw one.
+    std::shared_ptr<ChatBubble> chatInfo;
     // Skills.
     std::shared_ptr<SkillPaint> skillPaint;
     int sType = 0;
@@ -182,6 +186,23 @@ public:
     void UpdateShadow() override;
 
     bool IsMe() const;
+    // The body shows its flying picture.
+    bool IsFlying() const override;
+
+    // What its mount and bag follow.
+    Figure& RiderFigure() override { return *this; }
+    const Figure& RiderFigure() const override { return *this; }
+    int HeightAboveGround() const override { return ySd - y; }
+    bool IsStanding() const override;
+    int BodyDx() const override { return dx; }
+    int BodyDy() const override { return dy; }
+    Rider::View CameraView() const override;
+
+    // What its skill projectile asks.
+    Figure& CasterFigure() override { return *this; }
+    std::shared_ptr<Figure> DartAim() const override;
+    void ReportDartHit(const std::shared_ptr<Figure>& hit) override;
+    std::shared_ptr<SkillDart> EndDart() override;
 
     // States.
     void SetStatus(const std::u16string& newStatus);
@@ -213,7 +234,7 @@ public:
 
     // ---- Movement and physics (PlayerMove.cpp) ----
     bool IsWallBottom();
-    bool IsWallBottom(int bonus);
+    bool IsWallBottom(int bonus) override;
     bool IsWallMid();
     bool IsWallMid(int shiftX);
     bool IsCanMove(int toDir, int shiftX);

@@ -7,11 +7,9 @@
 #include <limits>
 #include <optional>
 
-#include "Commands/Command.h"
 #include "Commons/PlayerText.h"
 #include "Commons/Saturate.h"
 #include "Commons/Utils.h"
-#include "Displays/InfoMe.h"
 #include "Entites/ItemMap.h"
 #include "Models/MapScene.h"
 #include "Entites/Monster.h"
@@ -19,6 +17,7 @@
 #include "Entites/Npc.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
+#include "Entites/WorldScreens.h"
 #include "Frames/Frame.h"
 #include "GraphicCustoms/MyFont.h"
 #include "Models/Map.h"
@@ -32,6 +31,11 @@
 
 namespace {
 MapScene* Screen() { return MapScene::Current(); }
+
+// The notice that the KI is short for the skill (an error line).
+void TellNotEnoughMp() {
+    if (WorldScreens* screens = WorldScreens::Current()) screens->AddInfo(PlayerText::NOT_ENOUGH_MP, 0);
+}
 
 int Distance(const Entity& a, const Entity& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -293,7 +297,7 @@ bool Player::IsCanUseMySkill() const {
         // Without a known maximum the share of KI cannot be told: the skill cannot be used.
         enough = maxMp > 0 && static_cast<__int128>(mp) * 100 / maxMp >= *cost;
     }
-    if (!enough) InfoMe::addInfo(PlayerText::NOT_ENOUGH_MP, 0);
+    if (!enough) TellNotEnoughMp();
     return enough;
 }
 
@@ -308,7 +312,7 @@ void Player::UseMySkill() {
     const std::optional<int64_t> coolDown = mySkill->FindCoolDown(mySkill->level);
     if (!cost || !coolDown) return;
     if (mp < *cost) {
-        InfoMe::addInfo(PlayerText::NOT_ENOUGH_MP, 0);
+        TellNotEnoughMp();
         return;
     }
     // Costs come from the server's tables: paying one saturates rather than wrapping.
@@ -400,6 +404,23 @@ void Player::UpdateSkill() {
     if (dart && dart->template_ && dart->template_->isLine) return;
     paint->updateTime = now;
     ++paint->index;
+}
+
+std::shared_ptr<Figure> Player::DartAim() const {
+    if (monsterFocus) return monsterFocus;
+    return playerFocus;
+}
+
+void Player::ReportDartHit(const std::shared_ptr<Figure>& hit) {
+    if (IsMe()) Service::Attack(std::dynamic_pointer_cast<Entity>(hit));
+}
+
+std::shared_ptr<SkillDart> Player::EndDart() {
+    std::shared_ptr<SkillDart> released = std::move(dart);
+    dart.reset();
+    skillPaint.reset();
+    if (!IsDead()) SetStatus(IsWallBottom() ? PlayerStatus::STAND : PlayerStatus::FALL);
+    return released;
 }
 
 void Player::UpdateDart() {

@@ -4,11 +4,11 @@
 #include <exception>
 #include <mutex>
 
-#include "Commands/CmdTeamMember.h"
 #include "Commons/Utils.h"
 #include "Effects/EffectTime.h"
 #include "Engine/Log.h"
 #include "Entites/PlayerStatus.h"
+#include "Entites/WorldScreens.h"
 #include "Frames/FrameManager.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
@@ -17,7 +17,6 @@
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
 #include "Models/Clan.h"
-#include "Models/Team.h"
 #include "Skills/SkillPaint.h"
 
 // Painting of a character: the body, the auras, the name with its marks and the skill effects.
@@ -151,11 +150,12 @@ void Player::PaintEffectEquip(MyGraphics& g) {
     DrawIcon(g, icons[static_cast<size_t>(indexEffectEquip)], x, y, 0, StaticObj::VCENTER_HCENTER);
 }
 
+bool Player::IsFlying() const { return body && body->template_ && body->icon == body->template_->fly; }
+
 bool Player::IsTeamMateOfMe() const {
-    if (!me || !me->team) return false;
-    for (const auto& row : me->team->members)
-        if (row && row->player && row->player->id == id) return true;
-    return false;
+    // The team's member rows are the panel's: the screens look the id up in them.
+    const WorldScreens* screens = WorldScreens::Current();
+    return screens && screens->IsTeamMate(id);
 }
 
 int Player::NameWidth(const MyFont& font) {

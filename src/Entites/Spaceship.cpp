@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Controllers/Controller.h"
 #include "Models/MapScene.h"
 #include "Entites/Player.h"
 #include "Entites/PlayerStatus.h"
@@ -13,6 +12,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Models/Map.h"
+#include "Networks/Session.h"
 #include "Services/Service.h"
 #include "Sounds/SoundMn.h"
 #include "GraphicCustoms/Canvas.h"
@@ -171,7 +171,7 @@ void Spaceship::UpdateRise() {
     if (y >= kAboveMapY + 1) return;
     if (type == TYPE_DEPARTURE) {
         if (isMe) {
-            Controller::isStopReadMessage = false;
+            Session::isStopReadMessage = false;
             Player::isChangingMap = true;
         } else {
             if (Player::me && Player::me->playerFocus == player) {

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "Entites/Player.h"
-#include "Frames/Frame.h"
+#include "Frames/Rider.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
 
@@ -38,20 +37,20 @@ void Bag::Update(int64_t now) {
     }
 }
 
-void Bag::Paint(MyGraphics& g, const Player& player) const {
+void Bag::Paint(MyGraphics& g, const Rider& rider) const {
     const int icon = CurrentIcon();
     if (icon == -1) return;
+    const Figure& figure = rider.RiderFigure();
     const int a = isFly ? -50 : 0;
-    const int dir = player.dir;
+    const int dir = figure.dir;
     const int transform = dir == 1 ? 0 : 2;
-    const bool flying = player.body && player.body->template_ && player.body->icon == player.body->template_->fly;
     int x, y;
-    if (flying) {
-        x = player.x + dir * (a + dxFly + player.dx + xFly);
-        y = player.y + player.dy + dyFly + dir * yFly;
+    if (figure.IsFlying()) {
+        x = figure.x + dir * (a + dxFly + rider.BodyDx() + xFly);
+        y = figure.y + rider.BodyDy() + dyFly + dir * yFly;
     } else {
-        x = player.x + dir * (a + xFly - player.dx);
-        y = player.y + 2 * player.dy + dir * yFly;
+        x = figure.x + dir * (a + xFly - rider.BodyDx());
+        y = figure.y + 2 * rider.BodyDy() + dir * yFly;
     }
     GraphicManager::instance().Draw(g, icon, x, y, transform, StaticObj::BOTTOM_HCENTER);
 }

@@ -6,7 +6,7 @@
 #include "Frames/IconAnimation.h"
 
 class MyGraphics;
-class Player;
+class Rider;
 
 class Bag : public IconAnimation {
 public:
@@ -22,7 +22,7 @@ public:
     int num = 0;
 
     void Update(int64_t now);
-    void Paint(MyGraphics& g, const Player& player) const;
+    void Paint(MyGraphics& g, const Rider& rider) const;
     // The flight curve: the whole part of √(40000 − 4x²), 0 where that is not defined.
     static int GetX(int x);
 };

@@ -2,36 +2,7 @@
 
 #include <cstdlib>
 
-#include "Entites/Player.h"
-#include "Entites/PlayerStatus.h"
-#include "Screens/GameScreen.h"
-#include "Screens/ScreenManager.h"
-
-namespace {
-
-struct View {
-    int cmx = 0;
-    int cmy = 0;
-    int width = 0;
-};
-
-// The camera and the screen width the mount enters from and leaves to.
-View CurrentView() {
-    View view;
-    if (ScreenManager::instance) {
-        view.width = ScreenManager::instance->w;
-        if (ScreenManager::instance->gameScreen) {
-            view.cmx = ScreenManager::instance->gameScreen->cmx;
-            view.cmy = ScreenManager::instance->gameScreen->cmy;
-        }
-    }
-    return view;
-}
-
-// The character's height above the ground under it.
-int HeightAboveGround(const Player& player) { return player.ySd - player.y; }
-
-}  // namespace
+#include "Frames/Rider.h"
 
 void Mount::PaintLayer(MyGraphics& g, int layer) const {
     if (!template_ || template_->layer != layer || !(isStart || isEnd)) return;
@@ -42,51 +13,53 @@ void Mount::PaintBehind(MyGraphics& g) const { PaintLayer(g, 0); }
 
 void Mount::PaintFront(MyGraphics& g) const { PaintLayer(g, 1); }
 
-void Mount::Start(Player& player) {
-    const int h = HeightAboveGround(player);
-    if (h <= 60) playerX = player.x;
+void Mount::Start(Rider& rider) {
+    const Figure& figure = rider.RiderFigure();
+    const int h = rider.HeightAboveGround();
+    if (h <= 60) playerX = figure.x;
     if (disX < 300) {
-        disX = std::abs(playerX - player.x);
+        disX = std::abs(playerX - figure.x);
         if (disX < 210) return;
     }
     if (h <= 90 || isStart || isEnd) return;
-    const View view = CurrentView();
-    dir = player.dir;
+    const Rider::View view = rider.CameraView();
+    dir = figure.dir;
     speed = 50;
     if (dir < 0)
         x = view.cmx + view.width + 50;
     else if (dir == 1)
         x = view.cmx - 100;
-    y = player.y;
+    y = figure.y;
     isShow = false;
     isStart = true;
     isEnd = false;
 }
 
-void Mount::End(Player& player) {
-    if (HeightAboveGround(player) > 71 || isEnd) return;
+void Mount::End(Rider& rider) {
+    if (rider.HeightAboveGround() > 71 || isEnd) return;
     isShow = false;
     disX = 0;
     isStart = false;
     isEnd = true;
 }
 
-void Mount::Update(Player& player) {
+void Mount::Update(Rider& rider) {
+    Figure& figure = rider.RiderFigure();
     if (isStart && !isShow) {
-        y = player.y;
-        if (dir == 1 && player.x - x >= speed) {
+        y = figure.y;
+        if (dir == 1 && figure.x - x >= speed) {
             x += speed;
-        } else if (dir == -1 && x - player.x >= speed) {
+        } else if (dir == -1 && x - figure.x >= speed) {
             x -= speed;
         } else {
-            x = player.x;
+            x = figure.x;
             isEnd = false;
             isShow = true;
         }
         return;
     }
     if (!isStart && !isShow) {
-        const View view = CurrentView();
+        const Rider::View view = rider.CameraView();
         if (!isEnd) {
             x = view.cmx - 100;
             y = view.cmy - 100;
@@ -99,9 +72,9 @@ void Mount::Update(Player& player) {
         }
         return;
     }
-    const int h = HeightAboveGround(player);
-    if (player.IsDead() || h < 24 || player.IsWallBottom(24) || player.status == PlayerStatus::STAND) End(player);
-    dir = player.dir;
-    x = player.x;
-    y = player.y;
+    const int h = rider.HeightAboveGround();
+    if (figure.IsDead() || h < 24 || rider.IsWallBottom(24) || rider.IsStanding()) End(rider);
+    dir = figure.dir;
+    x = figure.x;
+    y = figure.y;
 }

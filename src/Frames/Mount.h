@@ -6,7 +6,7 @@
 #include "Frames/MountTemplate.h"
 
 class MyGraphics;
-class Player;
+class Rider;
 
 class Mount {
 public:
@@ -24,9 +24,9 @@ public:
     // Drawn only while arriving, ridden or leaving; behind the rider for layer 0, in front for 1.
     void PaintBehind(MyGraphics& g) const;
     void PaintFront(MyGraphics& g) const;
-    void Start(Player& player);
-    void End(Player& player);
-    void Update(Player& player);
+    void Start(Rider& rider);
+    void End(Rider& rider);
+    void Update(Rider& rider);
 
 private:
     void PaintLayer(MyGraphics& g, int layer) const;

@@ -229,7 +229,7 @@ void GameCanvas::PointerScroll(int a) {
     if (Panel* panel = ThePanel(); panel && panel->isShow) panel->PointerScroll(a);
 }
 
-void GameCanvas::Perform(int idAction, const std::any&) {
+void GameCanvas::Perform(int idAction, const ActionObject&) {
     switch (idAction) {
         case 1:
             TheDialog().Close();
@@ -251,6 +251,6 @@ void GameCanvas::PaintChangeMap(MyGraphics& g) {
 }
 
 bool GameCanvas::IsPaint(int x, int y) {
-    if (!ScreenManager::instance || !ScreenManager::instance->gameScreen) return false;
-    return ScreenManager::instance->gameScreen->IsPaint(x, y);
+    const MapScene* scene = MapScene::Current();
+    return scene && scene->IsPaint(x, y);
 }

@@ -52,7 +52,7 @@ public:
     static bool IsPaint(int x, int y);
     static void ResetTrans(MyGraphics& g);
 
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
     void OnChatFromMe(const std::u16string&) override {}
     void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
 };

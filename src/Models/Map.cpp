@@ -5,9 +5,8 @@
 
 #include "Commons/Utils.h"
 #include "Effects/Effect.h"
+#include "Effects/EffectArea.h"
 #include "Effects/EffectMap.h"
-#include "Entites/Player.h"
-#include "Entites/Spaceship.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
@@ -25,8 +24,8 @@ int Map::planetId = 0;
 int Map::areaId = 0;
 int Map::column = 0;
 int Map::row = 0;
-int Map::width = 0;
-int Map::height = 0;
+int& Map::width = EffectArea::width;
+int& Map::height = EffectArea::height;
 std::vector<std::vector<int>> Map::maps;
 std::vector<std::shared_ptr<Waypoint>> Map::waypoints;
 std::vector<std::shared_ptr<Image>> Map::imgMaps;
@@ -185,15 +184,15 @@ void Map::PaintBackground(MyGraphics& g, int w, int h, int cmx, int cmy, const e
 }
 
 void Map::paint(MyGraphics& g) {
-    if (Player::isLoadingMap || !template_) return;
+    const MapScene* screen = MapScene::Current();
+    if ((screen && screen->IsLoadingMap()) || !template_) return;
     const int w = Canvas::w;
     const int h = Canvas::h;
-    const MapScene* screen = MapScene::Current();
     const int cmx = screen ? screen->cmx : 0;
     const int cmy = screen ? screen->cmy : 0;
 
     // The map picture's place: shaken while the ship shakes.
-    const int shock = Spaceship::tShock;
+    const int shock = screen ? screen->ShockTicks() : 0;
     const int pictureX = (shock >= 1 ? SHOCK_X[static_cast<size_t>(shock % 4)] : 0) - cmx;
     const int pictureY = (shock >= 1 ? SHOCK_Y[static_cast<size_t>(shock % 4)] : 0) - cmy;
     const std::shared_ptr<Image>& picture = template_->imgBgr;

@@ -27,8 +27,9 @@ public:
     static constexpr int size = 72;
     static int column;
     static int row;
-    static int width;
-    static int height;
+    // Pixels: the tile size times the columns and rows (kept where the effects read it).
+    static int& width;
+    static int& height;
     // Tiles of the current map, [row][column + 1]; empty before the first map.
     static std::vector<std::vector<int>> maps;
     static std::vector<std::shared_ptr<Waypoint>> waypoints;

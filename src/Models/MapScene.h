@@ -1,12 +1,15 @@
 #pragma once
-// The map as the creatures on it see it: what stands on it, the camera over it, and the few
-// answers of the screen that shows it (hit texts, the camera's aim, the question button). The
-// game screen is the one scene; the world finds the one in use through `Current`, which the
+// The map as the creatures on it see it: what stands on it, the camera over it and what lies near
+// enough to it to be painted, and the few answers of the screen that shows it (hit texts, the
+// camera's aim, the question button, whether a map is loading, how long the ship still shakes).
+// The game screen is the one scene; the world finds the one in use through `Current`, which the
 // screen side installs, so that nothing here needs the screens.
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "GraphicCustoms/Canvas.h"
 
 class Effect;
 class Image;
@@ -72,6 +75,11 @@ public:
         return nullptr;
     }
 
+    // Whether a world point lies in the camera's view or within 100 pixels of it, so worth painting.
+    bool IsPaint(int x, int y) const {
+        return cmx - 100 <= x && x <= cmx + Canvas::w + 100 && cmy - 100 <= y && y <= cmy + Canvas::h + 100;
+    }
+
     // A hit text rising from the point.
     virtual void StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y,
                               int dx, int dy) = 0;
@@ -79,6 +87,10 @@ public:
     virtual void LoadCamera(int x, int y) = 0;
     // Hides the question button (a new focus replaces what it asked about).
     virtual void HideQuestion() = 0;
+    // Whether a map is being loaded: the map paints nothing meanwhile.
+    virtual bool IsLoadingMap() const = 0;
+    // The ticks left of the ship's shake, which shakes the map picture.
+    virtual int ShockTicks() const = 0;
 
 private:
     static std::atomic<MapScene* (*)()>& Finder() {

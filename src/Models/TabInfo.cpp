@@ -10,7 +10,7 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/Panel.h"
+#include "Models/PanelScroll.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -73,7 +73,7 @@ void TabInfo::ShowInfo(const std::u16string& newTitle, const std::u16string& inf
     cmyLim = std::max(0, static_cast<int>(says.size()) * HeightOf(MyFont::text_white) - hScroll + (star != 0 ? 30 : 0));
 }
 
-void TabInfo::Perform(int idAction, const std::any&) {
+void TabInfo::Perform(int idAction, const ActionObject&) {
     if (idAction == ACTION_CLOSE) Close();
 }
 
@@ -106,9 +106,9 @@ void TabInfo::Update() {
             yPointerDown = pointerY;
         }
     } else {
-        cmyTo = Panel::ClampScroll(cmyTo, cmyLim);
+        cmyTo = PanelScroll::ClampScroll(cmyTo, cmyLim);
     }
-    cmy = Panel::EaseToward(cmy, cmyTo);
+    cmy = PanelScroll::EaseToward(cmy, cmyTo);
 }
 
 void TabInfo::Paint(MyGraphics& g) {
@@ -148,7 +148,7 @@ void TabInfo::Paint(MyGraphics& g) {
     cmyLim = std::max(0, b + lineH - yScroll - hScroll);
     g.Reset();
     if (cmyLim > 0)
-        Panel::PaintScroll(g, xScroll + wScroll + 5, yScroll + 20, 1, hScroll - 40, cmyLim + hScroll, hScroll, cmy);
+        PanelScroll::PaintScroll(g, xScroll + wScroll + 5, yScroll + 20, 1, hScroll - 40, cmyLim + hScroll, hScroll, cmy);
 }
 
 void TabInfo::KeyPress(int keyCode) {

@@ -3,7 +3,6 @@
 // a scrolling text of coloured lines and a row of action buttons along its bottom edge. The text
 // is lines split at '|', each led by a two-character code that picks its font (size letter n, m
 // or b; colour digit 0-7).
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ public:
     void ShowInfo(const std::u16string& title, const std::u16string& info, int iconId, int star, int star_use,
                   const std::vector<std::shared_ptr<Command>>& commands);
     void Close() { isShow = false; }
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 
     // The font of a line code (the first two characters of id); any other code is white.
     static std::shared_ptr<MyFont> GetFont(const std::u16string& id);

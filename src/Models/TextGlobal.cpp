@@ -2,18 +2,14 @@
 
 #include <exception>
 
-#include "Commands/CmdMessage.h"
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
-#include "Entites/Player.h"
-#include "Frames/Frame.h"
-#include "Frames/FrameTemplate.h"
+#include "Models/BannerLine.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Screens/ScreenManager.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"
 
@@ -31,11 +27,10 @@ void TextGlobal::ResetForTests() {
     imgBgr.reset();
 }
 
-TextGlobal::TextGlobal() {
+TextGlobal::TextGlobal(int screenWidth) {
     LoadImages();
     w = Image::getImageWidth(imgBgr);
     h = Image::getImageHeight(imgBgr);
-    const int screenWidth = ScreenManager::instance ? ScreenManager::instance->w : Canvas::w;
     x = (screenWidth - w) / 2;
     xText = x + 80;
     y = 125;
@@ -53,7 +48,7 @@ void TextGlobal::DropBeyondLimit() {
     }
 }
 
-void TextGlobal::AddInfo(std::shared_ptr<CmdMessage> row) {
+void TextGlobal::AddInfo(std::shared_ptr<BannerLine> row) {
     if (!row) return;
     infos.push_back(std::move(row));
     DropBeyondLimit();
@@ -65,8 +60,8 @@ void TextGlobal::update() {
     const int64_t now = Utils::CurrentTimeMillis();
     if (last == 0) last = now;
     if (now - last <= SHOW_MILLIS) return;
-    const CmdMessage* row = infos.front().get();
-    const int mw = row && MyFont::text_white ? MyFont::text_white->GetWidth(row->message) : 0;
+    const BannerLine* row = infos.front().get();
+    const int mw = row && MyFont::text_white ? MyFont::text_white->GetWidth(row->Text()) : 0;
     if (mw > w - 85) {
         xText -= SCROLL_STEP;
         if (xText + mw >= x + 150) return;
@@ -79,19 +74,17 @@ void TextGlobal::Paint(MyGraphics& g) {
     g.Reset();
     if (infos.empty()) return;
     try {
-        const CmdMessage* row = infos.front().get();
+        const BannerLine* row = infos.front().get();
         g.DrawImage(imgBgr, x, y);
-        // The sender's chat avatar; a message from the server (sender id 0) shows none.
-        const Player* sender = row ? row->player.get() : nullptr;
-        if (sender && sender->id != 0 && sender->head && sender->head->template_ &&
-            sender->head->template_->chat != GraphicManager::NO_ICON)
-            GraphicManager::instance().Draw(g, sender->head->template_->chat, x + 15, y + 62, 0,
-                                            StaticObj::BOTTOM_LEFT);
-        if (row && row->player && MyFont::text_yellow)
-            MyFont::text_yellow->DrawString(g, row->player->name, x + 80, y + 8, 0, MyFont::text_grey);
+        const int avatar = row ? row->SenderAvatar() : GraphicManager::NO_ICON;
+        if (avatar != GraphicManager::NO_ICON)
+            GraphicManager::instance().Draw(g, avatar, x + 15, y + 62, 0, StaticObj::BOTTOM_LEFT);
+        const std::u16string* sender = row ? row->SenderName() : nullptr;
+        if (sender && MyFont::text_yellow)
+            MyFont::text_yellow->DrawString(g, *sender, x + 80, y + 8, 0, MyFont::text_grey);
         g.SetClip(x + 80, y, w - 85, h);
         if (row && MyFont::text_mini_white)
-            MyFont::text_mini_white->DrawString(g, row->message, xText, y + 38, 0, MyFont::text_mini_grey);
+            MyFont::text_mini_white->DrawString(g, row->Text(), xText, y + 38, 0, MyFont::text_mini_grey);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("world-chat banner: ") + e.what());
     }

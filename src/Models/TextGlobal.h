@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-class CmdMessage;
+class BannerLine;
 class Image;
 class MyGraphics;
 
@@ -16,9 +16,10 @@ public:
     static constexpr int64_t SHOW_MILLIS = 5000;
     static constexpr int SCROLL_STEP = 4;
 
-    TextGlobal();
+    // Centred on a screen that wide.
+    explicit TextGlobal(int screenWidth);
     // Queues a message, dropping the oldest beyond MAX_QUEUE.
-    void AddInfo(std::shared_ptr<CmdMessage> row);
+    void AddInfo(std::shared_ptr<BannerLine> row);
     void update();
     void Paint(MyGraphics& g);
 
@@ -28,7 +29,7 @@ public:
 
     int x = 0, y = 0;
     int w = 0, h = 0;
-    std::deque<std::shared_ptr<CmdMessage>> infos;
+    std::deque<std::shared_ptr<BannerLine>> infos;
     int xText = 0;
     int64_t last = 0;
 

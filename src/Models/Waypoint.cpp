@@ -1,6 +1,5 @@
 #include "Models/Waypoint.h"
 
-#include "Entites/Player.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 
@@ -30,10 +29,7 @@ Waypoint::Waypoint(int px, int py, int kind, std::u16string label) : name(std::m
     if (type == TYPE_MIDDLE) x = px - 135;
 }
 
-void Waypoint::update() {
-    if (!Player::me) return;
-    const int px = Player::me->x;
-    const int py = Player::me->y;
+void Waypoint::update(int px, int py) {
     switch (type) {
         case TYPE_LEFT:
             isShow = px <= x + w + 200 && py >= y - 200;

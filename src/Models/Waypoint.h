@@ -20,7 +20,7 @@ public:
     Waypoint() = default;
     Waypoint(int x, int y, int type, std::u16string name);
 
-    // Shows the label while the own character is near.
-    void update();
+    // Shows the label while the point (the own character's position, from the caller) is near.
+    void update(int px, int py);
     void paint(MyGraphics& g) const;
 };

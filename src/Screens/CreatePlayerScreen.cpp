@@ -35,7 +35,7 @@ namespace {
 const std::string kDir = "MainImages/CreatePlayers/";
 
 std::shared_ptr<Command> Button(const std::string& name, const std::u16string& caption, IActionListener* listener,
-                                int action, std::any p = {}) {
+                                int action, ActionObject p = {}) {
     return std::make_shared<Command>(kDir + name, kDir + name + "_focus", kDir + name + "_click", caption, listener,
                                      action, std::move(p));
 }
@@ -190,13 +190,13 @@ void CreatePlayerScreen::DoCreate() {
     }
 }
 
-void CreatePlayerScreen::Perform(int idAction, const std::any& p) {
+void CreatePlayerScreen::Perform(int idAction, const ActionObject& p) {
     switch (idAction) {
         case ACTION_CREATE:
             DoCreate();
             break;
         case ACTION_CHOOSE:
-            if (const int* index = std::any_cast<int>(&p)) ChooseHero(*index);
+            if (const int* index = std::get_if<int>(&p)) ChooseHero(*index);
             break;
         case ACTION_CANCEL:
             SessionReset::EndSession();

@@ -2,7 +2,6 @@
 // Character creation: the player picks one of three heroes and types a name. A preview of the
 // chosen hero stands in the middle and shows its signature skill every two seconds; the preview
 // is a character of its own, never the own one, so nothing it does reaches the server.
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,7 +36,7 @@ public:
     void PointerClicked(int x, int y) override;
     void PointerReleased(int x, int y) override;
     void PointerMove(int x, int y) override;
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 
     // The name rule, then the wait box and the creation request; a name outside 5 to 10
     // characters gets its dialog and nothing is sent.

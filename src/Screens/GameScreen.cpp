@@ -11,6 +11,7 @@
 #include "Entites/Npc.h"
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
+#include "Entites/Spaceship.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "InputCustoms/GamePad.h"
 #include "InputCustoms/TextField.h"
@@ -51,7 +52,7 @@ void ClearFlyTextSlots() {
 
 // A HUD picture button of the class C from its three pictures "name", "name_focus", "name_click".
 template <class C>
-std::shared_ptr<C> HudButton(const std::string& name, IActionListener* listener, int action, std::any p = {}) {
+std::shared_ptr<C> HudButton(const std::string& name, IActionListener* listener, int action, ActionObject p = {}) {
     return std::make_shared<C>(kHud + name, kHud + name + "_focus", kHud + name + "_click", listener, action,
                                std::move(p));
 }
@@ -120,7 +121,7 @@ GameScreen::GameScreen(ScreenManager* screenManager) : MyScreen(screenManager) {
     imgBarFocusName = PictureCache::Load(kHud + "img_bar_name_focus");
 
     gamePad = std::make_shared<GamePad>();
-    textGlobal = std::make_shared<TextGlobal>();
+    textGlobal = std::make_shared<TextGlobal>(ScreenManager::instance ? ScreenManager::instance->w : Canvas::w);
     for (size_t i = 0; i < keySkills.size(); ++i)
         keySkills[i] = std::make_shared<CmdSkill>(this, ACTION_SKILL, static_cast<int>(i));
 
@@ -204,6 +205,10 @@ void GameScreen::ShowMenu() { OpenPanelOnBag(); }
 void GameScreen::HideQuestion() {
     if (cmdQues) cmdQues->isShow = false;
 }
+
+bool GameScreen::IsLoadingMap() const { return Player::isLoadingMap; }
+
+int GameScreen::ShockTicks() const { return Spaceship::tShock; }
 
 std::shared_ptr<Npc> GameScreen::FindNpcInMap(int templateId) const {
     for (const auto& npc : npcs)

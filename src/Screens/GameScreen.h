@@ -1,7 +1,6 @@
 #pragma once
 // The world view: the camera, the current map's objects, the HUD and the on-screen pad, the
 // auto-play state and the state of its overlays (hit texts, item spin, wish-dragon call, banner).
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -113,7 +112,7 @@ public:
 
     // ---- actions and menus (GameScreenActions.cpp, GameScreenMenus.cpp) ----
     // One row per action id of the HUD buttons, the menus and the dialogs.
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
     // The map chat's text: sent when the entry is the map chat, and the entry closes.
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string&, const std::vector<std::shared_ptr<TextField>>&) override {}
@@ -303,8 +302,8 @@ public:
     void UpdateCamera();
     void LoadCamera(int x, int y) override;
     void HideQuestion() override;
-    // Whether a world point lies in the view or within 100 pixels of it, so worth painting.
-    bool IsPaint(int x, int y) const;
+    bool IsLoadingMap() const override;
+    int ShockTicks() const override;
 
     // Hit texts and banners.
     void StartFlyText(const std::shared_ptr<MyFont>& myFont, const std::u16string& text, int x, int y, int dx,

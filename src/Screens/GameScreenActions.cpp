@@ -1,11 +1,10 @@
 // The game screen's actions: one row per action id of its HUD buttons, its menus and its dialogs.
-// Each row reads the object its id comes with (a boxed id or index, or a player) and does nothing
-// when the object is not of that kind; requests go through Service.
-#include <any>
-#include <map>
+// Each row reads the object its id comes with (by its handler's argument: an id, an index or a
+// player) and does nothing when the control carries another kind; requests go through Service.
 #include <memory>
 #include <string>
 
+#include "Commands/ActionTable.h"
 #include "Commands/CmdBean.h"
 #include "Commands/CmdChangeFocus.h"
 #include "Commands/CmdSkill.h"
@@ -33,8 +32,6 @@
 
 namespace {
 using S = GameScreen;
-using A = const std::any&;
-using Action = void (*)(S&, A);
 
 // The capsules that call the own spaceship, and the auto-play item with its running effect and
 // the option that says it still has uses left.
@@ -42,14 +39,6 @@ constexpr int kCapsuleTemplates[] = {84, 85};
 constexpr int kAutoItemTemplate = 92;
 constexpr int kAutoEffectTemplate = 14;
 constexpr int kAutoItemUsesOption = 24;
-
-const int* BoxedInt(A p) { return std::any_cast<int>(&p); }
-
-// A request about a character named by a boxed id.
-template <class Send>
-void WithId(A p, Send send) {
-    if (const int* id = BoxedInt(p)) send(*id);
-}
 
 // The wait box, then a request whose answer hides it.
 template <class Send>
@@ -104,10 +93,9 @@ void ToggleAuto(S& s) {
     AutoOn(s);
 }
 
-void AnswerAuto(S& s, A p) {
+void AnswerAuto(S& s, int answer) {
     DisplayManager::instance().dialog->isShow = false;
-    const int* answer = BoxedInt(p);
-    if (answer && *answer == 0)
+    if (answer == 0)
         if (const auto item = AutoItemToUse()) Service::ItemAction(Service::ACTION_USE_ITEM, item->indexUI);
     AutoOn(s);
 }
@@ -139,93 +127,89 @@ void OpenMapChat(S& s) {
     chat.isShow = true;
 }
 
-void SelectKeySkill(S& s, A p) {
-    const int* slot = BoxedInt(p);
-    if (!slot || *slot < 0 || static_cast<size_t>(*slot) >= s.keySkills.size()) return;
-    const auto& key = s.keySkills[static_cast<size_t>(*slot)];
+void SelectKeySkill(S& s, int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= s.keySkills.size()) return;
+    const auto& key = s.keySkills[static_cast<size_t>(slot)];
     if (key && key->skill) s.DoSelectSkill(key->skill);
 }
 
-void OpenChatWith(A p) {
-    const auto* player = std::any_cast<std::shared_ptr<Player>>(&p);
+void OpenChatWith(PlayerArg player) {
     ScreenManager* manager = ScreenManager::instance;
-    if (player && *player && manager && manager->panel) manager->panel->OpenChat(*player);
+    if (player && manager && manager->panel) manager->panel->OpenChat(player);
 }
 
-const std::map<int, Action>& Actions() {
-    static const std::map<int, Action> actions = {
+const ActionTable<S>& Actions() {
+    static const ActionTable<S> actions("GameScreen", {{
         // Death.
-        {1, [](S& s, A) {
+        {1, [](S& s) {
              s.cmdDie->isShow = false;
              s.ShowMenuDead();
          }},
-        {2, [](S& s, A) { s.cmdDie->isShow = true; }},
-        {3, [](S&, A) { Service::returnFormDie(); }},
-        {4, [](S&, A) { Service::liveFormDie(); }},
+        {2, [](S& s) { s.cmdDie->isShow = true; }},
+        {3, [](S&) { Service::returnFormDie(); }},
+        {4, [](S&) { Service::liveFormDie(); }},
         // The NPC menu's row comes back with the NPC's template id; the row is the menu's choice.
-        {5, [](S&, A p) {
-             if (Overlays::menu) WithId(p, [](int npc) { Service::ConfirmMenu(npc, Overlays::menu->indexSelect); });
+        {5, [](S&, int npc) {
+             if (Overlays::menu) Service::ConfirmMenu(npc, Overlays::menu->indexSelect);
          }},
         // Panel tabs and menus.
-        {6, [](S&, A) { S::OpenPanelOn(TabPanel::tabInventory); }},
-        {7, [](S& s, A) { s.ShowMenuOther(); }},
-        {8, [](S& s, A) { s.ShowMenuOption(); }},
-        {9, [](S&, A) { S::OpenPanelOn(TabPanel::tabChatGlobal); }},
-        {10, [](S& s, A) { s.Logout(); }},
-        {11, [](S&, A) { S::OpenPanelOn(TabPanel::tabTask); }},
-        {12, [](S&, A) { Waiting([] { Service::ClanAction(-1, -1, nullptr); }); }},
-        {13, [](S&, A) { S::OpenPanelOn(TabPanel::tabTeam); }},
-        {14, [](S&, A) { Waiting([] { Service::FriendActions(Service::FRIEND_ACTION_SHOW, -1, u""); }); }},
-        {15, [](S&, A) { Waiting([] { Service::EnemyActions(Service::ENEMY_ACTION_SHOW, -1); }); }},
-        {16, [](S&, A) { S::OpenPanelOn(TabPanel::tabFlag); }},
-        {17, [](S&, A) { Service::OpenMenu(3); }},
-        {18, [](S& s, A) { OpenMapChat(s); }},
-        {19, [](S& s, A) { s.ShowMenu(); }},
+        {6, [](S&) { S::OpenPanelOn(TabPanel::tabInventory); }},
+        {7, [](S& s) { s.ShowMenuOther(); }},
+        {8, [](S& s) { s.ShowMenuOption(); }},
+        {9, [](S&) { S::OpenPanelOn(TabPanel::tabChatGlobal); }},
+        {10, [](S& s) { s.Logout(); }},
+        {11, [](S&) { S::OpenPanelOn(TabPanel::tabTask); }},
+        {12, [](S&) { Waiting([] { Service::ClanAction(-1, -1, nullptr); }); }},
+        {13, [](S&) { S::OpenPanelOn(TabPanel::tabTeam); }},
+        {14, [](S&) { Waiting([] { Service::FriendActions(Service::FRIEND_ACTION_SHOW, -1, u""); }); }},
+        {15, [](S&) { Waiting([] { Service::EnemyActions(Service::ENEMY_ACTION_SHOW, -1); }); }},
+        {16, [](S&) { S::OpenPanelOn(TabPanel::tabFlag); }},
+        {17, [](S&) { Service::OpenMenu(3); }},
+        {18, [](S& s) { OpenMapChat(s); }},
+        {19, [](S& s) { s.ShowMenu(); }},
         // Fighting.
-        {20, [](S&, A) {
+        {20, [](S&) {
              if (Player::me) Player::me->FindNextFocusByKey();
          }},
-        {21, [](S& s, A) { s.DoUseBean(); }},
-        {23, [](S& s, A) {
+        {21, [](S& s) { s.DoUseBean(); }},
+        {23, [](S& s) {
              if (Player::me && !Player::me->IsDead()) s.ActionEnter();
          }},
         // The focused player's menu and its rows.
-        {24, [](S& s, A) { s.ShowMenuPlayer(); }},
-        {25, [](S&, A p) { WithId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
-        {26, [](S&, A p) { WithId(p, [](int id) { Service::TeamAction(0, id); }); }},
-        {27, [](S&, A p) { OpenChatWith(p); }},
-        {28, [](S&, A p) { WithId(p, [](int id) { Service::TradeAction(0, id, -1, -1); }); }},
-        {29, [](S&, A p) { WithId(p, [](int id) { Service::soloActions(id); }); }},
-        {31, [](S&, A p) { WithId(p, [](int id) { Service::FriendActions(Service::FRIEND_ACTION_ADD, id, u""); }); }},
-        {32, [](S&, A p) { WithId(p, [](int flag) { Service::changePk(flag > 1 ? 1 : 0, flag - 1); }); }},
-        {34, [](S&, A p) { WithId(p, [](int id) { Service::ClanAction(0, id, nullptr); }); }},
-        {35, [](S&, A) { S::OpenPanelOn(TabPanel::tabSetting); }},
-        {36, [](S&, A) { engine::Platform::OpenUrl(GameSettings::LinkTopUp()); }},
+        {24, [](S& s) { s.ShowMenuPlayer(); }},
+        {25, [](S&, int id) { Service::RequestInfoPlayer(id); }},
+        {26, [](S&, int id) { Service::TeamAction(0, id); }},
+        {27, [](S&, PlayerArg who) { OpenChatWith(who); }},
+        {28, [](S&, int id) { Service::TradeAction(0, id, -1, -1); }},
+        {29, [](S&, int id) { Service::soloActions(id); }},
+        {31, [](S&, int id) { Service::FriendActions(Service::FRIEND_ACTION_ADD, id, u""); }},
+        {32, [](S&, int flag) { Service::changePk(flag > 1 ? 1 : 0, flag - 1); }},
+        {34, [](S&, int id) { Service::ClanAction(0, id, nullptr); }},
+        {35, [](S&) { S::OpenPanelOn(TabPanel::tabSetting); }},
+        {36, [](S&) { engine::Platform::OpenUrl(GameSettings::LinkTopUp()); }},
         // HUD buttons.
-        {37, [](S& s, A p) { SelectKeySkill(s, p); }},
-        {38, [](S&, A) { Waiting([] { Service::OpenMenu(3); }); }},
-        {39, [](S&, A) { Waiting([] { Service::MissionAction(-1, -1); }); }},
-        {40, [](S&, A) { Service::OpenMenu(-1); }},
-        {41, [](S&, A) { UseCapsule(); }},
-        {42, [](S& s, A) { ToggleAuto(s); }},
-        {43, [](S& s, A p) { AnswerAuto(s, p); }},
-        {44, [](S&, A) { S::OpenPanelOn(TabPanel::tabInventory); }},
-        {45, [](S&, A) { Waiting([] { Service::ClanAction(-1, -1, nullptr); }); }},
-        {46, [](S&, A) { S::OpenPanelOn(TabPanel::tabChatGlobal); }},
-        {47, [](S& s, A) { s.ShowMenuOption(); }},
+        {37, [](S& s, int slot) { SelectKeySkill(s, slot); }},
+        {38, [](S&) { Waiting([] { Service::OpenMenu(3); }); }},
+        {39, [](S&) { Waiting([] { Service::MissionAction(-1, -1); }); }},
+        {40, [](S&) { Service::OpenMenu(-1); }},
+        {41, [](S&) { UseCapsule(); }},
+        {42, [](S& s) { ToggleAuto(s); }},
+        {43, [](S& s, int answer) { AnswerAuto(s, answer); }},
+        {44, [](S&) { S::OpenPanelOn(TabPanel::tabInventory); }},
+        {45, [](S&) { Waiting([] { Service::ClanAction(-1, -1, nullptr); }); }},
+        {46, [](S&) { S::OpenPanelOn(TabPanel::tabChatGlobal); }},
+        {47, [](S& s) { s.ShowMenuOption(); }},
         // The logout button asks first; the question's "Có" comes back here with 0.
-        {48, [](S& s, A p) {
-             const int* which = BoxedInt(p);
-             if (which && *which == -1) return AskExit(s);
+        {48, [](S& s, int which) {
+             if (which == -1) return AskExit(s);
              s.Logout();
          }},
-        {49, [](S&, A) { S::OpenPanelOn(TabPanel::tabTask); }},
-    };
+        {49, [](S&) { S::OpenPanelOn(TabPanel::tabTask); }},
+    }});
     return actions;
 }
 }  // namespace
 
-void GameScreen::Perform(int idAction, const std::any& p) {
-    const auto& actions = Actions();
-    if (const auto found = actions.find(idAction); found != actions.end()) found->second(*this, p);
+void GameScreen::Perform(int idAction, const ActionObject& p) {
+    Actions().Run(*this, idAction, p);
 }

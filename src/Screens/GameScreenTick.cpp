@@ -109,7 +109,7 @@ bool GameScreen::UpdateWorld() {
     Walk(npcs, [](const std::shared_ptr<Npc>& npc) { npc->Update(); });
     Walk(MonsterManager::instance().darts, [](const std::shared_ptr<MonsterDart>& dart) { dart->Update(); });
     Walk(itemMaps, [](const std::shared_ptr<ItemMap>& item) { item->Update(); });
-    Walk(Map::waypoints, [](const std::shared_ptr<Waypoint>& waypoint) { waypoint->update(); });
+    if (me) Walk(Map::waypoints, [&](const std::shared_ptr<Waypoint>& waypoint) { waypoint->update(me->x, me->y); });
     for (const auto& slot : keySkills)
         if (slot && slot->skill) slot->skill->Update();
     const bool menuShown = (Overlays::menu && Overlays::menu->isShow) ||
@@ -202,10 +202,6 @@ void GameScreen::LoadCamera(int x, int y) {
     if (ty < 0) ty = 0;
     cmyTo = ty;
     if (Map::height - h < ty) cmyTo = Map::height - h;
-}
-
-bool GameScreen::IsPaint(int x, int y) const {
-    return cmx - 100 <= x && x <= cmx + Canvas::w + 100 && cmy - 100 <= y && y <= cmy + Canvas::h + 100;
 }
 
 bool GameScreen::IsLostConnection() const {

@@ -225,7 +225,7 @@ void LoginScreen::DoLogin() {
 
 void LoginScreen::ShowServers() { screenManager->GetServerListScreen()->SwitchToMe(); }
 
-void LoginScreen::Perform(int idAction, const std::any&) {
+void LoginScreen::Perform(int idAction, const ActionObject&) {
     Dialog& dialog = *DisplayManager::instance().dialog;
     switch (idAction) {
         case ACTION_LOGIN:

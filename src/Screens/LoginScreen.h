@@ -3,7 +3,6 @@
 // line with its button to the server list, and the button that wipes the stored data. It takes
 // no input while the data tables are on their way over a connection. The last account name and
 // the password (kept sealed by the record store) fill the fields when it is made.
-#include <any>
 #include <memory>
 
 #include "Commands/IActionListener.h"
@@ -41,7 +40,7 @@ public:
     void PointerClicked(int x, int y) override;
     void PointerReleased(int x, int y) override;
     void PointerMove(int x, int y) override;
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 
     // Sends the login for the typed name and password and remembers both; an empty field shows
     // its message and sends nothing. While a table is not current it only connects, so that the

@@ -30,7 +30,7 @@ constexpr int kGameLogout = 10;
 
 void GameScreenAction(int action) {
     if (ScreenManager::instance && ScreenManager::instance->gameScreen)
-        ScreenManager::instance->gameScreen->Perform(action, std::any());
+        ScreenManager::instance->gameScreen->Perform(action, {});
 }
 
 void OpenPanel(int type) {
@@ -125,10 +125,10 @@ void MenuBar::PointerMove(int px, int py) {
     for (const auto& c : commands) c->PointerMove(px, py);
 }
 
-void MenuBar::Perform(int actionId, const std::any& p) {
+void MenuBar::Perform(int actionId, const ActionObject& p) {
     if (actionId == ACTION_LOGOUT) return GameScreenAction(kGameLogout);
     if (actionId < 1 || actionId > kButtonCount) return;
-    const int* index = std::any_cast<int>(&p);
+    const int* index = std::get_if<int>(&p);
     if (!index) return;
     isShow = false;
     indexSelect = *index;

@@ -2,7 +2,6 @@
 // The game screen's menu bar: six picture buttons on a bar that slides up from the bottom edge,
 // giving the bag, two game-screen menus, the clan, the world chat and leaving the game. Keys never
 // reach it; a tap outside closes it.
-#include <any>
 #include <array>
 #include <memory>
 
@@ -34,7 +33,7 @@ public:
     virtual void PointerClicked(int px, int py);
     virtual void PointerReleased(int px, int py);
     virtual void PointerMove(int px, int py);
-    void Perform(int actionId, const std::any& p) override;
+    void Perform(int actionId, const ActionObject& p) override;
 
     int x = 0, y = 0, w = 0, h = 0;
     std::array<std::shared_ptr<Command>, kButtonCount> commands;

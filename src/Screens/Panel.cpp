@@ -341,20 +341,6 @@ bool Panel::IsNewMessage() const { return isNewMessageClan || isNewMessageTeam |
 
 // ---- Tick. ----
 
-int Panel::EaseToward(int value, int target) {
-    const int64_t gap = static_cast<int64_t>(target) - value;
-    if (gap == 0) return value;
-    const int64_t magnitude = gap < 0 ? -gap : gap;
-    const int64_t step = magnitude > 1 ? magnitude / 2 : 1;
-    return static_cast<int>(value + (gap < 0 ? -step : step));
-}
-
-int Panel::ClampScroll(int target, int limit) {
-    if (target < 0) target = 0;
-    if (target > limit) target = limit;
-    return target;
-}
-
 void Panel::Update() {
     if (tabInfo->isShow) return tabInfo->Update();
     if (chatTxtField->isShow) return chatTxtField->Update();

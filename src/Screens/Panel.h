@@ -10,7 +10,6 @@
 // PanelLayout.cpp (the patterns the tabs share), then one file per tab family (PanelSkill.cpp,
 // ...), each filling its types' rows of the table in Panel.cpp and holding its own actions' table.
 // The types and action ids are named in Models/PanelType.h and Screens/PanelAction.h.
-#include <any>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -20,10 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "Commands/ActionTable.h"
 #include "Commands/DestinationList.h"
 #include "Commands/IActionListener.h"
 #include "Commands/IChatable.h"
 #include "Commands/PanelRow.h"
+#include "Models/PanelScroll.h"
 #include "Models/PanelType.h"
 #include "Screens/PanelAction.h"
 
@@ -63,7 +64,7 @@ class TabInfo;
 class TabPanel;
 class TextField;
 
-class Panel : public IActionListener, public IChatable, public DestinationList, public PanelRow {
+class Panel : public IActionListener, public IChatable, public DestinationList, public PanelRow, public PanelScroll {
 public:
     static constexpr int kTypeCount = PanelType::kCount;
     static constexpr int kBodyCells = 20;
@@ -207,15 +208,7 @@ public:
     virtual void PointerMove(int x, int y);
     // The wheel, in tenths of a notch; positive moves toward the start of the list.
     virtual void PointerScroll(int a);
-    // A scroll bar for hView of hMax pixels seen from yView, on a track at (x, y, w, h).
-    static void PaintScroll(MyGraphics& g, int x, int y, int w, int h, int hMax, int hView, int yView);
-
-    // One tick of a scroll offset toward its target: half the distance either way, at least 1.
-    static int EaseToward(int value, int target);
-    // A target brought into 0 … limit once no press holds it.
-    static int ClampScroll(int target, int limit);
-
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
     void OnChatFromMe(const std::u16string& text) override;
     void OnChatFromMe(const std::u16string& name, const std::vector<std::shared_ptr<TextField>>& textFields) override;
 
@@ -269,8 +262,8 @@ public:
     void OpenChat(const std::shared_ptr<Player>& player);
     // Stores a private message from (or, echoed, to) a partner and marks it unread.
     void AddChat(const std::shared_ptr<Player>& player, const std::u16string& message);
-    // Selects the private partner at a boxed index and lays the tab out again (its row's action).
-    void SelectPartner(const std::any& p);
+    // Selects the private partner at an index and lays the tab out again (its row's action).
+    void SelectPartner(int index);
     // Sends the chat input's text on the channel of the tab that laid the input out; a refusal
     // leaves a notice and the text in the field, anything else empties it.
     void SendChat();
@@ -292,11 +285,11 @@ public:
     void PaintSetting(MyGraphics& g);
     void PaintFlag(MyGraphics& g);
     void PaintSettingFocus(MyGraphics& g);
-    // A settings row pressed (boxed 0 … 11): flips its flag, storing sound and low graphics in the
+    // A settings row pressed (0 … 11): flips its flag, storing sound and low graphics in the
     // record store, or asks the server for the three the server owns. A filter row pressed
-    // (boxed 0 … 4) flips its target flag. Other values do nothing.
-    void ToggleSetting(const std::any& p);
-    static void ToggleSettingFocus(const std::any& p);
+    // (0 … 4) flips its target flag. Other values do nothing.
+    void ToggleSetting(int index);
+    static void ToggleSettingFocus(int index);
     // Whether a settings row's or a filter row's switch shows on, read from the live flag.
     bool IsSettingOn(int index) const;
     static bool IsSettingFocusOn(int index);
@@ -701,11 +694,11 @@ private:
     void PaintSwitchRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows, bool (Panel::*isOn)(int) const);
     bool IsSettingFocusOnRow(int index) const { return IsSettingFocusOn(index); }
 
-    // Actions: one row per action id. Each tab family keeps its rows in its own file, beside its
+    // Actions: one row per action id, its handler typed by the object it reads (none, int,
+    // ItemArg, SkillArg or PlayerArg). Each tab family keeps its rows in its own file, beside its
     // painting and input; Actions() (PanelActions.cpp) joins them once.
-    using Action = void (*)(Panel&, const std::any&);
-    using ActionRows = std::vector<std::pair<int, Action>>;
-    static const std::map<int, Action>& Actions();
+    using ActionRows = ActionTable<Panel>::Rows;
+    static const ActionTable<Panel>& Actions();
     static ActionRows FrameActions();        // PanelActions.cpp
     static ActionRows BagActions();          // PanelBag.cpp
     static ActionRows SkillActions();        // PanelSkill.cpp
@@ -722,47 +715,38 @@ private:
     static ActionRows DiscipleActions();     // PanelDisciple.cpp
     static ActionRows PetActions();          // PanelPet.cpp
     static ActionRows PlayerInMapActions();  // PanelPlayersInMap.cpp
-    // What the actions share: a notice line, a menu opened on the game's menu, a boxed int, the
-    // two entries of every menu about a character, the wait box once a request was queued, the
-    // two kinds of text input, a request about a character named by a boxed id, the game screen.
+    // What the actions share: a notice line, a menu opened on the game's menu, the two entries of
+    // every menu about a character, the wait box once a request was queued, the two kinds of text
+    // input, the game screen.
     using Entries = std::vector<std::shared_ptr<CmdMenu>>;
     static void Notice(const std::u16string& text);
     static void OpenMenu(Entries entries);
-    static const int* BoxedInt(const std::any& p);
     std::shared_ptr<CmdMenu> ViewEntry(int playerId);
     std::shared_ptr<CmdMenu> MessageEntry(const std::shared_ptr<Player>& player);
     static void WaitIf(bool queued);
     void DigitsInput(const std::array<std::u16string, 2>& input, int length);
     void TextInput(const std::array<std::u16string, 2>& input, int length);
-    template <class Send>
-    static void WithPlayerId(const std::any& p, Send send) {
-        if (const int* id = BoxedInt(p)) send(*id);
-    }
     GameScreen* TheGameScreen() const;
-    void SendItemAction(const std::any& p, int actionType);
-    // The item, skill or player an action's object holds, or null.
-    static std::shared_ptr<Item> ItemOf(const std::any& p);
-    static std::shared_ptr<Skill> SkillOf(const std::any& p);
-    static std::shared_ptr<Player> PlayerOf(const std::any& p);
-    // A boxed index, when it names an entry of a list of that size.
-    static bool IndexIn(const std::any& p, size_t size, size_t& index);
-    // The row at a boxed index of a list, as its row class, or null.
+    void SendItemAction(ItemArg item, int actionType);
+    // A control's index, when it names an entry of a list of that size as it stands now.
+    static bool IndexIn(int at, size_t size, size_t& index);
+    // The row at a control's index of a list, as its row class, or null.
     template <class Row, class List>
-    static std::shared_ptr<Row> RowAt(const List& list, const std::any& p, size_t& index);
+    static std::shared_ptr<Row> RowAt(const List& list, int at, size_t& index);
     // The own character on the skill tab, the disciple elsewhere (null without one).
     std::shared_ptr<Player> PotentialOwner() const;
     // Lays the current type out again without changing the selection.
     void SetUpAgain();
     // The action bodies longer than one line.
-    void ActBagCell(const std::any& p);
-    void ActBodyCell(const std::any& p);
-    void ActPotentialUp(const std::any& p);
+    void ActBagCell(int index);
+    void ActBodyCell(int index);
+    void ActPotentialUp(int index);
     void ActUpgrade();
     void ActChooseUpgrade(const std::shared_ptr<Item>& item);
     void ActOfferTrade(const std::shared_ptr<Item>& item);
-    void ActTeamMember(const std::any& p);
-    void ActClanMember(const std::any& p);
-    void ActWalkTo(const std::any& p);
+    void ActTeamMember(int index);
+    void ActClanMember(int index);
+    void ActWalkTo(int id);
     void ActSellMarket(const std::shared_ptr<Item>& item);
     void UpdateUseMany(int64_t now);
     void UpdateAutoChat(int64_t now);
@@ -855,7 +839,7 @@ void Panel::LayoutColumn(const std::vector<std::shared_ptr<Row>>& rows, int rowW
 }
 
 template <class Row, class List>
-std::shared_ptr<Row> Panel::RowAt(const List& list, const std::any& p, size_t& index) {
-    if (!IndexIn(p, list.size(), index)) return nullptr;
+std::shared_ptr<Row> Panel::RowAt(const List& list, int at, size_t& index) {
+    if (!IndexIn(at, list.size(), index)) return nullptr;
     return std::dynamic_pointer_cast<Row>(list[index]);
 }

@@ -1,12 +1,11 @@
 // The panel's actions: what the families share (the frame's own rows, the helpers every family's
 // rows use, the checks of an action's object) and Actions(), which joins the families' tables.
-// Each family's rows name the object they read, the check they make and the request they send.
-// Every object an action reads is checked when it is used: an item or a player is shared with the
-// list it came from, and a boxed index must name an entry of the list as it stands now (a message
-// may have replaced it since the control was made).
+// Each family's rows name the object they read (by their handler's argument), the check they make
+// and the request they send. Every object an action reads is checked when it is used: an item or
+// a player is shared with the list it came from, and an index must name an entry of the list as
+// it stands now (a message may have replaced it since the control was made).
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 
 #include "Commands/CmdAchievement.h"
@@ -52,8 +51,6 @@ void Panel::OpenMenu(Entries entries) {
     if (Overlays::menu) Overlays::menu->StartAt(std::move(entries));
 }
 
-const int* Panel::BoxedInt(const std::any& p) { return std::any_cast<int>(&p); }
-
 std::shared_ptr<CmdMenu> Panel::ViewEntry(int playerId) {
     return std::make_shared<CmdMenu>(u"Xem thông tin", this, PanelAction::ViewPlayer, playerId);
 }
@@ -79,59 +76,36 @@ GameScreen* Panel::TheGameScreen() const { return screenManager ? screenManager-
 // menu about a character carries.
 Panel::ActionRows Panel::FrameActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::Close, [](P& s, A) { s.Close(); }},
+        {PanelAction::Close, [](P& s) { s.Close(); }},
         {PanelAction::SelectTab,
-         [](P& s, A p) {
+         [](P& s, int tab) {
              size_t i = 0;
-             if (!IndexIn(p, s.tabs.size(), i) || !s.tabs[i]) return;
+             if (!IndexIn(tab, s.tabs.size(), i) || !s.tabs[i]) return;
              s.tabIndex = static_cast<int>(i);
              s.SetTab(s.tabs[i]->type);
          }},
-        {PanelAction::DetailsClose, [](P& s, A) { s.tabInfo->Close(); }},
-        {PanelAction::ViewPlayer, [](P&, A p) { WithPlayerId(p, [](int id) { Service::RequestInfoPlayer(id); }); }},
+        {PanelAction::DetailsClose, [](P& s) { s.tabInfo->Close(); }},
+        {PanelAction::ViewPlayer, [](P&, int id) { Service::RequestInfoPlayer(id); }},
     };
 }
 
-const std::map<int, Panel::Action>& Panel::Actions() {
-    static const std::map<int, Action> actions = [] {
-        std::map<int, Action> all;
-        for (ActionRows (*family)() :
-             {&FrameActions, &BagActions, &SkillActions, &UpgradeActions, &ShopActions, &AreaActions, &FriendActions,
-              &TeamActions, &ChatActions, &TradeActions, &ClanActions, &SettingActions, &NotifyActions,
-              &DiscipleActions, &PetActions, &PlayerInMapActions})
-            for (const auto& [id, act] : family()) all.emplace(id, act);
-        return all;
-    }();
+const ActionTable<Panel>& Panel::Actions() {
+    static const ActionTable<Panel> actions(
+        "Panel", {FrameActions(), BagActions(), SkillActions(), UpgradeActions(), ShopActions(), AreaActions(),
+                  FriendActions(), TeamActions(), ChatActions(), TradeActions(), ClanActions(), SettingActions(),
+                  NotifyActions(), DiscipleActions(), PetActions(), PlayerInMapActions()});
     return actions;
 }
 
-void Panel::Perform(int idAction, const std::any& p) {
+void Panel::Perform(int idAction, const ActionObject& p) {
     if (IsActionOfGoneDisciple(idAction)) return;
-    const auto& actions = Actions();
-    if (const auto found = actions.find(idAction); found != actions.end()) found->second(*this, p);
+    Actions().Run(*this, idAction, p);
 }
 
-std::shared_ptr<Item> Panel::ItemOf(const std::any& p) {
-    const auto* item = std::any_cast<std::shared_ptr<Item>>(&p);
-    return item ? *item : nullptr;
-}
-
-std::shared_ptr<Skill> Panel::SkillOf(const std::any& p) {
-    const auto* skill = std::any_cast<std::shared_ptr<Skill>>(&p);
-    return skill ? *skill : nullptr;
-}
-
-std::shared_ptr<Player> Panel::PlayerOf(const std::any& p) {
-    const auto* player = std::any_cast<std::shared_ptr<Player>>(&p);
-    return player ? *player : nullptr;
-}
-
-bool Panel::IndexIn(const std::any& p, size_t size, size_t& index) {
-    const int* boxed = std::any_cast<int>(&p);
-    if (!boxed || *boxed < 0 || static_cast<size_t>(*boxed) >= size) return false;
-    index = static_cast<size_t>(*boxed);
+bool Panel::IndexIn(int at, size_t size, size_t& index) {
+    if (at < 0 || static_cast<size_t>(at) >= size) return false;
+    index = static_cast<size_t>(at);
     return true;
 }
 
@@ -140,8 +114,7 @@ std::shared_ptr<Player> Panel::PotentialOwner() const {
 }
 
 // An item pop-up button: the item's request, then the pop-up closes.
-void Panel::SendItemAction(const std::any& p, int actionType) {
-    const auto item = ItemOf(p);
+void Panel::SendItemAction(ItemArg item, int actionType) {
     if (!item) return;
     Service::ItemAction(actionType, item->indexUI);
     tabInfo->Close();

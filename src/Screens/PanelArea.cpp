@@ -95,33 +95,32 @@ void Panel::PaintAchivement(MyGraphics& g) { PaintRowList(g, achievements, u"Dan
 // The rows of the area, ranking, destination and achievement lists.
 Panel::ActionRows Panel::AreaActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::AreaRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (IndexIn(p, s.areas.size(), i)) Service::RequestChangeArea(static_cast<int>(i));
+             if (IndexIn(index, s.areas.size(), i)) Service::RequestChangeArea(static_cast<int>(i));
          }},
         {PanelAction::TopRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdTop>(s.tops, p, i);
+             const auto row = RowAt<CmdTop>(s.tops, index, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              OpenMenu({s.ViewEntry(row->player->id), s.MessageEntry(row->player)});
          }},
         {PanelAction::MapSpaceshipRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (!IndexIn(p, s.mapsSpaceship.size(), i)) return;
+             if (!IndexIn(index, s.mapsSpaceship.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              WaitIf(Service::RequestMapSpaceship(static_cast<int>(i)));
              s.Close();
          }},
         {PanelAction::AchievementRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdAchievement>(s.achievements, p, i);
+             const auto row = RowAt<CmdAchievement>(s.achievements, index, i);
              if (!row) return;
              s.indexSelect = static_cast<int>(i);
              if (row->isReceive || row->param < row->maxParam) return;

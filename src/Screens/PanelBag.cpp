@@ -145,36 +145,34 @@ bool Panel::RowsBag(Pointer op, int px, int py) {
 // The bag's actions: its cells, sub-tabs and equipment cells, and the item pop-up's requests.
 Panel::ActionRows Panel::BagActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::BagCell, [](P& s, A p) { s.ActBagCell(p); }},
+        {PanelAction::BagCell, [](P& s, int index) { s.ActBagCell(index); }},
         {PanelAction::BagSubTab,
-         [](P& s, A p) {  // the four sub-tabs: bag, box, outfit, information
-             const int* which = BoxedInt(p);
-             if (!which) return;
-             bool& flag = *which < 2 ? s.isShowBag : s.isShowOutFit;
-             const bool wanted = *which == 0 || *which == 2;
-             if (*which < 0 || *which > 3 || flag == wanted) return;
+         [](P& s, int which) {  // the four sub-tabs: bag, box, outfit, information
+             bool& flag = which < 2 ? s.isShowBag : s.isShowOutFit;
+             const bool wanted = which == 0 || which == 2;
+             if (which < 0 || which > 3 || flag == wanted) return;
              flag = wanted;
              s.SetTab(PanelType::Inventory);
          }},
-        {PanelAction::BodyCell, [](P& s, A p) { s.ActBodyCell(p); }},
-        {PanelAction::UseItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_USE_ITEM); }},
-        {PanelAction::ThrowItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_THROW_ITEM); }},
-        {PanelAction::UndressItem, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_UNDRESS_ITEM); }},
-        {PanelAction::PutInBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_PUT_IN_ITEM); }},
-        {PanelAction::TakeOutOfBox, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
+        {PanelAction::BodyCell, [](P& s, int index) { s.ActBodyCell(index); }},
+        {PanelAction::UseItem, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_USE_ITEM); }},
+        {PanelAction::ThrowItem, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_THROW_ITEM); }},
+        {PanelAction::UndressItem, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_UNDRESS_ITEM); }},
+        {PanelAction::PutInBox, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_PUT_IN_ITEM); }},
+        {PanelAction::TakeOutOfBox,
+         [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_TYPE_PUT_OUT_ITEM); }},
         {PanelAction::UseMany,
-         [](P& s, A) {
+         [](P& s) {
              s.tabInfo->Close();
              s.TextInput(PlayerText::input_quantity_use, 10);
          }},
     };
 }
 
-void Panel::ActBagCell(const std::any& p) {
+void Panel::ActBagCell(int index) {
     size_t i = 0;
-    if (!IndexIn(p, items.size(), i)) return;
+    if (!IndexIn(index, items.size(), i)) return;
     indexSelect = static_cast<int>(i);
     const std::shared_ptr<Item> item = items[i] ? items[i]->item : nullptr;
     if (!item) return;
@@ -190,9 +188,9 @@ void Panel::ActBagCell(const std::any& p) {
     ViewItem(item, kind);
 }
 
-void Panel::ActBodyCell(const std::any& p) {
+void Panel::ActBodyCell(int index) {
     size_t i = 0;
-    if (!IndexIn(p, itemsBody.size(), i) || !itemsBody[i] || !itemsBody[i]->item) return;
+    if (!IndexIn(index, itemsBody.size(), i) || !itemsBody[i] || !itemsBody[i]->item) return;
     const int kind = HasTab(TabPanel::tabViewPlayer)       ? VIEW_ITEM_VIEW_PLAYER
                      : type == TabPanel::tabDisciple->type ? VIEW_ITEM_DISCIPLE
                      : type == TabPanel::tabPet->type      ? VIEW_ITEM_PET

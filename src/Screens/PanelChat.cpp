@@ -285,10 +285,10 @@ void Panel::CapPartners() {
     }
 }
 
-void Panel::SelectPartner(const std::any& p) {
-    size_t index = 0;
-    if (!IndexIn(p, cmdChatPlayers.size(), index)) return;
-    indexSelect = static_cast<int>(index);
+void Panel::SelectPartner(int index) {
+    size_t i = 0;
+    if (!IndexIn(index, cmdChatPlayers.size(), i)) return;
+    indexSelect = static_cast<int>(i);
     SetTabChatPlayer();
 }
 
@@ -337,19 +337,17 @@ void Panel::SendChat() {
 // conversation.
 Panel::ActionRows Panel::ChatActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::MessagePlayer,
-         [](P& s, A p) {
-             if (const auto who = PlayerOf(p)) s.OpenChat(who);
+         [](P& s, PlayerArg who) {
+             if (who) s.OpenChat(who);
          }},
-        {PanelAction::SendChat, [](P& s, A) { s.SendChat(); }},
+        {PanelAction::SendChat, [](P& s) { s.SendChat(); }},
         {PanelAction::ChatMessageRow,
-         [](P& s, A p) {
-             const auto who = PlayerOf(p);
+         [](P& s, PlayerArg who) {
              if (!who || (Player::me && who->id == Player::me->id) || who->name == u"Thông báo Server") return;
              OpenMenu({s.ViewEntry(who->id), s.MessageEntry(who)});
          }},
-        {PanelAction::ChatPartnerRow, [](P& s, A p) { s.SelectPartner(p); }},
+        {PanelAction::ChatPartnerRow, [](P& s, int index) { s.SelectPartner(index); }},
     };
 }

@@ -121,10 +121,9 @@ bool Panel::RowsClanMember(Pointer op, int px, int py) {
 // The clan tabs' actions: the buttons, the leave dialog, the contributions and the member menu.
 Panel::ActionRows Panel::ClanActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::ClanLeave,
-         [](P& s, A) {
+         [](P& s) {
              // Both answers hide the question: it would otherwise block input for its whole time.
              auto& display = DisplayManager::instance();
              display.dialog->SetInfo(u"Bạn có chắc chắn muốn rời bang hội không?",
@@ -132,52 +131,44 @@ Panel::ActionRows Panel::ClanActions() {
                                      std::make_shared<Command>(u"Không", &display, DisplayManager::ACTION_CLOSE));
          }},
         {PanelAction::ClanContribute,
-         [](P& s, A) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, PanelAction::ClanContributeCoin)}); }},
-        {PanelAction::ClanSlogan, [](P& s, A) { s.TextInput(PlayerText::input_slogan, 50); }},
-        {PanelAction::ClanNotification, [](P& s, A) { s.TextInput(PlayerText::input_notification, 200); }},
+         [](P& s) { OpenMenu({std::make_shared<CmdMenu>(u"Xu", &s, PanelAction::ClanContributeCoin)}); }},
+        {PanelAction::ClanSlogan, [](P& s) { s.TextInput(PlayerText::input_slogan, 50); }},
+        {PanelAction::ClanNotification, [](P& s) { s.TextInput(PlayerText::input_notification, 200); }},
         {PanelAction::ClanLeaveConfirm,
-         [](P&, A) {
+         [](P&) {
              DisplayManager::instance().dialog->Close();
              Service::ClanAction(8, -1, nullptr);
          }},
-        {PanelAction::ClanContributeCoin, [](P& s, A) { s.DigitsInput(PlayerText::input_xu_clan, 9); }},
-        {PanelAction::ClanContributeDiamond, [](P& s, A) { s.DigitsInput(PlayerText::input_diamond_clan, 9); }},
-        {PanelAction::ClanMemberRow, [](P& s, A p) { s.ActClanMember(p); }},
+        {PanelAction::ClanContributeCoin, [](P& s) { s.DigitsInput(PlayerText::input_xu_clan, 9); }},
+        {PanelAction::ClanContributeDiamond, [](P& s) { s.DigitsInput(PlayerText::input_diamond_clan, 9); }},
+        {PanelAction::ClanMemberRow, [](P& s, int index) { s.ActClanMember(index); }},
         {PanelAction::ClanKick,
-         [](P& s, A p) {
-             WithPlayerId(p, [&](int id) {
-                 s.Close();
-                 Service::ClanAction(7, id, nullptr);
-             });
+         [](P& s, int id) {
+             s.Close();
+             Service::ClanAction(7, id, nullptr);
          }},
         {PanelAction::ClanPromoteDeputy,
-         [](P& s, A p) {
-             WithPlayerId(p, [&](int id) {
-                 s.Close();
-                 Service::ClanAction(5, id, nullptr);
-             });
+         [](P& s, int id) {
+             s.Close();
+             Service::ClanAction(5, id, nullptr);
          }},
         {PanelAction::ClanDemote,
-         [](P& s, A p) {
-             WithPlayerId(p, [&](int id) {
-                 s.Close();
-                 Service::ClanAction(6, id, nullptr);
-             });
+         [](P& s, int id) {
+             s.Close();
+             Service::ClanAction(6, id, nullptr);
          }},
         {PanelAction::ClanHandOver,
-         [](P& s, A p) {
-             WithPlayerId(p, [&](int id) {
-                 s.Close();
-                 Service::ClanAction(9, id, nullptr);
-             });
+         [](P& s, int id) {
+             s.Close();
+             Service::ClanAction(9, id, nullptr);
          }},
     };
 }
 
-void Panel::ActClanMember(const std::any& p) {
+void Panel::ActClanMember(int index) {
     const std::shared_ptr<Clan> clan = Player::me ? Player::me->clan : nullptr;
     size_t i = 0;
-    if (!clan || !IndexIn(p, clan->members.size(), i)) return;
+    if (!clan || !IndexIn(index, clan->members.size(), i)) return;
     indexSelect = static_cast<int>(i);
     const auto& row = clan->members[i];
     const auto& leader = clan->members.front();

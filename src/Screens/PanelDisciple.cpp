@@ -100,21 +100,21 @@ void Panel::PaintDisciple(MyGraphics& g) {
 // The disciple's actions: the sub-tab buttons and its outfit.
 Panel::ActionRows Panel::DiscipleActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::DiscipleSubTab,
-         [](P& s, A p) {
-             const int* which = BoxedInt(p);
-             if (!which || *which < 0 || *which > 2) return;
-             if (*which == 2) {
+         [](P& s, int which) {
+             if (which < 0 || which > 2) return;
+             if (which == 2) {
                  InfoDlg::ShowWait();
                  Service::DiscipleStatus();
                  return;
              }
-             s.indexTabDisciple = *which;
+             s.indexTabDisciple = which;
              s.SetTab(TabPanel::tabDisciple->type);
          }},
-        {PanelAction::DiscipleUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
-        {PanelAction::DiscipleWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
+        {PanelAction::DiscipleUndress,
+         [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_TYPE_DISCIPLE_UNDRESS); }},
+        {PanelAction::DiscipleWear,
+         [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_TYPE_DISCIPLE_WEAR); }},
     };
 }

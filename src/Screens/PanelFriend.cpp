@@ -89,12 +89,11 @@ void Panel::PaintEnemy(MyGraphics& g) {
 // The friend and enemy tabs' actions: the rows, their menus and the add button.
 Panel::ActionRows Panel::FriendActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::FriendRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdFriend>(s.friends, p, i);
+             const auto row = RowAt<CmdFriend>(s.friends, index, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              const auto& who = row->player;
@@ -104,9 +103,9 @@ Panel::ActionRows Panel::FriendActions() {
                        std::make_shared<CmdMenu>(u"Xóa\n" + who->name, &s, PanelAction::FriendRemove, who)});
          }},
         {PanelAction::EnemyRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdFriend>(s.enemys, p, i);
+             const auto row = RowAt<CmdFriend>(s.enemys, index, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              const auto& who = row->player;
@@ -115,22 +114,22 @@ Panel::ActionRows Panel::FriendActions() {
                        std::make_shared<CmdMenu>(u"Xóa", &s, PanelAction::EnemyRemove, who)});
          }},
         {PanelAction::FriendRemove,
-         [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
+         [](P&, PlayerArg who) {
+             if (who) {
                  InfoDlg::ShowWait();
                  Service::FriendActions(2, who->id, u"");
              }
          }},
         {PanelAction::EnemyRemove,
-         [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
+         [](P&, PlayerArg who) {
+             if (who) {
                  InfoDlg::ShowWait();
                  Service::EnemyActions(2, who->id);
              }
          }},
-        {PanelAction::EnemyRevenge, [](P&, A p) { WithPlayerId(p, [](int id) { Service::EnemyActions(3, id); }); }},
-        {PanelAction::FriendAdd, [](P& s, A) { s.TextInput(PlayerText::input_add_friend, 10); }},
+        {PanelAction::EnemyRevenge, [](P&, int id) { Service::EnemyActions(3, id); }},
+        {PanelAction::FriendAdd, [](P& s) { s.TextInput(PlayerText::input_add_friend, 10); }},
         {PanelAction::TeleportToFriend,
-         [](P&, A p) { WithPlayerId(p, [](int id) { Service::TeleportToPlayer(id); }); }},
+         [](P&, int id) { Service::TeleportToPlayer(id); }},
     };
 }

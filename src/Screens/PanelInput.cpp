@@ -202,16 +202,3 @@ void Panel::PointerScroll(int a) {
     if (cmxLim > 0) cmxTo = std::max(0, std::min(cmxLim, cmxTo - kWheelStep * a));
 }
 
-void Panel::PaintScroll(MyGraphics& g, int x, int y, int w, int h, int hMax, int hView, int yView) {
-    g.Reset();
-    g.SetColor(0xFFFFFF);
-    g.FillRect(x, y, w, h, 2);
-    g.SetColor(0x3AD2F8);
-    // The callers draw a bar only for content taller than the view; a zero height shows no thumb.
-    if (hMax <= 0) return;
-    const int64_t thumb = static_cast<int64_t>(h) * hView / hMax;
-    int64_t offset = static_cast<int64_t>(h) * yView / hMax;
-    if (offset < 0) offset = 0;
-    if (offset + thumb > h) offset = h - thumb;
-    g.FillRect(x - 1, y + static_cast<int>(offset), w + 2, static_cast<int>(thumb), 2);
-}

@@ -97,27 +97,26 @@ void Panel::PaintGift(MyGraphics& g) { PaintRowList(g, gifts, u"Danh sách trố
 // The rows of the mini-game, reward and mission lists.
 Panel::ActionRows Panel::NotifyActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::MiniGameRow, [](P&, A p) { WithPlayerId(p, [](int id) { Service::MiniGame(1, id); }); }},
+        {PanelAction::MiniGameRow, [](P&, int id) { Service::MiniGame(1, id); }},
         {PanelAction::RewardReceive,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
+             if (item) {
                  InfoDlg::ShowWait();
                  Service::Reward(item->indexUI);
              }
          }},
         {PanelAction::RewardCell,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (IndexIn(p, s.itemsReward.size(), i) && s.itemsReward[i])
+             if (IndexIn(index, s.itemsReward.size(), i) && s.itemsReward[i])
                  s.ViewItem(s.itemsReward[i], VIEW_TIEM_REWARD);
          }},
         {PanelAction::GiftRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (!IndexIn(p, s.gifts.size(), i)) return;
+             if (!IndexIn(index, s.gifts.size(), i)) return;
              InfoDlg::ShowWait();
              Service::MissionAction(s.giftType, static_cast<int>(i));
          }},

@@ -118,9 +118,8 @@ void Panel::PaintPetPicture(MyGraphics& g, const std::shared_ptr<MonsterPet>& pe
 // The pet's outfit.
 Panel::ActionRows Panel::PetActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::PetWear, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_WEAR); }},
-        {PanelAction::PetUndress, [](P& s, A p) { s.SendItemAction(p, Service::ACTION_TYPE_PET_UNDRESS); }},
+        {PanelAction::PetWear, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_TYPE_PET_WEAR); }},
+        {PanelAction::PetUndress, [](P& s, ItemArg item) { s.SendItemAction(item, Service::ACTION_TYPE_PET_UNDRESS); }},
     };
 }

@@ -35,17 +35,15 @@ void Panel::PaintPlayerInMap(MyGraphics& g) {
 // The players-in-map rows: walking to a player.
 Panel::ActionRows Panel::PlayerInMapActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::PlayerInMapRow, [](P& s, A p) { s.ActWalkTo(p); }},
+        {PanelAction::PlayerInMapRow, [](P& s, int id) { s.ActWalkTo(id); }},
     };
 }
 
-void Panel::ActWalkTo(const std::any& p) {
-    const int* id = std::any_cast<int>(&p);
+void Panel::ActWalkTo(int id) {
     GameScreen* game = TheGameScreen();
-    if (!id || !game || !Player::me) return;
-    const std::shared_ptr<Player> target = game->FindPlayerInMap(*id);
+    if (!game || !Player::me) return;
+    const std::shared_ptr<Player> target = game->FindPlayerInMap(id);
     if (!target) return;
     Close();
     Player::me->FocusManualTo(target);

@@ -65,14 +65,12 @@ void Panel::SetTabSettingFocus() {
     LayoutGrid(cmdSettingFocus, Image::getImageWidth(imgItemShop), Image::getImageHeight(imgItemShop));
 }
 
-void Panel::ToggleSetting(const std::any& p) {
-    const int* index = std::any_cast<int>(&p);
-    if (!index) return;
+void Panel::ToggleSetting(int index) {
     GameScreen* game = screenManager ? screenManager->gameScreen.get() : nullptr;
     const auto flip = [&](bool GameScreen::*flag) {
         if (game) game->*flag = !(game->*flag);
     };
-    switch (*index) {
+    switch (index) {
         case 0:
             if (SoundManager::instance) {
                 SoundManager::instance->isPlay = !SoundManager::instance->isPlay;
@@ -99,11 +97,10 @@ void Panel::ToggleSetting(const std::any& p) {
     }
 }
 
-void Panel::ToggleSettingFocus(const std::any& p) {
-    const int* index = std::any_cast<int>(&p);
+void Panel::ToggleSettingFocus(int index) {
     bool* flags[] = {&Player::isSelectItemMap, &Player::isSelectNpc, &Player::isSelectMonster, &Player::isSelectPlayer,
                      &Player::isSelectEnemy};
-    if (index && *index >= 0 && *index < 5) *flags[*index] = !*flags[*index];
+    if (index >= 0 && index < 5) *flags[index] = !*flags[index];
 }
 
 bool Panel::IsSettingOn(int index) const {
@@ -164,17 +161,16 @@ void Panel::PaintFlag(MyGraphics& g) {
 // The settings, PK-flag and target-filter rows.
 Panel::ActionRows Panel::SettingActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
-        {PanelAction::SettingRow, [](P& s, A p) { s.ToggleSetting(p); }},
+        {PanelAction::SettingRow, [](P& s, int index) { s.ToggleSetting(index); }},
         {PanelAction::FlagRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t r = 0;
-             if (!IndexIn(p, s.cmdFlags.size(), r)) return;
+             if (!IndexIn(index, s.cmdFlags.size(), r)) return;
              s.indexSelect = static_cast<int>(r);
              Service::changePk(r > 1 ? 1 : 0, static_cast<int>(r) - 1);
              s.Close();
          }},
-        {PanelAction::SettingFocusRow, [](P&, A p) { ToggleSettingFocus(p); }},
+        {PanelAction::SettingFocusRow, [](P&, int index) { ToggleSettingFocus(index); }},
     };
 }

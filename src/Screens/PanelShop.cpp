@@ -79,47 +79,45 @@ bool Panel::RowsShop(Pointer op, int px, int py) {
 // The shop's and the market's actions: the cells and the pop-up's buying and selling.
 Panel::ActionRows Panel::ShopActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::ShopCell,
-         [](P& s, A p) {
-             if (const int* row = BoxedInt(p))
-                 if (const auto item = s.ShopItemAt(*row)) s.ViewItem(item, VIEW_TIEM_SHOP);
+         [](P& s, int index) {
+             if (const auto item = s.ShopItemAt(index)) s.ViewItem(item, VIEW_TIEM_SHOP);
          }},
         {PanelAction::MarketBuy,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
+             if (item) {
                  InfoDlg::ShowWait();
                  Service::ConsignmentAction(1, -1, item->id, -1, -1);
              }
          }},
         {PanelAction::MarketCollect,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
+             if (item) {
                  InfoDlg::ShowWait();
                  Service::ConsignmentAction(2, -1, item->id, -1, -1);
              }
          }},
         {PanelAction::ShopBuy,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) {
+             if (item) {
                  InfoDlg::ShowWait();
                  Service::BuyItem(s.tabIndex, item->id);
              }
          }},
         {PanelAction::ShopSell,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p))
+             if (item)
                  WaitIf(Service::ItemAction(Service::ACTION_TYPE_SELL_ITEM, item->indexUI));
          }},
         {PanelAction::MarketSell,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActSellMarket(item);
+             if (item) s.ActSellMarket(item);
          }},
     };
 }

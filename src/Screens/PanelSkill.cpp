@@ -34,24 +34,22 @@ void Panel::PaintSkill(MyGraphics& g) {
 // The skill tab's actions: the skill slots, the key-slot menu and the potential buttons.
 Panel::ActionRows Panel::SkillActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::SkillRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (!IndexIn(p, s.skills.size(), i)) return;
+             if (!IndexIn(index, s.skills.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              if (s.skills[i] && s.skills[i]->skill) s.ViewSkill(s.skills[i]->skill);
          }},
         {PanelAction::SkillUp,
-         [](P&, A p) {
-             const auto skill = SkillOf(p);
+         [](P&, SkillArg skill) {
              if (!skill || !skill->template_ || !Player::me) return;
              if (Player::me->pointSkill < 1) return Notice(u"Bạn còn thiếu 1 điểm");
              Service::upSkill(skill->template_->id, 1);
          }},
         {PanelAction::SkillAssign,
-         [](P& s, A) {
+         [](P& s) {
              s.tabInfo->Close();
              Entries entries;
              if (const GameScreen* game = s.TheGameScreen())
@@ -62,46 +60,43 @@ Panel::ActionRows Panel::SkillActions() {
              OpenMenu(std::move(entries));
          }},
         {PanelAction::SkillKeySlot,
-         [](P& s, A p) {
-             const int* slot = BoxedInt(p);
+         [](P& s, int slot) {
              const auto row = s.indexSelect >= 0 && s.indexSelect < static_cast<int>(s.skills.size())
                                   ? s.skills[static_cast<size_t>(s.indexSelect)]
                                   : nullptr;
              const auto skill = row ? row->skill : nullptr;
-             if (slot && skill && skill->template_ && skill->template_->isProactive && skill->level > 0)
-                 Service::SaveKeySkill(skill->template_->id, *slot);
+             if (skill && skill->template_ && skill->template_->isProactive && skill->level > 0)
+                 Service::SaveKeySkill(skill->template_->id, slot);
              s.tabInfo->Close();
          }},
-        {PanelAction::SkillOk, [](P& s, A) { s.tabInfo->Close(); }},
+        {PanelAction::SkillOk, [](P& s) { s.tabInfo->Close(); }},
         {PanelAction::PotentialButton,
-         [](P& s, A p) {
-             const int* index = BoxedInt(p);
+         [](P& s, int index) {
              const auto owner = s.PotentialOwner();
-             if (!index || *index < 0 || *index > 3 || !owner) return;
-             s.indexSelect = *index;
-             s.ViewPotential(owner, *index);
+             if (index < 0 || index > 3 || !owner) return;
+             s.indexSelect = index;
+             s.ViewPotential(owner, index);
          }},
-        {PanelAction::PotentialUp, [](P& s, A p) { s.ActPotentialUp(p); }},
+        {PanelAction::PotentialUp, [](P& s, int index) { s.ActPotentialUp(index); }},
         {PanelAction::PotentialUpMany,
-         [](P& s, A) {
+         [](P& s) {
              s.tabInfo->Close();
              s.DigitsInput(PlayerText::input_point_potential, 4);
          }},
     };
 }
 
-void Panel::ActPotentialUp(const std::any& p) {
-    const int* index = std::any_cast<int>(&p);
+void Panel::ActPotentialUp(int index) {
     const std::shared_ptr<Player> owner = PotentialOwner();
     // The disciple may have left while its tab or pop-up was open.
-    if (!index || *index < 0 || *index > 3 || !owner) return;
+    if (index < 0 || index > 3 || !owner) return;
     const int64_t costs[] = {owner->potentialUpDamage, owner->potentialUpHp, owner->potentialUpMp,
                              owner->potentialUpConstitution};
-    const int64_t cost = costs[*index];
+    const int64_t cost = costs[index];
     if (owner->potential < cost)
         return Notice(u"Bạn còn thiếu " + Utils::GetMoneys(cost - owner->potential) + u" tiềm năng");
     if (owner == Player::me)
-        Service::UpPotential(*index, 1);
+        Service::UpPotential(index, 1);
     else
-        Service::UpPotentialDisciple(*index, 1);
+        Service::UpPotentialDisciple(index, 1);
 }

@@ -89,12 +89,11 @@ bool Panel::RowsTeam(Pointer op, int px, int py) {
 // The team tab's actions: the team rows, the buttons and the member menu.
 Panel::ActionRows Panel::TeamActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::TeamRow,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdTeam>(s.teams, p, i);
+             const auto row = RowAt<CmdTeam>(s.teams, index, i);
              if (!row || !row->player) return;
              s.indexSelect = static_cast<int>(i);
              OpenMenu({s.ViewEntry(row->player->id), s.MessageEntry(row->player),
@@ -102,49 +101,49 @@ Panel::ActionRows Panel::TeamActions() {
                                                  s.indexSelect)});
          }},
         {PanelAction::TeamFind,
-         [](P&, A) {
+         [](P&) {
              InfoDlg::ShowWait();
              Service::TeamAction(6, -1);
          }},
         {PanelAction::TeamCreate,
-         [](P&, A) {
+         [](P&) {
              InfoDlg::ShowWait();
              Service::TeamAction(0, -1);
          }},
         {PanelAction::TeamJoin,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             const auto row = RowAt<CmdTeam>(s.teams, p, i);
+             const auto row = RowAt<CmdTeam>(s.teams, index, i);
              if (!row) return;
              s.indexSelect = static_cast<int>(i);
              Service::TeamAction(7, row->teamId);
          }},
-        {PanelAction::TeamMemberRow, [](P& s, A p) { s.ActTeamMember(p); }},
+        {PanelAction::TeamMemberRow, [](P& s, int index) { s.ActTeamMember(index); }},
         {PanelAction::TeamLeave,
-         [](P&, A) {
+         [](P&) {
              InfoDlg::ShowWait();
              Service::TeamAction(2, -1);
          }},
         {PanelAction::TeamChangeState,
-         [](P&, A) {
+         [](P&) {
              InfoDlg::ShowWait();
              Service::TeamAction(3, -1);
          }},
         {PanelAction::TeamRefresh,
-         [](P&, A) {
+         [](P&) {
              InfoDlg::ShowWait();
              Service::TeamAction(8, -1);
          }},
         {PanelAction::TeamPromote,
-         [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
+         [](P&, PlayerArg who) {
+             if (who) {
                  InfoDlg::ShowWait();
                  Service::TeamAction(5, who->id);
              }
          }},
         {PanelAction::TeamKick,
-         [](P&, A p) {
-             if (const auto who = PlayerOf(p)) {
+         [](P&, PlayerArg who) {
+             if (who) {
                  InfoDlg::ShowWait();
                  Service::TeamAction(4, who->id);
              }
@@ -152,10 +151,10 @@ Panel::ActionRows Panel::TeamActions() {
     };
 }
 
-void Panel::ActTeamMember(const std::any& p) {
+void Panel::ActTeamMember(int index) {
     const std::shared_ptr<Team> team = Player::me ? Player::me->team : nullptr;
     size_t i = 0;
-    if (!team || !IndexIn(p, team->members.size(), i)) return;
+    if (!team || !IndexIn(index, team->members.size(), i)) return;
     indexSelect = static_cast<int>(i);
     const auto& row = team->members[i];
     const auto& leader = team->members.front();

@@ -169,35 +169,35 @@ bool Panel::RowsTrade(Pointer op, int px, int py) {
 // The trade tab's actions: the offers' cells, the pop-up's choices, the lock and the coin.
 Panel::ActionRows Panel::TradeActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::TradePlayerCell,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (IndexIn(p, s.itemsPlayerTrade.size(), i) && s.itemsPlayerTrade[i])
+             if (IndexIn(index, s.itemsPlayerTrade.size(), i) && s.itemsPlayerTrade[i])
                  s.ViewItem(s.itemsPlayerTrade[i], VIEW_ITEM_TRADE_PLAYER);
          }},
         {PanelAction::TradeOwnCell,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (IndexIn(p, s.itemsTrade.size(), i) && s.itemsTrade[i]) s.ViewItem(s.itemsTrade[i], VIEW_ITEM_TRADE);
+             if (IndexIn(index, s.itemsTrade.size(), i) && s.itemsTrade[i])
+                 s.ViewItem(s.itemsTrade[i], VIEW_ITEM_TRADE);
          }},
         {PanelAction::TradeOffer,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActOfferTrade(item);
+             if (item) s.ActOfferTrade(item);
          }},
         {PanelAction::TradeTakeOut,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) Service::TradeAction(4, -1, item->indexUI, -1);
+             if (item) Service::TradeAction(4, -1, item->indexUI, -1);
          }},
         {PanelAction::TradeLock,
-         [](P& s, A) {
+         [](P& s) {
              Service::TradeAction(6, -1, -1, -1);
              if (s.isLock && s.isPlayerLock) s.isAccept = true;
          }},
-        {PanelAction::TradeAddCoin, [](P& s, A) { s.DigitsInput(PlayerText::input_coin_trade, 10); }},
+        {PanelAction::TradeAddCoin, [](P& s) { s.DigitsInput(PlayerText::input_coin_trade, 10); }},
     };
 }
 

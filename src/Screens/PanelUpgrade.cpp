@@ -234,43 +234,41 @@ bool Panel::RowsUpgrade(Pointer op, int px, int py) {
 // The upgrade tab's actions: its cells, the button and the choice of materials.
 Panel::ActionRows Panel::UpgradeActions() {
     using P = Panel;
-    using A = const std::any&;
     return {
         {PanelAction::UpgradeCell,
-         [](P& s, A) {
+         [](P& s) {
              if (s.itemUpgrade->item) s.ViewItem(s.itemUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
          }},
         {PanelAction::NextUpgradeCell,
-         [](P& s, A) {
+         [](P& s) {
              if (s.itemNextUpgrade->item) s.ViewItem(s.itemNextUpgrade->item, VIEW_ITEM_UPGRADE_TAB);
          }},
-        {PanelAction::Upgrade, [](P& s, A) { s.ActUpgrade(); }},
+        {PanelAction::Upgrade, [](P& s) { s.ActUpgrade(); }},
         {PanelAction::UpgradeTakeOut,
-         [](P& s, A) {
+         [](P& s) {
              s.tabInfo->Close();
              s.indexUpgrade = -1;
          }},
         {PanelAction::UpgradeMaterialCell,
-         [](P& s, A p) {
+         [](P& s, int index) {
              size_t i = 0;
-             if (!IndexIn(p, s.itemsUpgrade.size(), i)) return;
+             if (!IndexIn(index, s.itemsUpgrade.size(), i)) return;
              s.indexSelect = static_cast<int>(i);
              if (s.itemsUpgrade[i] && s.itemsUpgrade[i]->item)
                  s.ViewItem(s.itemsUpgrade[i]->item, VIEW_ITEM_UPGRADE_LIST);
          }},
         {PanelAction::UpgradeMaterialTakeOut,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             const auto item = ItemOf(p);
              if (!item) return;
              auto& chosen = s.indexsUpgrade;
              if (const auto at = std::find(chosen.begin(), chosen.end(), item->indexUI); at != chosen.end())
                  chosen.erase(at);
          }},
         {PanelAction::UpgradeChoose,
-         [](P& s, A p) {
+         [](P& s, ItemArg item) {
              s.tabInfo->Close();
-             if (const auto item = ItemOf(p)) s.ActChooseUpgrade(item);
+             if (item) s.ActChooseUpgrade(item);
          }},
     };
 }

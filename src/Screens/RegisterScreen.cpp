@@ -134,7 +134,7 @@ void RegisterScreen::DoRegister() {
     Overlays::startWaitDlg();
 }
 
-void RegisterScreen::Perform(int idAction, const std::any&) {
+void RegisterScreen::Perform(int idAction, const ActionObject&) {
     switch (idAction) {
         case ACTION_REGISTER:
             DoRegister();

@@ -1,7 +1,6 @@
 #pragma once
 // Account registration: e-mail address, account name and password, sent to the chosen server.
 // The server answers with a dialog; the cancel button returns to the login screen.
-#include <any>
 #include <memory>
 
 #include "Commands/IActionListener.h"
@@ -27,7 +26,7 @@ public:
     void PointerClicked(int x, int y) override;
     void PointerReleased(int x, int y) override;
     void PointerMove(int x, int y) override;
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 
     // Checks e-mail, account name and password in that order (the first empty one shows its
     // message and nothing is sent), then sends the registration.

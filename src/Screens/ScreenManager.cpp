@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "Commands/CmdTeamMember.h"
+#include "Dialogs/InfoDlg.h"
+#include "Displays/ChatInfo.h"
+#include "Displays/InfoMe.h"
 #include "IOs/Utf8.h"
 #include "Commons/Utils.h"
 #include "Engine/Platform.h"
@@ -9,6 +13,7 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "Models/Team.h"
 #include "Networks/ServerManager.h"
 #include "Screens/GameScreen.h"
 #include "Screens/LoginScreen.h"
@@ -20,6 +25,7 @@
 ScreenManager::ScreenManager() {
     // Any manager installs the same lookup: the widgets ask the one manager there is.
     ScreenView::find = []() -> ScreenView* { return ScreenManager::instance; };
+    WorldScreens::find = []() -> WorldScreens* { return ScreenManager::instance; };
     // The world reaches the game screen as its scene, without knowing the screens.
     MapScene::SetFinder([]() -> MapScene* {
         return instance && instance->gameScreen ? instance->gameScreen.get() : nullptr;
@@ -50,6 +56,23 @@ void ScreenManager::StopAutoPlay() {
 }
 
 void ScreenManager::OpenPanelOnPlayersInMap() { GameScreen::OpenPanelOnPlayersInMap(); }
+
+std::shared_ptr<ChatBubble> ScreenManager::MakeChatBubble() { return std::make_shared<ChatInfo>(); }
+
+void ScreenManager::ClosePanel() {
+    if (panel) panel->Close();
+}
+
+void ScreenManager::ShowWait() { InfoDlg::ShowWait(); }
+
+void ScreenManager::AddInfo(const std::u16string& info, int type) { InfoMe::addInfo(info, type); }
+
+bool ScreenManager::IsTeamMate(int playerId) const {
+    if (!Player::me || !Player::me->team) return false;
+    for (const auto& row : Player::me->team->members)
+        if (row && row->player && row->player->id == playerId) return true;
+    return false;
+}
 
 void ScreenManager::Init() {
     w = engine::Platform::ScreenWidth();

@@ -1,11 +1,13 @@
 #pragma once
-// Owner of the screens, the panel and the pictures shared by the screens before the game.
+// Owner of the screens, the panel and the pictures shared by the screens before the game; it
+// answers what the widgets (`ScreenView`) and the world (`WorldScreens`) ask of the screens.
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "Commands/ScreenView.h"
 #include "Commons/SingleInstance.h"
+#include "Entites/WorldScreens.h"
 
 class MyGraphics;
 class MyScreen;
@@ -18,7 +20,7 @@ class RegisterScreen;
 class CreatePlayerScreen;
 class Panel;
 
-class ScreenManager : public SingleInstance<ScreenManager>, public ScreenView {
+class ScreenManager : public SingleInstance<ScreenManager>, public ScreenView, public WorldScreens {
 public:
     ScreenManager();
     ~ScreenManager() override;
@@ -36,6 +38,12 @@ public:
     void StopAutoPlay() override;
     void OpenPanelOnPlayersInMap() override;
     int ScreenWidth() const override { return w; }
+    // What the world asks of the screens: bubbles, the panel, the wait box, notices, the team.
+    std::shared_ptr<ChatBubble> MakeChatBubble() override;
+    void ClosePanel() override;
+    void ShowWait() override;
+    void AddInfo(const std::u16string& info, int type) override;
+    bool IsTeamMate(int playerId) const override;
     void PaintBackground(MyGraphics& g);
     // The server-list screen, made on first use.
     ServerListScreen* GetServerListScreen();

@@ -23,7 +23,7 @@ void ServerListScreen::Init() {
     if (ServerManager::instance) {
         const auto& list = ServerManager::instance->servers;
         for (size_t i = 0; i < list.size(); ++i)
-            servers.push_back(std::make_shared<Command>(list[i].name, this, ACTION_SELECT, std::any(static_cast<int>(i))));
+            servers.push_back(std::make_shared<Command>(list[i].name, this, ACTION_SELECT, static_cast<int>(i)));
     }
     const int n = static_cast<int>(servers.size());
     if (n == 0) return;
@@ -72,9 +72,9 @@ void ServerListScreen::PointerMove(int x, int y) {
         if (button->PointerMove(x, y)) break;
 }
 
-void ServerListScreen::Perform(int idAction, const std::any& p) {
+void ServerListScreen::Perform(int idAction, const ActionObject& p) {
     if (idAction != ACTION_SELECT) return;
-    const int* picked = std::any_cast<int>(&p);
+    const int* picked = std::get_if<int>(&p);
     ServerManager* manager = ServerManager::instance;
     if (!picked || !manager) return;
     const int index = *picked;

@@ -2,7 +2,6 @@
 // The list of game servers: one button per server of the server manager's list, in rows of
 // three, rebuilt on every showing. Picking one stores the choice and connects to it; picking
 // the server already connected returns to the login screen.
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -33,7 +32,7 @@ public:
     void PointerClicked(int x, int y) override;
     void PointerReleased(int x, int y) override;
     void PointerMove(int x, int y) override;
-    void Perform(int idAction, const std::any& p) override;
+    void Perform(int idAction, const ActionObject& p) override;
 
     std::vector<std::shared_ptr<Command>> servers;
 };

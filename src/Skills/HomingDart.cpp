@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "Commons/Utils.h"
-#include "Entites/Entity.h"
+#include "Effects/Figure.h"
 
-int HomingDart::AimY(const Entity& target) { return target.y - (2 * target.h) / 3; }
+int HomingDart::AimY(const Figure& target) { return target.y - (2 * target.h) / 3; }
 
 void HomingDart::SetAngle(int newAngle) {
     angle = newAngle;
@@ -13,7 +13,7 @@ void HomingDart::SetAngle(int newAngle) {
     vy = (va * Utils::sin(angle)) >> 10;
 }
 
-bool HomingDart::HomingStep(const Entity& target) {
+bool HomingDart::HomingStep(const Figure& target) {
     dx = target.x - x;
     dy = AimY(target) - y;
     ++timeFly;

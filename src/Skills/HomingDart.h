@@ -6,7 +6,7 @@
 
 #include "Skills/DartTemplateInfo.h"
 
-class Entity;
+class Figure;
 
 class HomingDart {
 public:
@@ -33,11 +33,11 @@ public:
     void SetAngle(int newAngle);
 
     // Two thirds of the way up the body.
-    static int AimY(const Entity& target);
+    static int AimY(const Figure& target);
 
 protected:
     // One homing step toward the target; true on arrival (inside its box, or after 181 steps).
-    bool HomingStep(const Entity& target);
+    bool HomingStep(const Figure& target);
     // Starts the frame timer, or advances the frame (looping) once its delay has passed.
     void AdvanceLoopFrame(const DartTemplateInfo& part, int64_t now);
 };

@@ -8,29 +8,26 @@
 #include "Commons/Utils.h"
 #include "Effects/EffectImage.h"
 #include "Effects/EffectLoop.h"
-#include "Entites/Monster.h"
-#include "Entites/Player.h"
-#include "Entites/PlayerStatus.h"
+#include "Effects/Figure.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "Services/Service.h"
+#include "Skills/DartCaster.h"
 
-SkillDart::SkillDart(Player* owner, std::shared_ptr<DartTemplate> dartTemplate, int launchX, int launchY)
+SkillDart::SkillDart(DartCaster* owner, std::shared_ptr<DartTemplate> dartTemplate, int launchX, int launchY)
     : template_(std::move(dartTemplate)), player(owner) {
     if (!player || !template_) throw std::invalid_argument("skill projectile without a character or a kind");
     isLine = template_->isLine;
     va = 24576;
     xStart = xEnd = x = launchX;
     yStart = yEnd = y = launchY;
-    std::shared_ptr<Entity> aimed;
-    if (player->monsterFocus) aimed = player->monsterFocus;
-    else if (player->playerFocus) aimed = player->playerFocus;
+    const std::shared_ptr<Figure> aimed = player->DartAim();
     if (aimed) {
+        const Figure& caster = player->CasterFigure();
         xEnd = aimed->x;
         yEnd = AimY(*aimed);
         if (isLine) {
-            const int ddx = player->x - aimed->x;
-            const int ddy = player->y - aimed->y;
+            const int ddx = caster.x - aimed->x;
+            const int ddy = caster.y - aimed->y;
             if (std::abs(ddx) < 200 && std::abs(ddy) < 200) {
                 if (std::abs(ddx) < std::abs(ddy)) yEnd = ddy < 0 ? yStart + 200 : yStart - 200;
                 else xEnd = ddx < 0 ? xStart + 200 : xStart - 200;
@@ -43,19 +40,15 @@ SkillDart::SkillDart(Player* owner, std::shared_ptr<DartTemplate> dartTemplate, 
     if (!template_->isTarget) isTargetSelf = true;
 }
 
-std::shared_ptr<Entity> SkillDart::GetTarget() const {
+std::shared_ptr<Figure> SkillDart::GetTarget() const {
     // The character itself is referred to without owning it: it owns this projectile.
-    if (isTargetSelf) return std::shared_ptr<Entity>(std::shared_ptr<Entity>(), player);
+    if (isTargetSelf) return std::shared_ptr<Figure>(std::shared_ptr<Figure>(), &player->CasterFigure());
     return target.lock();
-}
-
-void SkillDart::ReportHit(const std::shared_ptr<Entity>& hit) {
-    if (player->IsMe()) Service::Attack(hit);
 }
 
 void SkillDart::Update() {
     if (status == DONE) return;
-    const std::shared_ptr<Entity> aimed = GetTarget();
+    const std::shared_ptr<Figure> aimed = GetTarget();
     if (template_->isTarget && !aimed) {
         Stop();
         return;
@@ -67,7 +60,7 @@ void SkillDart::Update() {
     }
     if (!template_->isTarget) {
         status = HIT;
-        ReportHit(nullptr);
+        player->ReportDartHit(nullptr);
         return;
     }
     const int64_t now = Utils::CurrentTimeMillis();
@@ -84,19 +77,20 @@ void SkillDart::Update() {
         } else if (now - timeLine > template_->bullet.delay) {
             isLine = false;
             status = HIT;
-            ReportHit(aimed);
+            player->ReportDartHit(aimed);
             return;
         }
     }
     if ((!arrived || isLine) && hasFrames) return;
     status = HIT;
-    ReportHit(aimed);
+    player->ReportDartHit(aimed);
 }
 
-void SkillDart::Impact(Entity& hit) {
-    const bool isSelf = &hit == player;
-    const bool fromRight = player->x > hit.x;
-    if (auto* mob = dynamic_cast<Monster*>(&hit)) mob->SetInjure();
+void SkillDart::Impact(Figure& hit) {
+    const Figure& caster = player->CasterFigure();
+    const bool isSelf = &hit == &caster;
+    const bool fromRight = caster.x > hit.x;
+    hit.SetInjure();
     if (!isSelf) {
         hit.dir = fromRight ? 1 : -1;
         // Without the common hit effect's frame set the explosion still shows.
@@ -113,13 +107,8 @@ void SkillDart::Impact(Entity& hit) {
 
 void SkillDart::Stop() {
     status = DONE;
-    Player* owner = player;
-    // The character may hold the only reference: release it last.
-    std::shared_ptr<SkillDart> keep;
-    if (owner->dart.get() == this) keep = std::move(owner->dart);
-    owner->dart.reset();
-    owner->skillPaint.reset();
-    if (!owner->IsDead()) owner->SetStatus(owner->IsWallBottom() ? PlayerStatus::STAND : PlayerStatus::FALL);
+    // The character may hold the only reference: it is released when this call is over.
+    const std::shared_ptr<SkillDart> keep = player->EndDart();
 }
 
 void SkillDart::Paint(MyGraphics& g) {

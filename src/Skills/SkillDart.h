@@ -8,9 +8,9 @@
 #include "Skills/DartTemplate.h"
 #include "Skills/HomingDart.h"
 
-class Entity;
+class DartCaster;
+class Figure;
 class MyGraphics;
-class Player;
 
 class SkillDart : public HomingDart {
 public:
@@ -20,28 +20,27 @@ public:
 
     // Launched by the character from (launchX, launchY) at its monster target, else its character
     // target, else nothing.
-    SkillDart(Player* player, std::shared_ptr<DartTemplate> dartTemplate, int launchX, int launchY);
+    SkillDart(DartCaster* player, std::shared_ptr<DartTemplate> dartTemplate, int launchX, int launchY);
 
     std::shared_ptr<DartTemplate> template_;
     // The character that launched it; it owns the projectile.
-    Player* player = nullptr;
+    DartCaster* player = nullptr;
     int status = FLYING;
     bool isLine = false;
     int64_t timeLine = 0;
 
     // The entity it goes for: the character itself for a kind that does not go for the target;
     // none when there is no target or the target is gone.
-    std::shared_ptr<Entity> GetTarget() const;
+    std::shared_ptr<Figure> GetTarget() const;
     void Update();
     void Paint(MyGraphics& g);
     // Ends the projectile and the rest of the character's animation.
     void Stop();
 
 private:
-    std::weak_ptr<Entity> target;
+    std::weak_ptr<Figure> target;
     bool isTargetSelf = false;
 
-    void Impact(Entity& hit);
-    void ReportHit(const std::shared_ptr<Entity>& hit);
+    void Impact(Figure& hit);
     void PaintBeam(MyGraphics& g);
 };

@@ -13,7 +13,7 @@ class CommandTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        button = std::make_unique<Command>(u"Mua", &listener, 5, std::any(42));
+        button = std::make_unique<Command>(u"Mua", &listener, 5, ActionObject(42));
         button->x = 100;
         button->y = 100;
     }
@@ -68,7 +68,7 @@ TEST_F(CommandTest, TheListenerGetsTheActionAndTheObject) {
     ASSERT_TRUE(Tap(110, 110, 110, 110));
     ASSERT_EQ(listener.calls.size(), 1u);
     EXPECT_EQ(listener.calls[0].actionId, 5);
-    EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 42);
+    EXPECT_EQ(std::get<int>(listener.calls[0].p), 42);
     EXPECT_FALSE(button->isFocus);
 }
 

@@ -73,7 +73,7 @@ TEST_F(PanelCellTest, AnEmptyCellDrawsItsBackgroundAndTheMarkOnlyWhilePressed) {
     EXPECT_TRUE(cell.PointerReleased(110, 210));
     ASSERT_EQ(listener.calls.size(), 1u);
     EXPECT_EQ(listener.calls[0].actionId, 3);
-    EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 4);
+    EXPECT_EQ(std::get<int>(listener.calls[0].p), 4);
 }
 
 TEST_F(PanelCellTest, ASmallButtonPicksItsPictureAndCaptionFontByState) {

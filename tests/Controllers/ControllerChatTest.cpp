@@ -96,8 +96,9 @@ protected:
                 own.push_back(line);
         return own;
     }
-    static bool Said(const ChatInfo& bubble, const std::u16string& text) {
-        return !bubble.contents.empty() && bubble.contents.back() == text;
+    static bool Said(const std::shared_ptr<ChatBubble>& owned, const std::u16string& text) {
+        const auto* bubble = dynamic_cast<const ChatInfo*>(owned.get());
+        return bubble && !bubble->contents.empty() && bubble->contents.back() == text;
     }
 
     std::shared_ptr<Player> other;
@@ -123,9 +124,9 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              EXPECT_FALSE(Player::isLoadingMap);
          }},
         {"map chat, own", -112, wire::Builder().i(kMe).u(u"tôi đây"),
-         [] { EXPECT_TRUE(Said(*Player::me->chatInfo, u"tôi đây")); }},
+         [] { EXPECT_TRUE(Said(Player::me->chatInfo, u"tôi đây")); }},
         {"map chat, another", -112, wire::Builder().i(kOther).u(u"chào bạn"),
-         [this] { EXPECT_TRUE(Said(*other->chatInfo, u"chào bạn")); }},
+         [this] { EXPECT_TRUE(Said(other->chatInfo, u"chào bạn")); }},
         {"map chat, nobody of the map", -112, wire::Builder().i(55).u(u"ai đó"), [] {}},
         {"world chat, own", -111, wire::Builder().i(kMe).u(u"mua bán"),
          [] {
@@ -154,15 +155,15 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
              ASSERT_EQ(menu.commands.size(), 2u);
              EXPECT_EQ(menu.commands[1]->caption, u"Thôi");
              EXPECT_EQ(menu.commands[0]->actionId, 5);
-             EXPECT_EQ(std::any_cast<int>(menu.commands[0]->_object), 4);
+             EXPECT_EQ(std::get<int>(menu.commands[0]->_object), 4);
          }},
         {"NPC menu of an NPC not on the map", -93, wire::Builder().b(9).u(u"Ai").b(1).u(u"Đi"),
          [] {
              ASSERT_EQ(GameCanvas::menu->commands.size(), 1u);
-             EXPECT_EQ(std::any_cast<int>(GameCanvas::menu->commands[0]->_object), 9);
+             EXPECT_EQ(std::get<int>(GameCanvas::menu->commands[0]->_object), 9);
              EXPECT_EQ(GameCanvas::menu->iconId, 0);
          }},
-        {"NPC chat", -91, wire::Builder().b(4).u(u"Lại đây"), [this] { EXPECT_TRUE(Said(*npc->chatInfo, u"Lại đây")); }},
+        {"NPC chat", -91, wire::Builder().b(4).u(u"Lại đây"), [this] { EXPECT_TRUE(Said(npc->chatInfo, u"Lại đây")); }},
         {"notice line", -87, wire::Builder().b(1).u(u"Nhận 3 viên ngọc"),
          [] {
              ASSERT_EQ(InfoMe::infoWait.size(), 1u);
@@ -251,7 +252,7 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
         const auto reset = [&] {
             auto fresh = std::make_shared<Panel>(ScreenManager::instance);
             ScreenManager::instance->panel = fresh;
-            Game().textGlobal = std::make_shared<TextGlobal>();
+            Game().textGlobal = std::make_shared<TextGlobal>(ScreenManager::instance->w);
             GameScreen::chatvips.clear();
             InfoMe::ResetForTests();
             DisplayManager::instance().dialog->Close();
@@ -322,7 +323,7 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
     EXPECT_EQ(ThePanel().CmdChatGlobals().front()->message, u"dòng J");
     EXPECT_EQ(ThePanel().CmdChatGlobals().back()->message, u"dòng ^");
     EXPECT_EQ(bannerPeak, TextGlobal::MAX_QUEUE);
-    EXPECT_EQ(Game().textGlobal->infos.front()->message, u"dòng K");
+    EXPECT_EQ(Game().textGlobal->infos.front()->Text(), u"dòng K");
     // Row J left the banner but lives on in the list; rows A to I are gone from both.
     EXPECT_FALSE(made[8].lock());
     EXPECT_TRUE(made[9].lock());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,7 +70,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(a.numTeam, 3);
              EXPECT_TRUE(a.isColorRed);
              EXPECT_EQ(a.actionId, PanelAction::AreaRow);
-             EXPECT_EQ(std::any_cast<int>(a._object), 1);
+             EXPECT_EQ(std::get<int>(a._object), 1);
              EXPECT_EQ(panel.Areas()[0]->numPlayer, 5);
          },
          6},
@@ -90,7 +89,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(t.description, u"Sức mạnh 9");
              EXPECT_TRUE(t.isOnline);
              EXPECT_EQ(t.actionId, PanelAction::TopRow);
-             EXPECT_EQ(std::any_cast<int>(panel.Tops()[1]->_object), 1);
+             EXPECT_EQ(std::get<int>(panel.Tops()[1]->_object), 1);
              EXPECT_FALSE(panel.Tops()[1]->isOnline);
          },
          9},
@@ -100,7 +99,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              ASSERT_EQ(panel.CmdPlayerMiniGames().size(), 2u);
              const CmdPlayerMiniGame& m = *panel.CmdPlayerMiniGames()[1];
              EXPECT_EQ(m.id, 1);
-             EXPECT_EQ(std::any_cast<int>(m._object), 501) << "the host's id, not the position";
+             EXPECT_EQ(std::get<int>(m._object), 501) << "the host's id, not the position";
              EXPECT_EQ(m.player->id, 501);
              EXPECT_EQ(m.player->name, u"Khách");
              EXPECT_FALSE(m.isOnline);
@@ -130,7 +129,7 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              ASSERT_EQ(panel.Gifts().size(), 3u);
              for (int i = 0; i < 3; ++i) {
                  EXPECT_EQ(panel.Gifts()[i]->index, i + 1);
-                 EXPECT_EQ(std::any_cast<int>(panel.Gifts()[i]->_object), i);
+                 EXPECT_EQ(std::get<int>(panel.Gifts()[i]->_object), i);
                  EXPECT_EQ(panel.Gifts()[i]->type, i);
                  EXPECT_EQ(panel.Gifts()[i]->actionId, PanelAction::GiftRow);
              }

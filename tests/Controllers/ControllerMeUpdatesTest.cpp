@@ -383,7 +383,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(row->player->power, 6000);
              EXPECT_FALSE(row->isOnline);
              EXPECT_EQ(row->actionId, PanelAction::FriendRow);
-             EXPECT_EQ(std::any_cast<int>(row->_object), 1);
+             EXPECT_EQ(std::get<int>(row->_object), 1);
              EXPECT_EQ(s.panel.type, PanelType::Friend);
              EXPECT_TRUE(s.panel.isShow);
          }},
@@ -782,7 +782,7 @@ TEST_F(ControllerMeUpdatesTest, RowsRemovedByIdAreRenumbered) {
     auto& rows = ThePanel().Friends();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::dynamic_pointer_cast<CmdFriend>(rows[1])->player->name, u"Chi");
-    EXPECT_EQ(std::any_cast<int>(rows[1]->_object), 1);
+    EXPECT_EQ(std::get<int>(rows[1]->_object), 1);
     EXPECT_TRUE(ThePanel().isShow);
 }
 
@@ -791,7 +791,7 @@ TEST_F(ControllerMeUpdatesTest, TeamMembersJoinLeaveAndChangeMode) {
     Run(wire::Builder().b(31).b(0).b(0).b(1).i(77).u(u"Tôi").l(1).b(0).u(u"").Bytes(), &failures);
     Run(wire::Builder().b(31).b(1).i(80).u(u"Khoa").l(2).b(1).u(u"Mới").Bytes(), &failures);
     ASSERT_EQ(Player::me->team->members.size(), 2u);
-    EXPECT_EQ(std::any_cast<int>(Player::me->team->members[1]->_object), 1);
+    EXPECT_EQ(std::get<int>(Player::me->team->members[1]->_object), 1);
     Run(wire::Builder().b(31).b(3).b(2).Bytes(), &failures);
     EXPECT_TRUE(Noticed(u"Tổ đội đã được đổi sang trạng thái: Tự động duyệt"));
     Run(wire::Builder().b(31).b(2).i(80).Bytes(), &failures);

@@ -174,7 +174,7 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              EXPECT_TRUE(leader.isOnline);
              EXPECT_EQ(leader.joinTime, u"02/01");
              EXPECT_EQ(leader.actionId, PanelAction::ClanMemberRow);
-             EXPECT_EQ(std::any_cast<int>(clan->members[1]->_object), 1);
+             EXPECT_EQ(std::get<int>(clan->members[1]->_object), 1);
              EXPECT_EQ(panel.type, TabPanel::tabClanInfo->type);
              EXPECT_TRUE(panel.isShow);
              EXPECT_EQ(panel.cmdClans.size(), 3u) << "a deputy's buttons";

@@ -157,7 +157,7 @@ TEST_F(MenuTest, MissingPicturesFallBackTo90AndPaintWithoutFailing) {
 TEST_F(MenuTest, TheWaitBoxOpenedByTheChosenEntryIsHiddenByTheClose) {
     class Waiting : public IActionListener {
     public:
-        void Perform(int, const std::any&) override {
+        void Perform(int, const ActionObject&) override {
             InfoDlg::ShowWait();
             ++performed;
         }

@@ -19,6 +19,8 @@
 #include "Dialogs/InfoDlg.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
+#include "Screens/Panel.h"
+#include "Screens/ScreenManager.h"
 #include "Services/Service.h"
 #include "WorldFixture.h"
 #include "TableFill.h"
@@ -311,6 +313,17 @@ TEST_F(PlayerStatusTest, FusionLocksInputUntilItCompletes) {
     auto other = std::make_shared<Player>();
     other->SetFusion(1);
     EXPECT_FALSE(Player::isLockKey);
+}
+
+TEST_F(PlayerStatusTest, TheOwnCharactersFusionClosesThePanel) {
+    ScreenManager& screens = *ScreenManager::instance;
+    screens.panel = std::make_shared<Panel>(&screens);
+    screens.panel->isShow = true;
+    auto other = std::make_shared<Player>();
+    other->SetFusion(1);
+    EXPECT_TRUE(screens.panel->isShow);
+    me->SetFusion(3);
+    EXPECT_FALSE(screens.panel->isShow);
 }
 
 }  // namespace

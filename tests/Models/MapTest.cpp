@@ -216,7 +216,6 @@ TEST_F(MapTest, WaypointBoxesAndLabels) {
 }
 
 TEST_F(MapTest, AWaypointsLabelShowsWhileTheOwnCharacterIsNear) {
-    Player::me = std::make_shared<Player>();
     // Labels: type 0 at x 40, type 1 at x 690, type 2 at x 465; all at y 250, 270 wide.
     Waypoint left(0, 500, 0, u"a"), right(1000, 500, 1, u"b"), middle(600, 500, 2, u"c"), other(600, 500, 4, u"d");
     struct Case {
@@ -228,15 +227,12 @@ TEST_F(MapTest, AWaypointsLabelShowsWhileTheOwnCharacterIsNear) {
                           Case{510, 50, true, true, true}, Case{511, 50, false, true, true},
                           Case{935, 50, false, true, true}, Case{936, 50, false, true, false},
                           Case{500, 49, false, false, false}}) {
-        Player::me->x = c.px;
-        Player::me->y = c.py;
-        for (Waypoint* wp : {&left, &right, &middle, &other}) wp->update();
+        for (Waypoint* wp : {&left, &right, &middle, &other}) wp->update(c.px, c.py);
         EXPECT_EQ(left.isShow, c.left) << c.px << "," << c.py;
         EXPECT_EQ(right.isShow, c.right) << c.px << "," << c.py;
         EXPECT_EQ(middle.isShow, c.middle) << c.px << "," << c.py;
         EXPECT_FALSE(other.isShow);
     }
-    Player::me.reset();
 }
 
 TEST_F(MapTest, WaypointsOfTheMessageAreAppended) {

@@ -17,7 +17,7 @@ protected:
         WidgetFixture::SetUp();
         TextGlobal::LoadImages();
         TextGlobal::imgBgr = Picture(600, 80);
-        banner = std::make_unique<TextGlobal>();
+        banner = std::make_unique<TextGlobal>(1336);
     }
     std::shared_ptr<CmdMessage> Row(const std::u16string& text, int id = 7) {
         auto sender = std::make_shared<Player>();
@@ -46,7 +46,7 @@ TEST_F(TextGlobalTest, AShortMessageLeavesAfterFiveSeconds) {
     engine::Clock::Advance(1);
     banner->update();
     ASSERT_EQ(banner->infos.size(), 1u);
-    EXPECT_EQ(banner->infos.front()->message, u"tạm biệt");
+    EXPECT_EQ(banner->infos.front()->Text(), u"tạm biệt");
     EXPECT_EQ(banner->last, 0);
 }
 
@@ -74,7 +74,7 @@ TEST_F(TextGlobalTest, ALongMessageScrollsFourPixelsATickAfterItsFiveSeconds) {
 TEST_F(TextGlobalTest, TheQueueKeepsTheNewestTwenty) {
     for (int i = 0; i < 25; ++i) banner->AddInfo(Row(u"tin " + std::u16string(1, u'A' + i)));
     ASSERT_EQ(banner->infos.size(), 20u);
-    EXPECT_EQ(banner->infos.front()->message, u"tin F");
+    EXPECT_EQ(banner->infos.front()->Text(), u"tin F");
     // Rows appended straight to the queue are trimmed on the next update as well.
     for (int i = 0; i < 5; ++i) banner->infos.push_back(Row(u"thêm"));
     banner->update();

@@ -142,7 +142,7 @@ using T = ActionsTest;
 struct Case {
     int id;
     const char* what;
-    std::function<std::any(T&)> arrange;       // sets the world up, returns the object
+    std::function<ActionObject(T&)> arrange;       // sets the world up, returns the object
     ExpectedRequest expected = nullptr;        // the Service call the action makes and its bytes, or none
     bool wait = false;                         // the wait box shows
     std::u16string notice = {};                // the last notice line, empty for none
@@ -151,19 +151,19 @@ struct Case {
     std::function<void(T&)> check = nullptr;   // anything else the row changes
 };
 
-std::any None(T&) { return {}; }
-std::function<std::any(T&)> Boxed(int value) {
-    return [=](T&) { return std::any(value); };
+ActionObject None(T&) { return {}; }
+std::function<ActionObject(T&)> Boxed(int value) {
+    return [=](T&) { return ActionObject(value); };
 }
-std::function<std::any(T&)> Focused(int level) {
+std::function<ActionObject(T&)> Focused(int level) {
     return [=](T&) {
         Player::me->level = level;
         Player::me->playerFocus = Other(40, u"Gió");
-        return std::any();
+        return ActionObject();
     };
 }
 // The bag holds these items.
-std::function<std::any(T&)> Bag(std::vector<std::shared_ptr<Item>> bag, std::any p = {}) {
+std::function<ActionObject(T&)> Bag(std::vector<std::shared_ptr<Item>> bag, ActionObject p = {}) {
     return [=](T&) {
         Player::me->itemsBag = bag;
         return p;
@@ -187,16 +187,16 @@ std::vector<Case> Cases() {
     return {
         // ---- Death. ----
         {1, "the death button opens the death menu",
-         [](T& t) { t.screen().cmdDie->isShow = true; return std::any(); }, nullptr, false, u"", -1, kDeathMenu,
+         [](T& t) { t.screen().cmdDie->isShow = true; return ActionObject(); }, nullptr, false, u"", -1, kDeathMenu,
          [](T& t) { EXPECT_FALSE(t.screen().cmdDie->isShow); }},
         {2, "wait keeps the death button", None, nullptr, false, u"", -1, {},
          [](T& t) { EXPECT_TRUE(t.screen().cmdDie->isShow); }},
         {3, "return home", None, {[] { Service::returnFormDie(); }, {{-97}}}},
         {4, "revive here", None, {[] { Service::liveFormDie(); }, {{-96}}}},
         // ---- The NPC menu's answer: the NPC from the row, the row from the menu. ----
-        {5, "an NPC menu row", [](T&) { GameCanvas::menu->indexSelect = 2; return std::any(7); },
+        {5, "an NPC menu row", [](T&) { GameCanvas::menu->indexSelect = 2; return ActionObject(7); },
          {[] { Service::ConfirmMenu(7, 2); }, {{-92, 7, 2}}}},
-        {5, "a row without its NPC id", [](T&) { GameCanvas::menu->indexSelect = 2; return std::any(); }, nullptr},
+        {5, "a row without its NPC id", [](T&) { GameCanvas::menu->indexSelect = 2; return ActionObject(); }, nullptr},
         // ---- Panel tabs and menus. ----
         {6, "the bag", None, nullptr, false, u"", bag},
         {7, "the other menu", None, nullptr, false, u"", -1, kOtherMenu},
@@ -212,7 +212,7 @@ std::vector<Case> Cases() {
         {16, "the PK flag", None, nullptr, false, u"", TabPanel::tabFlag->type},
         {17, "NPC 3's menu", None, {[] { Service::OpenMenu(3); }, {{-93, 3}}}},
         {18, "the map chat opens",
-         [](T& t) { t.screen().chatTxtField->name = u"Khác"; return std::any(); }, nullptr, false, u"", -1, {},
+         [](T& t) { t.screen().chatTxtField->name = u"Khác"; return ActionObject(); }, nullptr, false, u"", -1, {},
          [](T& t) {
              const ChatTextField& c = *t.screen().chatTxtField;
              EXPECT_TRUE(c.isShow);
@@ -230,7 +230,7 @@ std::vector<Case> Cases() {
              other->x = 300;
              other->y = 300;
              t.screen().players = {other};
-             return std::any();
+             return ActionObject();
          },
          nullptr, false, u"", -1, {},
          [](T&) {
@@ -247,21 +247,21 @@ std::vector<Case> Cases() {
          {[] { Service::ItemAction(0, 1); }, {{-88, 0, 1}}}},
         {22, "nothing", None, nullptr},
         // The attack button arms the attack button's skill, unless the character is dead.
-        {23, "attack", [](T& t) { t.screen().keySkills[0]->skill = std::make_shared<Skill>(); return std::any(); },
+        {23, "attack", [](T& t) { t.screen().keySkills[0]->skill = std::make_shared<Skill>(); return ActionObject(); },
          nullptr, false, u"", -1, {},
          [](T& t) { EXPECT_EQ(Player::me->mySkill, t.screen().keySkills[0]->skill); }},
         {23, "attack while dead does nothing",
          [](T& t) {
              t.screen().keySkills[0]->skill = std::make_shared<Skill>();
              Player::me->isDie = true;
-             return std::any();
+             return ActionObject();
          },
          nullptr, false, u"", -1, {}, [](T&) { EXPECT_FALSE(Player::me->mySkill); }},
         // ---- The focused player's menu and its rows (the rows carry his id). ----
         {24, "the player menu", Focused(1), nullptr, false, u"", -1, kPlayerMenuLevel1,
          [](T& t) {
-             EXPECT_EQ(std::any_cast<int>(t.MenuRow(0)->_object), 40);
-             const auto* who = std::any_cast<std::shared_ptr<Player>>(&t.MenuRow(2)->_object);
+             EXPECT_EQ(std::get<int>(t.MenuRow(0)->_object), 40);
+             const auto* who = std::get_if<std::shared_ptr<Player>>(&t.MenuRow(2)->_object);
              ASSERT_TRUE(who);
              EXPECT_EQ((*who)->id, 40);
          }},
@@ -269,7 +269,7 @@ std::vector<Case> Cases() {
         {25, "view a player", Boxed(40), {[] { Service::RequestInfoPlayer(40); }, {{-50, 0, 0, 0, 40}}}},
         {25, "view without an id", None, nullptr},
         {26, "invite to the team", Boxed(40), {[] { Service::TeamAction(0, 40); }, {{-71, 0, 0, 0, 0, 40}}}},
-        {27, "private chat", [](T&) { return std::any(Other(40, u"Gió")); }, nullptr, false, u"",
+        {27, "private chat", [](T&) { return ActionObject(Other(40, u"Gió")); }, nullptr, false, u"",
          TabPanel::tabChatPlayer->type},
         {27, "private chat without a player", Boxed(40), nullptr},
         {28, "trade", Boxed(40), {[] { Service::TradeAction(0, 40, -1, -1); }, {{-55, 0, 0, 0, 0, 40}}}},
@@ -284,7 +284,7 @@ std::vector<Case> Cases() {
         // ---- HUD buttons. ----
         {37, "a key slot's skill becomes the own character's", [](T& t) {
              t.screen().keySkills[3]->skill = std::make_shared<Skill>();
-             return std::any(3);
+             return ActionObject(3);
          },
          nullptr, false, u"", -1, {},
          [](T& t) { EXPECT_EQ(Player::me->mySkill, t.screen().keySkills[3]->skill); }},
@@ -296,7 +296,7 @@ std::vector<Case> Cases() {
         {41, "the first capsule", Bag({BagItem(12, 0), nullptr, BagItem(85, 2), BagItem(84, 3)}),
          {[] { Service::ItemAction(0, 2); }, {{-88, 0, 2}}}},
         {41, "no capsule", Bag({BagItem(12, 0)}), nullptr, false, u"Không tìm thấy Capsule trong túi đồ"},
-        {42, "auto off", [](T& t) { t.screen().isAutoFindMob = t.screen().isAutoPlay = true; t.screen().auto_ = 3; return std::any(); },
+        {42, "auto off", [](T& t) { t.screen().isAutoFindMob = t.screen().isAutoPlay = true; t.screen().auto_ = 3; return ActionObject(); },
          nullptr, false, u"Đã tắt auto", -1, {},
          [](T& t) {
              EXPECT_FALSE(t.screen().isAutoPlay);
@@ -321,8 +321,8 @@ std::vector<Case> Cases() {
              EXPECT_EQ(d.cmdLeft->caption, u"Có");
              EXPECT_EQ(d.cmdRight->caption, u"Không");
              EXPECT_EQ(d.cmdLeft->actionId, 43);
-             EXPECT_EQ(std::any_cast<int>(d.cmdLeft->_object), 0);
-             EXPECT_EQ(std::any_cast<int>(d.cmdRight->_object), 1);
+             EXPECT_EQ(std::get<int>(d.cmdLeft->_object), 0);
+             EXPECT_EQ(std::get<int>(d.cmdRight->_object), 1);
          }},
         {43, "yes uses the item the question named", Bag({BagItem(92, 0, 0), BagItem(92, 4, 3)}, 0),
          {[] { Service::ItemAction(0, 4); }, {{-88, 0, 4}}}, false, u"Đã bật auto", -1, {}, AutoIsOn},
@@ -331,7 +331,7 @@ std::vector<Case> Cases() {
          [](T&) {
              Player::me->itemsBag = {BagItem(92, 4, 3)};
              Player::me->effects.push_back(std::make_shared<EffectTime>(Player::me.get(), 14, 60000));
-             return std::any(0);
+             return ActionObject(0);
          },
          nullptr, false, u"Đã bật auto", -1, {}, AutoIsOn},
         {44, "the bag button", None, nullptr, false, u"", bag},
@@ -370,7 +370,7 @@ TEST_F(ActionsTest, EveryIdActsOnItsObjectWithItsRequestPanelOrMenu) {
         SCOPED_TRACE(testing::Message() << "action " << c.id << ": " << c.what);
         T& t = *this;
         Fresh();
-        const std::any object = c.arrange(t);
+        const ActionObject object = c.arrange(t);
         if (c.expected.call) {
             EXPECT_EQ(t.Built(c.expected.call), c.expected.bytes) << "the named Service call writes other bytes";
         }
@@ -424,7 +424,7 @@ TEST_F(ActionsTest, ThePlayerMenuFollowsTheOwnLevelAndClanRole) {
         // Every row but the message row carries the focused player's id.
         for (const auto& row : GameCanvas::menu->commands)
             if (row->actionId != 35) {
-                EXPECT_EQ(std::any_cast<int>(row->_object), 40);
+                EXPECT_EQ(std::get<int>(row->_object), 40);
             }
     }
 }

@@ -107,10 +107,10 @@ TEST_F(HudTest, TheButtonsAfterConstruction) {
     EXPECT_EQ(s.cmdDie->y, 768 - 65 - 10);
     for (size_t i = 0; i < s.keySkills.size(); ++i) {
         EXPECT_EQ(s.keySkills[i]->actionId, GameScreen::ACTION_SKILL);
-        EXPECT_EQ(std::any_cast<int>(s.keySkills[i]->_object), static_cast<int>(i));
+        EXPECT_EQ(std::get<int>(s.keySkills[i]->_object), static_cast<int>(i));
     }
-    EXPECT_EQ(std::any_cast<int>(s.cmdLogout->_object), -1);
-    EXPECT_EQ(std::any_cast<int>(s.cmdTask->_object), -1);
+    EXPECT_EQ(std::get<int>(s.cmdLogout->_object), -1);
+    EXPECT_EQ(std::get<int>(s.cmdTask->_object), -1);
     EXPECT_EQ(GameScreen::xTeamPaint, GameScreen::xMaxTeamPaint);
     for (int flag = 0; flag < GameScreen::kFlyTextSlots; ++flag) EXPECT_EQ(GameScreen::flyTextState[flag], -1);
 }
@@ -170,7 +170,7 @@ TEST_F(HudTest, ASkillSlotShowsItsCoolDown) {
 
 class Actions : public IActionListener {
 public:
-    void Perform(int actionId, const std::any&) override { ids.push_back(actionId); }
+    void Perform(int actionId, const ActionObject&) override { ids.push_back(actionId); }
     std::vector<int> ids;
 };
 

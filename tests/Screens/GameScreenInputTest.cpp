@@ -26,12 +26,12 @@ namespace {
 
 class Actions : public IActionListener {
 public:
-    void Perform(int actionId, const std::any& p) override {
+    void Perform(int actionId, const ActionObject& p) override {
         ids.push_back(actionId);
         objects.push_back(p);
     }
     std::vector<int> ids;
-    std::vector<std::any> objects;
+    std::vector<ActionObject> objects;
 };
 
 class InputTest : public GameScreenFixture {
@@ -112,9 +112,9 @@ TEST_F(InputTest, EachHudButtonPerformsItsAction) {
         TapButton(c.button());
         ASSERT_EQ(actions.ids, std::vector<int>{c.action});
         if (c.object == -2)
-            EXPECT_FALSE(actions.objects[0].has_value());
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(actions.objects[0]));
         else
-            EXPECT_EQ(std::any_cast<int>(actions.objects[0]), c.object);
+            EXPECT_EQ(std::get<int>(actions.objects[0]), c.object);
     }
     // Slot 0 stands behind the attack button and has none of its own; the death button is hidden.
     actions.ids.clear();

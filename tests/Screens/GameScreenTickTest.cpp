@@ -1,5 +1,6 @@
 // The game screen's tick: its order over the map's objects, its early returns, the bars' easing,
-// the camera, the question button, the death button, and leaving on a lost connection.
+// the camera, the question button, the death button, the exits' labels, and leaving on a lost
+// connection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "Entites/ItemMap.h"
 #include "Entites/Monster.h"
 #include "Entites/Npc.h"
+#include "Models/Map.h"
+#include "Models/Waypoint.h"
 #include "GameScreenFixture.h"
 #include "Screens/LoginScreen.h"
 #include "Screens/Panel.h"
@@ -235,6 +238,19 @@ TEST_F(TickTest, TheDeathButtonShowsForADeadCharacterUnlessAMenuIsOpen) {
     GameCanvas::menu->isShow = false;
     s.Update();
     EXPECT_TRUE(s.cmdDie->isShow);
+}
+
+TEST_F(TickTest, AnExitsLabelShowsWhileTheOwnCharacterStandsNearIt) {
+    GameScreen& s = screen();
+    // A right-edge exit at x 2000: its label from x 1690, shown from 200 pixels before it.
+    Map::waypoints = {std::make_shared<Waypoint>(2000, world::kTestFloorY, Waypoint::TYPE_RIGHT, u"Cửa")};
+    Player::me->x = 1600;
+    s.UpdateWorld();
+    EXPECT_TRUE(Map::waypoints[0]->isShow);
+    Player::me->x = 400;
+    s.UpdateWorld();
+    EXPECT_FALSE(Map::waypoints[0]->isShow);
+    Map::waypoints.clear();
 }
 
 }  // namespace

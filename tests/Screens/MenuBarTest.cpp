@@ -20,7 +20,7 @@ using namespace panelpics;
 class GameActions : public GameScreen {
 public:
     using GameScreen::GameScreen;
-    void Perform(int action, const std::any&) override { actions.push_back(action); }
+    void Perform(int action, const ActionObject&) override { actions.push_back(action); }
     std::vector<int> actions;
 };
 

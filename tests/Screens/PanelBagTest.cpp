@@ -82,7 +82,7 @@ TEST_F(PanelBagTest, TheGridButtonsAndEquipmentFrameStandWhereThePicturesPutThem
         EXPECT_EQ(panel->items[j]->x, xs + 7 + (j % 6) * kPitch) << j;
         EXPECT_EQ(panel->items[j]->y, ys + 7 + (j / 6) * kPitch) << j;
         EXPECT_EQ(panel->items[j]->actionId, PanelAction::BagCell);
-        EXPECT_EQ(std::any_cast<int>(panel->items[j]->_object), j);
+        EXPECT_EQ(std::get<int>(panel->items[j]->_object), j);
     }
     // 37 slots make a seventh row: the grid scrolls by exactly one row.
     EXPECT_EQ(panel->cmyLim, kCellH + 7);

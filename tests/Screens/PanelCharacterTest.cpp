@@ -319,7 +319,7 @@ TEST_F(PanelDiscipleTest, TheSkillsSubTabCentresAShortRowScrollsALongOneAndShows
             EXPECT_EQ(slot.x, start + i * (kSlotW + 10) + kSlotW / 2) << i;
             EXPECT_EQ(slot.y, ys + hs / 2 + 10);
             EXPECT_EQ(slot.actionId, PanelAction::SkillRow);
-            EXPECT_EQ(std::any_cast<int>(slot._object), i);
+            EXPECT_EQ(std::get<int>(slot._object), i);
             EXPECT_EQ(slot.skill, disciple->skills[i]);
         }
         EXPECT_EQ(panel->cmxLim, std::max(0, length - ws));

@@ -301,7 +301,7 @@ TEST_F(PanelChatTest, OpeningAConversationAddsAndSelectsThePartner) {
     EXPECT_EQ(panel->yScroll, panel->yScrollInfo + kStripH + 10);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(panel->cmdChatPlayers[i]->x, panel->xScrollInfo + i * (kStripW + 10));
-        EXPECT_EQ(std::any_cast<int>(panel->cmdChatPlayers[i]->_object), i);
+        EXPECT_EQ(std::get<int>(panel->cmdChatPlayers[i]->_object), i);
     }
     EXPECT_EQ(panel->cmxInfoLim, std::max(0, 8 * kStripW + 80 - panel->wScrollInfo - 10));
     // Opening it again finds the same partner.

@@ -326,7 +326,7 @@ TEST_F(PanelDetailsTest, PotentialTextsWithTheirLimitsAndCosts) {
     EXPECT_EQ(panel->tabInfo->commands[0]->caption, u"Cộng");
     EXPECT_EQ(panel->tabInfo->commands[0]->actionId, PanelAction::PotentialUp);
     EXPECT_EQ(panel->tabInfo->commands[1]->actionId, PanelAction::PotentialUpMany);
-    EXPECT_EQ(std::any_cast<int>(panel->tabInfo->commands[1]->_object), 3);
+    EXPECT_EQ(std::get<int>(panel->tabInfo->commands[1]->_object), 3);
     panel->tabInfo->Close();
     panel->ViewPotential(Player::me, 4);
     EXPECT_FALSE(panel->tabInfo->isShow);

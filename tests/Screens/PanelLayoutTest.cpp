@@ -98,7 +98,7 @@ TEST_F(PanelLayoutTest, TheEquipmentFrameStandsAroundThePictureAndShowsEachCells
         EXPECT_EQ(cell.x, 1000 + places[k].first * p) << k;
         EXPECT_EQ(cell.y, 100 + places[k].second * p) << k;
         EXPECT_EQ(cell.actionId, PanelAction::BodyCell);
-        EXPECT_EQ(std::any_cast<int>(cell._object), k);
+        EXPECT_EQ(std::get<int>(cell._object), k);
     }
     // Worn items by type: the coat (6) shows in cell 0, the gloves (0) in cell 1; a short list
     // leaves the cells past its end empty.

@@ -183,7 +183,7 @@ TEST_F(PanelListTabsTest, SettingsShowTheLiveFlagsAndKeepTheStoredOnesAcrossARes
     EXPECT_EQ(panel->cmdSettings[11]->caption, u"Tự động đăng nhập lại");
     for (size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(panel->cmdSettings[i]->actionId, PanelAction::SettingRow);
-        EXPECT_EQ(std::any_cast<int>(panel->cmdSettings[i]->_object), static_cast<int>(i));
+        EXPECT_EQ(std::get<int>(panel->cmdSettings[i]->_object), static_cast<int>(i));
     }
     ExpectGrid(*panel, Raw(panel->cmdSettings));
     // A first run: sound on, low graphics off, spin and aura on, both "avoid" rows on, the rest off.
@@ -297,7 +297,7 @@ TEST_F(PanelListTabsTest, PlayersInTheMapAndOneLeavingWhileShown) {
     ASSERT_EQ(panel->cmdPlayerInMaps.size(), 5u);
     ExpectGrid(*panel, Raw(panel->cmdPlayerInMaps));
     EXPECT_EQ(panel->cmdPlayerInMaps[4]->actionId, PanelAction::PlayerInMapRow);
-    EXPECT_EQ(std::any_cast<int>(panel->cmdPlayerInMaps[4]->_object), 14);
+    EXPECT_EQ(std::get<int>(panel->cmdPlayerInMaps[4]->_object), 14);
     PaintPanel();
     const int lineH = MyFont::text_white->GetHeight();
     const auto& fifth = *panel->cmdPlayerInMaps[4];

@@ -427,7 +427,7 @@ TEST_F(PanelListsTest, RewardsLayOutAsAGridOfTappableItems) {
     EXPECT_EQ(panel->ItemsReward()[2]->y, panel->yScroll + 7 + kShopH + 7);
     EXPECT_EQ(panel->ItemsReward()[2]->x, panel->xScroll + 7);
     EXPECT_EQ(panel->ItemsReward()[2]->actionId, PanelAction::RewardCell);
-    EXPECT_EQ(std::any_cast<int>(panel->ItemsReward()[2]->_object), 2);
+    EXPECT_EQ(std::get<int>(panel->ItemsReward()[2]->_object), 2);
     EXPECT_EQ(panel->ItemsReward()[2]->actionListener, panel.get());
     panel->ShowRewards({});
     Paint();

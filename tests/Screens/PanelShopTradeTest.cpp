@@ -83,7 +83,7 @@ TEST_F(PanelShopTradeTest, AShopPageIsATwoColumnGridOfItsRows) {
             EXPECT_EQ(page[i]->y, kFrameY + 35 + 7 + (i / 2) * line) << c.name << " " << i;
             EXPECT_EQ(page[i]->w, kShopW);
             EXPECT_EQ(page[i]->actionId, PanelAction::ShopCell);
-            EXPECT_EQ(std::any_cast<int>(page[i]->_object), i);
+            EXPECT_EQ(std::get<int>(page[i]->_object), i);
         }
         Paint();
         // Rows below the list's clip are not drawn.
@@ -180,7 +180,7 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         for (int i = 0; i < c.own; ++i) {
             EXPECT_EQ(panel->ItemsTrade()[i]->y, ys + 7 + i * (kTradeH + 7)) << c.name;
             EXPECT_EQ(panel->ItemsTrade()[i]->actionId, PanelAction::TradeOwnCell);
-            EXPECT_EQ(std::any_cast<int>(panel->ItemsTrade()[i]->_object), i);
+            EXPECT_EQ(std::get<int>(panel->ItemsTrade()[i]->_object), i);
         }
         for (size_t i = 0; i < partnerRows; ++i) {
             EXPECT_EQ(panel->ItemsPlayerTrade()[i]->x, xi) << c.name;

@@ -76,7 +76,7 @@ TEST_F(PanelSkillTest, TheRowIsCentredWhenItFitsAndScrollsWhenItDoesNot) {
             EXPECT_EQ(slot.y, kListY + kListH / 2 + 10);
             EXPECT_EQ(slot.skill, Player::me->skills[static_cast<size_t>(i)]);
             EXPECT_EQ(slot.actionId, PanelAction::SkillRow);
-            EXPECT_EQ(std::any_cast<int>(slot._object), i);
+            EXPECT_EQ(std::get<int>(slot._object), i);
         }
         // The potential buttons stand in two rows of two under the row, whatever its length.
         const auto& p = panel->cmdPotentials;

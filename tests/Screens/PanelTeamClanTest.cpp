@@ -106,7 +106,7 @@ TEST_F(PanelTeamClanTest, MembersStandInTwoColumnsOverTheTeamsStatus) {
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(members[k]->x, panel->xScroll + 7 + (k % 2 == 1 ? kShopW + 7 : 0)) << k;
         EXPECT_EQ(members[k]->y, panel->yScroll + 7 + (k / 2) * line) << k;
-        EXPECT_EQ(std::any_cast<int>(members[k]->_object), k);
+        EXPECT_EQ(std::get<int>(members[k]->_object), k);
     }
     EXPECT_EQ(panel->cmyLim, std::max(0, 3 * line - panel->hScroll + 7));
     const auto* status = TextOf(u"Trạng thái: Đã khóa");
@@ -236,7 +236,7 @@ TEST_F(PanelTeamClanTest, MemberRowsListTheRoleLevelPowerAndMerit) {
     int row = 0;
     for (const Member& m : members) {
         const CmdClanMember& cmd = *clan->members[row];
-        EXPECT_EQ(std::any_cast<int>(cmd._object), row);
+        EXPECT_EQ(std::get<int>(cmd._object), row);
         const auto* first = TextOf(m.first);
         ASSERT_NE(first, nullptr) << row;
         EXPECT_EQ(first->color, TextProbe(m.online ? MyFont::text_green : MyFont::text_white).color) << row;

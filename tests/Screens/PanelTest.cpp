@@ -162,7 +162,7 @@ TEST_F(PanelTest, EachTypeOpensWithItsStripOnTheCentredFrameAndAnEmptyList) {
             EXPECT_EQ(tab.y, kFrameY - tab.h + 5);
             EXPECT_EQ(tab.caption, tab.name);
             EXPECT_EQ(tab.actionId, PanelAction::SelectTab);
-            EXPECT_EQ(std::any_cast<int>(tab._object), static_cast<int>(i));
+            EXPECT_EQ(std::get<int>(tab._object), static_cast<int>(i));
             EXPECT_EQ(tab.imageClick->w, selected ? kTitleSelectW + 1 : kTitleW + 1);
         }
     }
@@ -347,7 +347,7 @@ TEST_F(PanelInputTest, ATapPerformsUnder40PixelsOfTravelAndAnythingLongerOnlyScr
         Drag(RowX(), y0, RowX() + c.dx, y0 + c.dy);
         ASSERT_EQ(listener.calls.size(), c.performs ? 1u : 0u) << c.dx << "," << c.dy;
         if (c.performs) {
-            EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 2);
+            EXPECT_EQ(std::get<int>(listener.calls[0].p), 2);
         }
     }
 }
@@ -357,7 +357,7 @@ TEST_F(PanelInputTest, ThePointerIsShiftedByTheScrollOffset) {
     // Row 5 is drawn where row 2 would be unscrolled.
     Tap(RowX(), RowY(2));
     ASSERT_EQ(listener.calls.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(listener.calls[0].p), 5);
+    EXPECT_EQ(std::get<int>(listener.calls[0].p), 5);
 }
 
 TEST_F(PanelInputTest, OverlaysFirstThenCloseThenTabsThenRows) {
@@ -905,14 +905,14 @@ TEST_F(PanelTest, APopUpButtonActsOnItsItemAfterTheBagWasReplaced) {
 TEST_F(PanelTest, ABoxedIndexIsCheckedAgainstTheListWhenUsed) {
     panel->SetType(PanelType::PlayerInMap);
     // A tab button made for a longer strip acts on nothing once the strip is shorter.
-    for (const std::any& stale : {std::any(2), std::any(-1), std::any(), std::any(std::u16string(u"x"))}) {
+    for (const ActionObject& stale : {ActionObject(2), ActionObject(-1), ActionObject(), ActionObject(std::shared_ptr<Item>())}) {
         panel->Perform(PanelAction::SelectTab, stale);
         EXPECT_EQ(panel->tabIndex, 0);
         EXPECT_EQ(panel->type, PanelType::PlayerInMap);
     }
     // An item action without an item sends nothing.
-    panel->Perform(PanelAction::UseItem, std::any(3));
-    panel->Perform(PanelAction::PutInBox, std::any());
+    panel->Perform(PanelAction::UseItem, ActionObject(3));
+    panel->Perform(PanelAction::PutInBox, ActionObject());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -972,7 +972,7 @@ TEST_F(PanelTest, TheItemPopUpCarriesTheButtonsOfItsViewKind) {
         Buttons got;
         for (const auto& b : panel->GetCmdActionItems(item, c.kind)) {
             got.emplace_back(b->caption, b->actionId);
-            EXPECT_EQ(std::any_cast<std::shared_ptr<Item>>(b->_object), item);
+            EXPECT_EQ(std::get<std::shared_ptr<Item>>(b->_object), item);
             EXPECT_EQ(b->actionListener, panel.get());
         }
         EXPECT_EQ(got, c.buttons) << "kind " << c.kind << " shop " << c.typeShop;

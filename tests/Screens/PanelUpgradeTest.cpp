@@ -112,7 +112,7 @@ TEST_F(PanelUpgradeTest, EachModeLaysOutItsGridAndItemCells) {
         EXPECT_EQ(last.x, xScroll + 7 + 5 * (kCellW + 7));
         EXPECT_EQ(last.y, c.yScroll + 7 + static_cast<int>(c.cells / 6 - 1) * (kCellH + 7)) << c.mode;
         EXPECT_EQ(last.actionId, PanelAction::UpgradeMaterialCell);
-        EXPECT_EQ(std::any_cast<int>(last._object), static_cast<int>(c.cells) - 1);
+        EXPECT_EQ(std::get<int>(last._object), static_cast<int>(c.cells) - 1);
         EXPECT_EQ(panel->itemUpgrade->x, c.itemX) << c.mode;
         EXPECT_EQ(panel->itemUpgrade->y, kFrameY + 50);
         EXPECT_EQ(panel->CmdUpgrade()->y, buttonY);

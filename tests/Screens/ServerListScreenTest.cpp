@@ -81,8 +81,8 @@ TEST_F(ServerListScreenTest, EachButtonNamesItsServerAndCarriesItsIndex) {
         EXPECT_EQ(button.caption, ServerManager::instance->servers[i].name);
         EXPECT_EQ(button.actionId, ServerListScreen::ACTION_SELECT);
         EXPECT_EQ(button.actionListener, &screen);
-        ASSERT_NE(std::any_cast<int>(&button._object), nullptr);
-        EXPECT_EQ(std::any_cast<int>(button._object), static_cast<int>(i));
+        ASSERT_NE(std::get_if<int>(&button._object), nullptr);
+        EXPECT_EQ(std::get<int>(button._object), static_cast<int>(i));
     }
     // A list that grew meanwhile shows whole on the next showing.
     ServerManager::instance->servers = Servers(5);
@@ -158,9 +158,9 @@ TEST_F(ServerListScreenTest, TheServerAlreadyConnectedLeadsBackToTheLoginScreen)
 TEST_F(ServerListScreenTest, OtherActionsAndIndicesOutsideTheListDoNothing) {
     StartScreens();
     ServerListScreen& screen = Shown(2, true);
-    const std::vector<std::pair<int, std::any>> calls = {
-        {2, std::any(1)}, {0, std::any(1)}, {1, std::any()}, {1, std::any(std::string("1"))},
-        {1, std::any(2)}, {1, std::any(-1)},
+    const std::vector<std::pair<int, ActionObject>> calls = {
+        {2, ActionObject(1)}, {0, ActionObject(1)}, {1, ActionObject()}, {1, ActionObject(std::shared_ptr<Item>())},
+        {1, ActionObject(2)}, {1, ActionObject(-1)},
     };
     for (const auto& [id, p] : calls) {
         screen.Perform(id, p);

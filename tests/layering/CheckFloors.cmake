@@ -14,7 +14,7 @@ set(floors
   Engine
   Commons IOs
   GraphicCustoms Sounds Networks Services
-  Items Frames Effects Skills Tasks Models Entites
+  Items Effects Frames Skills Tasks Models Entites
   Commands InputCustoms Dialogs Displays
   Screens
   Controllers

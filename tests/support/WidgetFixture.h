@@ -82,8 +82,8 @@ class FakeListener : public IActionListener {
 public:
     struct Call {
         int actionId;
-        std::any p;
+        ActionObject p;
     };
-    void Perform(int actionId, const std::any& p) override { calls.push_back({actionId, p}); }
+    void Perform(int actionId, const ActionObject& p) override { calls.push_back({actionId, p}); }
     std::vector<Call> calls;
 };
