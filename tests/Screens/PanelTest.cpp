@@ -641,7 +641,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         return std::shared_ptr<Command>(row);
     };
     // A row handed to the panel through the operation its message uses.
-    const auto Handed = [](auto row, auto hand) {
+    const auto handedOver = [](auto row, auto hand) {
         hand(row);
         return std::shared_ptr<Command>(row);
     };
@@ -684,18 +684,18 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
              return std::shared_ptr<Command>(p.itemNextUpgrade);
          },
          None},
-        {PanelType::Shop, "shop item", [&](Panel& p) { return Handed(item(), [&](auto r) { p.OpenShop(p.TypeShop(), {{u"page", {r}}}, std::nullopt); }); }, List},
-        {PanelType::Task, "nothing on the task tab", [&](Panel& p) { return Handed(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); p.SetType(PanelType::Task); }); }, None},
-        {PanelType::Area, "area", [&](Panel& p) { return Handed(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); }); }, List},
+        {PanelType::Shop, "shop item", [&](Panel& p) { return handedOver(item(), [&](auto r) { p.OpenShop(p.TypeShop(), {{u"page", {r}}}, std::nullopt); }); }, List},
+        {PanelType::Task, "nothing on the task tab", [&](Panel& p) { return handedOver(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); p.SetType(PanelType::Task); }); }, None},
+        {PanelType::Area, "area", [&](Panel& p) { return handedOver(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); }); }, List},
         {PanelType::Friend, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
-        {PanelType::Friend, "friend", [&](Panel& p) { return Handed(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); }); }, List},
-        {PanelType::Enemy, "enemy", [&](Panel& p) { return Handed(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowEnemies({r}); }); }, List},
-        {PanelType::Top, "ranking", [&](Panel& p) { return Handed(ListRow<CmdTop>(), [&](auto r) { p.ShowTops({r}); }); }, List},
-        {PanelType::MapSpaceship, "destination", [&](Panel& p) { return Handed(ListRow<CmdMap>(), [&](auto r) { p.ShowDestinations({r}, -1); }); }, List},
-        {PanelType::Achievement, "achievement", [&](Panel& p) { return Handed(ListRow<CmdAchievement>(), [&](auto r) { p.ShowAchievements({r}); }); }, List},
-        {PanelType::Notification, "nothing on notifications", [&](Panel& p) { return Handed(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); p.SetType(PanelType::Notification); }); }, None},
+        {PanelType::Friend, "friend", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); }); }, List},
+        {PanelType::Enemy, "enemy", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowEnemies({r}); }); }, List},
+        {PanelType::Top, "ranking", [&](Panel& p) { return handedOver(ListRow<CmdTop>(), [&](auto r) { p.ShowTops({r}); }); }, List},
+        {PanelType::MapSpaceship, "destination", [&](Panel& p) { return handedOver(ListRow<CmdMap>(), [&](auto r) { p.ShowDestinations({r}, -1); }); }, List},
+        {PanelType::Achievement, "achievement", [&](Panel& p) { return handedOver(ListRow<CmdAchievement>(), [&](auto r) { p.ShowAchievements({r}); }); }, List},
+        {PanelType::Notification, "nothing on notifications", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); p.SetType(PanelType::Notification); }); }, None},
         {PanelType::Team, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
-        {PanelType::Team, "team found", [&](Panel& p) { return Handed(std::make_shared<CmdTeam>(), [&](auto r) { p.SetTeams({r}); }); }, List},
+        {PanelType::Team, "team found", [&](Panel& p) { return handedOver(std::make_shared<CmdTeam>(), [&](auto r) { p.SetTeams({r}); }); }, List},
         {PanelType::Team, "own team's member",
          [&](Panel&) {
              Player::me->team = std::make_shared<Team>();
@@ -741,13 +741,13 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {PanelType::Setting, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
         {PanelType::Flag, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, List},
         {PanelType::ChatServer, "nothing on server notices", [&](Panel& p) { return add(PanelTestPeer::ChatServers(p), message()); }, None},
-        {PanelType::MiniGame, "mini game", [&](Panel& p) { return Handed(ListRow<CmdPlayerMiniGame>(), [&](auto r) { p.ShowMiniGames({r}); }); }, List},
+        {PanelType::MiniGame, "mini game", [&](Panel& p) { return handedOver(ListRow<CmdPlayerMiniGame>(), [&](auto r) { p.ShowMiniGames({r}); }); }, List},
         {PanelType::Disciple, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {PanelType::Disciple, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
         {PanelType::Disciple, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
         {PanelType::Disciple, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
-        {PanelType::Reward, "reward", [&](Panel& p) { return Handed(item(), [&](auto r) { p.ShowRewards({r}); }); }, List},
-        {PanelType::Gift, "gift", [&](Panel& p) { return Handed(ListRow<CmdGift>(), [&](auto r) { p.ShowGifts(0, {r}); }); }, List},
+        {PanelType::Reward, "reward", [&](Panel& p) { return handedOver(item(), [&](auto r) { p.ShowRewards({r}); }); }, List},
+        {PanelType::Gift, "gift", [&](Panel& p) { return handedOver(ListRow<CmdGift>(), [&](auto r) { p.ShowGifts(0, {r}); }); }, List},
         {PanelType::PlayerInMap, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
         {PanelType::SettingFocus, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
         {PanelType::Pet, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
