@@ -1,6 +1,7 @@
 #pragma once
 // The panel the server opens or closes (the panel order and the own character's sub-command 37
-// alike): a type byte, -1 to close, and for the upgrade panel its titles and lines.
+// alike): a type byte, -1 to close, and for the upgrade panel its titles and lines; and how the
+// handlers of the panel's lists hand a list over.
 #include <string>
 
 #include "Screens/Panel.h"
