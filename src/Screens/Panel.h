@@ -329,7 +329,6 @@ public:
     int tabIndex = 0;
     int indexSelect = -1;
     int x = 0, y = 0, w = 0, h = 0;
-    std::shared_ptr<Image> imgBgr;
     std::shared_ptr<Command> cmdClose;
     std::shared_ptr<TabInfo> tabInfo;
     std::shared_ptr<ChatTextField> chatTxtField;
@@ -375,11 +374,6 @@ public:
     std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
     // Drops the oldest private partners past their cap, the selection following its partner.
     void CapPartners();
-    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
-    // input shows, so a partner whose name makes the hint read like another channel's still gets
-    // a private message.
-    enum class ChatChannel { None, World, Clan, Team, Private };
-    ChatChannel chatChannel = ChatChannel::None;
     std::shared_ptr<Command> cmdChat;
     std::shared_ptr<TextField> textChat;
     bool isAutoChat = false;
@@ -598,7 +592,8 @@ private:
     std::vector<std::u16string> infosUpgrade;
     std::vector<bool> isLightBag;
 
-    // Pictures of this panel.
+    // Pictures of this panel: the frame shown, then the others.
+    std::shared_ptr<Image> imgBgr;
     std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
     std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
     std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
@@ -610,6 +605,11 @@ private:
     // The PK-flag tab's names and descriptions.
     std::array<std::u16string, 10> strFlags;
     std::array<std::u16string, 10> infoFlags;
+    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
+    // input shows, so a partner whose name makes the hint read like another channel's still gets
+    // a private message.
+    enum class ChatChannel { None, World, Clan, Team, Private };
+    ChatChannel chatChannel = ChatChannel::None;
     // When the automatic world chat sends next; a new form keeps the last send's time.
     std::optional<int64_t> timeLastChat;
     // The stone chain's values and making prices.
