@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "IOs/Rms.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 FUZZ_TARGET(password) {
     fuzz::Setup();

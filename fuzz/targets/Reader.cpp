@@ -11,7 +11,7 @@
 #include "FuzzTarget.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 namespace {
 

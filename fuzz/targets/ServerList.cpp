@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "IOs/MyWriter.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/Server.h"
 #include "Networks/ServerConstants.h"
 

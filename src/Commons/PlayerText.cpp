@@ -1,7 +1,7 @@
 #include "Commons/PlayerText.h"
 
 #include "Commons/GameSettings.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 const std::array<std::u16string, 4> PlayerText::DIES = {u"Kiệt sức", u"Chờ", u"Quay về", u"Hồi sinh (1KC)"};
 const std::u16string PlayerText::NOT_ENOUGH_MP = u"Không đủ KI để sử dụng";

@@ -9,10 +9,12 @@
 #include <span>
 #include <string_view>
 
+#include "Networks/MessageHandler.h"
+
 class Message;
 class ScreenManager;
 
-class Controller {
+class Controller : public MessageHandler {
 public:
     using Handler = void (Controller::*)(Message&);
     // One entry of the command table.
@@ -23,13 +25,13 @@ public:
     };
 
     explicit Controller(ScreenManager* sm);
-    virtual ~Controller();
+    ~Controller() override;
 
     // Runs the handler of the message's command. Every failure of the handler is caught and
     // logged with the command number; a number with no entry (requests only the client sends,
     // numbers the server never uses) is logged and changes nothing. Called on the main thread,
     // and on the session's second collector for the data-table and icon messages.
-    virtual void OnMessage(const std::shared_ptr<Message>& msg);
+    void OnMessage(const std::shared_ptr<Message>& msg) override;
 
     // The command table, in command order, and the entry of one command (null when none).
     static std::span<const Route> Routes();

@@ -23,12 +23,13 @@
 #include "Entites/NpcTemplate.h"
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Team.h"
 #include "Models/TextGlobal.h"
 #include "Networks/Message.h"
 #include "Screens/GameScreen.h"
+#include "Controllers/ControllerPanel.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 #include "Displays/Overlays.h"
@@ -37,11 +38,6 @@ namespace {
 
 Panel* ThePanel(const Controller& c) { return c.screenManager ? c.screenManager->panel.get() : nullptr; }
 GameScreen* TheGameScreen(const Controller& c) { return c.screenManager ? c.screenManager->gameScreen.get() : nullptr; }
-
-// The panel lays the named type out again when it shows that type, so a new row shows at once.
-void Refresh(Panel* panel, int type, void (Panel::*setUp)()) {
-    if (panel && panel->isShow && panel->type == type) (panel->*setUp)();
-}
 
 bool IsMe(int playerId) { return Player::me && Player::me->id == playerId; }
 
@@ -140,11 +136,9 @@ void Controller::ChatGlobal(Message& msg) {
         text = msg.ReadUTF();
     }
     if (!panel || CmdMessage::IsBlank(text)) return;
-    if (panel->cmdChatGlobals.size() > 20) panel->cmdChatGlobals.erase(panel->cmdChatGlobals.begin());
     const auto row = std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, sender, text);
-    panel->cmdChatGlobals.push_back(row);
+    panel->AddChatGlobal(row);
     if (const GameScreen* game = TheGameScreen(*this); game && game->textGlobal) game->textGlobal->AddInfo(row);
-    Refresh(panel, PanelType::ChatGlobal, &Panel::SetTabChatGlobal);
 }
 
 void Controller::NpcMenu(Message& msg) {
@@ -180,10 +174,8 @@ void Controller::ChatClan(Message& msg) {
         SetHead(*sender, msg.ReadShort());
     }
     if (!panel || CmdMessage::IsBlank(text)) return;
-    Panel::AddChatRow(panel->cmdChatClans,
-                      std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, sender, text));
-    if (sender != Player::me) panel->isNewMessageClan = true;
-    Refresh(panel, PanelType::ChatClan, &Panel::SetTabChatClan);
+    panel->AddChatClan(std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, sender, text),
+                       sender != Player::me);
 }
 
 void Controller::ChatTeam(Message& msg) {
@@ -193,8 +185,7 @@ void Controller::ChatTeam(Message& msg) {
     if (IsMe(id)) {
         const std::u16string text = msg.ReadUTF();
         if (!panel || CmdMessage::IsBlank(text)) return;
-        Panel::AddChatRow(panel->cmdChatTeams,
-                          std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, Player::me, text));
+        panel->AddChatTeam(std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, Player::me, text), false);
     } else {
         std::shared_ptr<Player> member;
         for (const auto& row : Player::me->team->members)
@@ -206,11 +197,8 @@ void Controller::ChatTeam(Message& msg) {
         const std::u16string text = msg.ReadUTF();
         SetHead(*member, msg.ReadShort());
         if (!panel || CmdMessage::IsBlank(text)) return;
-        Panel::AddChatRow(panel->cmdChatTeams,
-                          std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, member, text));
-        panel->isNewMessageTeam = true;
+        panel->AddChatTeam(std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, member, text), true);
     }
-    Refresh(panel, PanelType::ChatTeam, &Panel::SetTabChatTeam);
 }
 
 void Controller::ChatPrivate(Message& msg) {
@@ -225,11 +213,13 @@ void Controller::ChatPrivate(Message& msg) {
 void Controller::Notifications(Message& msg) {
     Panel* panel = ThePanel(*this);
     if (!panel) return;
-    panel->notifications.clear();
-    const int count = msg.ReadSByte();
-    for (int i = 0; i < count; ++i) panel->notifications.push_back(msg.ReadUTF());
-    panel->SetType(PanelType::Notification);
-    panel->Show();
+    std::vector<std::u16string> lines;
+    panel_msg::ReadList(
+        [&] {
+            const int count = msg.ReadSByte();
+            for (int i = 0; i < count; ++i) lines.push_back(msg.ReadUTF());
+        },
+        [&](Panel::Handed how) { panel->ShowNotifications(std::move(lines), how); });
 }
 
 void Controller::ChatServer(Message& msg) {
@@ -238,9 +228,8 @@ void Controller::ChatServer(Message& msg) {
     if (!panel || CmdMessage::IsBlank(text)) return;
     const auto row =
         std::make_shared<CmdMessage>(panel, PanelAction::ChatMessageRow, Sender(0, CmdMessage::kServerName), text);
-    Panel::AddChatRow(panel->cmdChatServers, row);
+    panel->AddChatServer(row);
     if (GameScreen* game = TheGameScreen(*this)) AddChatVip(*game, row->message);
-    Refresh(panel, PanelType::ChatServer, &Panel::SetTabChatServer);
 }
 
 void Controller::DialogYesNo(Message& msg) {

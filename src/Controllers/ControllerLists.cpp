@@ -20,7 +20,6 @@
 #include "IOs/MyReader.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
-#include "Models/TabPanel.h"
 #include "Networks/Message.h"
 #include "Screens/GameScreen.h"
 #include "Screens/Panel.h"
@@ -37,11 +36,6 @@ GameScreen& GameScreenOf(ScreenManager* sm) {
     return *sm->gameScreen;
 }
 
-void Open(Panel& panel, int type) {
-    panel.SetType(type);
-    panel.Show();
-}
-
 // i id, u name, b gender: the character a row is about.
 std::shared_ptr<Player> ReadPerson(Message& msg, int id) {
     auto player = std::make_shared<Player>();
@@ -55,83 +49,100 @@ std::shared_ptr<Player> ReadPerson(Message& msg, int id) {
 void Controller::AreaList(Message& msg) {
     Panel& panel = PanelOf(screenManager);
     InfoDlg::Hide();
-    panel.areas.clear();
-    for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdArea>(&panel, PanelAction::AreaRow, i);
-        row->areaId = msg.ReadSByte();
-        row->maxPlayer = msg.ReadSByte();
-        row->numPlayer = msg.ReadSByte();
-        row->numTeam = msg.ReadSByte();
-        row->isColorRed = msg.ReadBool();
-        panel.areas.push_back(std::move(row));
-    }
-    Open(panel, TabPanel::tabArea->type);
+    std::vector<std::shared_ptr<CmdArea>> rows;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
+                auto row = std::make_shared<CmdArea>(&panel, PanelAction::AreaRow, i);
+                row->areaId = msg.ReadSByte();
+                row->maxPlayer = msg.ReadSByte();
+                row->numPlayer = msg.ReadSByte();
+                row->numTeam = msg.ReadSByte();
+                row->isColorRed = msg.ReadBool();
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { panel.ShowAreas(std::move(rows), how); });
 }
 
 void Controller::TopList(Message& msg) {
     Panel& panel = PanelOf(screenManager);
     InfoDlg::Hide();
-    panel.tops.clear();
-    for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdTop>(&panel, PanelAction::TopRow, i);
-        row->topId = i;
-        const int id = msg.ReadInt();
-        row->player = ReadPerson(msg, id);
-        // The description comes before the online flag here, unlike a mini-game row.
-        row->description = msg.ReadUTF();
-        row->isOnline = msg.ReadBool();
-        panel.tops.push_back(std::move(row));
-    }
-    Open(panel, TabPanel::tabTop->type);
+    std::vector<std::shared_ptr<CmdTop>> rows;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
+                auto row = std::make_shared<CmdTop>(&panel, PanelAction::TopRow, i);
+                row->topId = i;
+                const int id = msg.ReadInt();
+                row->player = ReadPerson(msg, id);
+                // The description comes before the online flag here, unlike a mini-game row.
+                row->description = msg.ReadUTF();
+                row->isOnline = msg.ReadBool();
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { panel.ShowTops(std::move(rows), how); });
 }
 
 void Controller::MiniGame(Message& msg) {
     Panel& panel = PanelOf(screenManager);
     InfoDlg::Hide();
-    panel.cmdPlayerMiniGames.clear();
-    for (int n = msg.ReadShort(), i = 0; i < n; ++i) {
-        const int hostId = msg.ReadInt();
-        auto row = std::make_shared<CmdPlayerMiniGame>(&panel, PanelAction::MiniGameRow, hostId);
-        row->id = i;
-        row->player = ReadPerson(msg, hostId);
-        row->isOnline = msg.ReadBool();
-        row->description = msg.ReadUTF();
-        panel.cmdPlayerMiniGames.push_back(std::move(row));
-    }
-    Open(panel, TabPanel::tabMiniGame->type);
+    std::vector<std::shared_ptr<CmdPlayerMiniGame>> rows;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = msg.ReadShort(), i = 0; i < n; ++i) {
+                const int hostId = msg.ReadInt();
+                auto row = std::make_shared<CmdPlayerMiniGame>(&panel, PanelAction::MiniGameRow, hostId);
+                row->id = i;
+                row->player = ReadPerson(msg, hostId);
+                row->isOnline = msg.ReadBool();
+                row->description = msg.ReadUTF();
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { panel.ShowMiniGames(std::move(rows), how); });
 }
 
 void Controller::Reward(Message& msg) {
     Panel& panel = PanelOf(screenManager);
     InfoDlg::Hide();
-    panel.itemsReward.clear();
-    for (int n = msg.ReadShort(), i = 0; i < n; ++i) {
-        auto item = std::make_shared<Item>();
-        item->indexUI = i;
-        item->template_ = ItemManager::instance().GetItemTemplate(msg.ReadShort());
-        item->quantity = msg.ReadInt();
-        item->strFrom = msg.ReadUTF();
-        item->strInfo = msg.ReadUTF();
-        item->strExpiry = msg.ReadUTF();
-        panel.itemsReward.push_back(std::move(item));
-    }
-    Open(panel, TabPanel::tabReward->type);
+    std::vector<std::shared_ptr<Item>> items;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = msg.ReadShort(), i = 0; i < n; ++i) {
+                auto item = std::make_shared<Item>();
+                item->indexUI = i;
+                item->template_ = ItemManager::instance().GetItemTemplate(msg.ReadShort());
+                item->quantity = msg.ReadInt();
+                item->strFrom = msg.ReadUTF();
+                item->strInfo = msg.ReadUTF();
+                item->strExpiry = msg.ReadUTF();
+                items.push_back(std::move(item));
+            }
+        },
+        [&](Panel::Handed how) { panel.ShowRewards(std::move(items), how); });
 }
 
 void Controller::Mission(Message& msg) {
     // The wait box stays: the mission answer is not the end of a request.
     Panel& panel = PanelOf(screenManager);
-    panel.gifts.clear();
-    panel.giftType = msg.ReadSByte();
-    for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = std::make_shared<CmdGift>(&panel, PanelAction::GiftRow, i);
-        row->index = i + 1;
-        row->name = msg.ReadUTF();
-        row->description = msg.ReadUTF();
-        row->type = msg.ReadSByte();
-        panel.gifts.push_back(std::move(row));
-    }
-    Open(panel, TabPanel::tabGift->type);
+    // A message broken off before its kind keeps the kind shown before.
+    int giftType = panel.GiftType();
+    std::vector<std::shared_ptr<CmdGift>> rows;
+    panel_msg::ReadList(
+        [&] {
+            giftType = msg.ReadSByte();
+            for (int n = msg.ReadSByte(), i = 0; i < n; ++i) {
+                auto row = std::make_shared<CmdGift>(&panel, PanelAction::GiftRow, i);
+                row->index = i + 1;
+                row->name = msg.ReadUTF();
+                row->description = msg.ReadUTF();
+                row->type = msg.ReadSByte();
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { panel.ShowGifts(giftType, std::move(rows), how); });
 }
 
 void Controller::PanelGeneric(Message& msg) { panel_msg::Open(*msg.reader(), PanelOf(screenManager), "PANEL_GENERIC"); }

@@ -367,44 +367,46 @@ void Diamond(Update& u) { u.me.diamond = u.in.ReadInt(); }
 
 // ---- friends, enemies ----
 
-void PeopleList(Update& u, std::vector<std::shared_ptr<CmdFriend>>& list, int action, int panelType) {
+// A friend or enemy list whole (0) or one person taken out of it (2); the panel opens the list.
+void PeopleList(Update& u, bool enemies) {
     const int op = u.in.ReadSByte();
+    const int action = enemies ? PanelAction::EnemyRow : PanelAction::FriendRow;
     if (op == 0) {
-        list.clear();
-        for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-            auto row = MakeRow<CmdFriend>(u.panel, action, i);
-            row->player = std::make_shared<Player>();
-            row->player->id = u.in.ReadInt();
-            row->player->name = u.in.ReadUTF();
-            row->player->gender = u.in.ReadSByte();
-            row->player->power = u.in.ReadLong();
-            row->isOnline = u.in.ReadBool();
-            list.push_back(std::move(row));
-        }
+        std::vector<std::shared_ptr<CmdFriend>> list;
+        panel_msg::ReadList(
+            [&] {
+                for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
+                    auto row = MakeRow<CmdFriend>(u.panel, action, i);
+                    row->player = std::make_shared<Player>();
+                    row->player->id = u.in.ReadInt();
+                    row->player->name = u.in.ReadUTF();
+                    row->player->gender = u.in.ReadSByte();
+                    row->player->power = u.in.ReadLong();
+                    row->isOnline = u.in.ReadBool();
+                    list.push_back(std::move(row));
+                }
+            },
+            [&](Panel::Handed how) {
+                if (enemies)
+                    u.panel.ShowEnemies(std::move(list), how);
+                else
+                    u.panel.ShowFriends(std::move(list), how);
+            });
     } else if (op == 2) {
         const int id = u.in.ReadInt();
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            const auto& row = *it;
-            if (row && row->player && row->player->id == id) {
-                list.erase(it);
-                break;
-            }
-        }
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i]) list[i]->_object = static_cast<int>(i);
-    } else {
-        return;
+        if (enemies)
+            u.panel.RemoveEnemy(id);
+        else
+            u.panel.RemoveFriend(id);
     }
-    u.panel.SetType(panelType);
-    u.panel.Show();
 }
 
 void Friends(Update& u) {
     InfoDlg::Hide();
-    PeopleList(u, u.panel.friends, PanelAction::FriendRow, TabPanel::tabFriend->type);
+    PeopleList(u, false);
 }
 
-void Enemies(Update& u) { PeopleList(u, u.panel.enemys, PanelAction::EnemyRow, TabPanel::tabEnemy->type); }
+void Enemies(Update& u) { PeopleList(u, true); }
 
 void EffectStarted(Update& u) {
     const int templateId = u.in.ReadShort();
@@ -468,28 +470,32 @@ void TeamUpdate(Update& u) {
             }
             break;
         case 6: {
-            u.panel.teams.clear();
-            for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-                auto row = MakeRow<CmdTeam>(u.panel, PanelAction::TeamRow, i);
-                row->teamId = u.in.ReadInt();
-                row->player = std::make_shared<Player>();
-                row->player->id = u.in.ReadInt();
-                row->player->name = u.in.ReadUTF();
-                row->player->gender = u.in.ReadSByte();
-                row->player->power = u.in.ReadLong();
-                row->isOnline = u.in.ReadBool();
-                const int members = u.in.ReadSByte();
-                row->name = u"Tổ đội " + row->player->name;
-                row->description = u"Thành viên: " + Utils::NumberToString(members) + u"/6";
-                u.panel.teams.push_back(std::move(row));
-            }
+            std::vector<std::shared_ptr<CmdTeam>> rows;
+            panel_msg::ReadList(
+                [&] {
+                    for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
+                        auto row = MakeRow<CmdTeam>(u.panel, PanelAction::TeamRow, i);
+                        row->teamId = u.in.ReadInt();
+                        row->player = std::make_shared<Player>();
+                        row->player->id = u.in.ReadInt();
+                        row->player->name = u.in.ReadUTF();
+                        row->player->gender = u.in.ReadSByte();
+                        row->player->power = u.in.ReadLong();
+                        row->isOnline = u.in.ReadBool();
+                        const int members = u.in.ReadSByte();
+                        row->name = u"Tổ đội " + row->player->name;
+                        row->description = u"Thành viên: " + Utils::NumberToString(members) + u"/6";
+                        rows.push_back(std::move(row));
+                    }
+                },
+                [&](Panel::Handed) { u.panel.SetTeams(std::move(rows)); });
             break;
         }
         default:
             break;
     }
     // Whatever changed, the team tab when shown is laid out again for the new team.
-    if (u.panel.isShow && u.panel.type == TabPanel::tabTeam->type) u.panel.SetTabTeam();
+    u.panel.OnTeamChanged();
 }
 
 void TypePk(Update& u) { u.me.typePk = u.in.ReadSByte(); }
@@ -497,19 +503,21 @@ void TypeFlag(Update& u) { u.me.typeFlag = u.in.ReadSByte(); }
 void PointPk(Update& u) { u.me.pointPk = u.in.ReadSByte(); }
 
 void Destinations(Update& u) {
-    u.panel.mapsSpaceship.clear();
-    u.panel.lastMapSpaceshipId = -1;
-    for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = MakeRow<CmdMap>(u.panel, PanelAction::MapSpaceshipRow, i);
-        row->index = i;
-        row->mapTemplate = std::make_shared<MapTemplate>();
-        row->mapTemplate->name = u.in.ReadUTF();
-        row->mapTemplate->planetId = u.in.ReadSByte();
-        if (u.in.ReadBool()) u.panel.lastMapSpaceshipId = i;
-        u.panel.mapsSpaceship.push_back(std::move(row));
-    }
-    u.panel.SetType(TabPanel::tabMapSpaceship->type);
-    u.panel.Show();
+    std::vector<std::shared_ptr<CmdMap>> rows;
+    int lastId = -1;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
+                auto row = MakeRow<CmdMap>(u.panel, PanelAction::MapSpaceshipRow, i);
+                row->index = i;
+                row->mapTemplate = std::make_shared<MapTemplate>();
+                row->mapTemplate->name = u.in.ReadUTF();
+                row->mapTemplate->planetId = u.in.ReadSByte();
+                if (u.in.ReadBool()) lastId = i;
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { u.panel.ShowDestinations(std::move(rows), lastId, how); });
 }
 
 void AutoPlayAllowed(Update& u) {
@@ -569,25 +577,27 @@ void DailyTask(Update& u) {
 }
 
 void Achievements(Update& u) {
-    u.panel.achievements.clear();
-    for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
-        auto row = MakeRow<CmdAchievement>(u.panel, PanelAction::AchievementRow, i);
-        row->index = i + 1;
-        row->name = u.in.ReadUTF();
-        row->description = u.in.ReadUTF();
-        row->diamond = u.in.ReadInt();
-        row->maxParam = u.in.ReadInt();
-        row->param = u.in.ReadInt();
-        row->isReceive = u.in.ReadBool();
-        u.panel.achievements.push_back(std::move(row));
-    }
-    u.panel.SetType(TabPanel::tabAchievement->type);
-    u.panel.Show();
+    std::vector<std::shared_ptr<CmdAchievement>> rows;
+    panel_msg::ReadList(
+        [&] {
+            for (int n = u.in.ReadSByte(), i = 0; i < n; ++i) {
+                auto row = MakeRow<CmdAchievement>(u.panel, PanelAction::AchievementRow, i);
+                row->index = i + 1;
+                row->name = u.in.ReadUTF();
+                row->description = u.in.ReadUTF();
+                row->diamond = u.in.ReadInt();
+                row->maxParam = u.in.ReadInt();
+                row->param = u.in.ReadInt();
+                row->isReceive = u.in.ReadBool();
+                rows.push_back(std::move(row));
+            }
+        },
+        [&](Panel::Handed how) { u.panel.ShowAchievements(std::move(rows), how); });
 }
 
 void PointActivity(Update& u) { u.me.pointActivity = u.in.ReadShort(); }
 void CountBarrack(Update& u) { u.me.countBarrack = u.in.ReadSByte(); }
-void PointShop(Update& u) { u.panel.pointShop = u.in.ReadInt(); }
+void PointShop(Update& u) { u.panel.SetPointShop(u.in.ReadInt()); }
 
 void CoolDownsCleared(Update& u) {
     for (const auto& skill : u.me.skills)
@@ -617,7 +627,7 @@ void EffectRenewed(Update& u) {
 void LightBag(Update& u) {
     std::vector<bool> flags;
     for (int n = u.in.ReadSByte(); n > 0; --n) flags.push_back(u.in.ReadBool());
-    u.panel.isLightBag = std::move(flags);
+    u.panel.SetLightBag(std::move(flags));
 }
 
 void CoolDownReductionAll(Update& u) {

@@ -1,6 +1,7 @@
 #include "Controllers/ControllerPanel.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "Commands/CmdMini.h"
@@ -12,25 +13,28 @@
 namespace panel_msg {
 namespace {
 
-// Each field is written whole, in wire order, as soon as it is read.
+// Each field is handed over whole, in wire order, as soon as it is read.
 void ReadUpgradeTexts(MyReader& in, Panel& panel, const std::string& from) {
+    // The guide lines read before a cut are kept, as the fields before them are.
+    std::optional<std::vector<std::u16string>> infos;
     try {
         if (in.Available() == 0) return;
         const std::u16string name = in.ReadUTF();
         if (TabPanel::tabUpgrade) TabPanel::tabUpgrade->name = name;
         if (in.Available() == 0) return;
         const std::u16string caption = in.ReadUTF();
-        if (panel.cmdUpgrade) panel.cmdUpgrade->caption = caption;
+        panel.SetUpgradeCaption(caption);
         if (in.Available() == 0) return;
-        panel.typeUpgrade = in.ReadSByte();
+        panel.SetUpgradeType(in.ReadSByte());
         if (in.Available() == 0) return;
         const int n = in.ReadSByte();
-        panel.infosUpgrade.clear();
-        for (int i = 0; i < n; ++i) panel.infosUpgrade.push_back(in.ReadUTF());
+        infos.emplace();
+        for (int i = 0; i < n; ++i) infos->push_back(in.ReadUTF());
     } catch (const std::exception& e) {
         engine::Log::Warning("Controller: " + from + ": the upgrade texts are cut short (" + e.what() +
                              "); the panel opens with those read whole");
     }
+    if (infos) panel.SetUpgradeInfos(std::move(*infos));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // countdowns. Fields are read strictly in wire order; a failure ends the handler in the
 // dispatcher's guard, with the panel left unopened.
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,13 +14,14 @@
 #include "Displays/InfoMe.h"
 #include "Engine/Log.h"
 #include "Entites/Player.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/Clan.h"
 #include "Models/TabPanel.h"
 #include "Networks/Message.h"
 #include "Screens/GameScreen.h"
+#include "Controllers/ControllerPanel.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
 
@@ -92,19 +94,25 @@ bool EndTime(int64_t duration, int64_t& end) {
 
 void Controller::Shop(Message& msg) {
     Panel& panel = ThePanel(screenManager);
-    panel.itemsShop.clear();
-    panel.typeShop = msg.ReadSByte();
-    for (int n = msg.ReadSByte(), page = 0; page < n; ++page) {
-        std::u16string name = msg.ReadUTF();
-        for (const auto& existing : panel.itemsShop)
-            if (existing.first == name) throw std::runtime_error("shop page named twice: " + Utf8::Encode(name));
-        std::vector<std::shared_ptr<Item>> items;
-        for (int k = msg.ReadShort(); k > 0; --k) items.push_back(ReadShopItem(msg, panel.typeShop));
-        panel.itemsShop.emplace_back(std::move(name), std::move(items));
-    }
-    if (panel.typeShop > 1) panel.pointShop = msg.ReadInt();
-    panel.SetType(TabPanel::tabShop->type);
-    panel.Show();
+    // A message broken off keeps the pages read whole, under the kind if it was read.
+    int typeShop = panel.TypeShop();
+    Panel::ShopPages pages;
+    std::optional<int> pointShop;
+    panel_msg::ReadList(
+        [&] {
+            typeShop = msg.ReadSByte();
+            for (int n = msg.ReadSByte(), page = 0; page < n; ++page) {
+                std::u16string name = msg.ReadUTF();
+                for (const auto& existing : pages)
+                    if (existing.first == name)
+                        throw std::runtime_error("shop page named twice: " + Utf8::Encode(name));
+                std::vector<std::shared_ptr<Item>> items;
+                for (int k = msg.ReadShort(); k > 0; --k) items.push_back(ReadShopItem(msg, typeShop));
+                pages.emplace_back(std::move(name), std::move(items));
+            }
+            if (typeShop > 1) pointShop = msg.ReadInt();
+        },
+        [&](Panel::Handed how) { panel.OpenShop(typeShop, std::move(pages), pointShop, how); });
 }
 
 void Controller::Trade(Message& msg) {
@@ -114,9 +122,7 @@ void Controller::Trade(Message& msg) {
             const auto partner = TheGameScreen(screenManager).FindPlayerInMap(msg.ReadInt());
             if (!partner) return;
             Me().FocusManualTo(partner);
-            panel.playerMenu = partner;
-            panel.SetType(TabPanel::tabTrade->type);
-            panel.Show();
+            panel.OpenTrade(partner);
             return;
         }
         case 2:
@@ -132,22 +138,12 @@ void Controller::Trade(Message& msg) {
             if (!item) return;
             auto offered = item->Clone();
             offered->quantity = msg.ReadInt();
-            panel.itemsTrade.push_back(std::move(offered));
+            panel.AddTradeItem(std::move(offered));
             return;
         }
-        case 4: {
-            const int index = msg.ReadSByte();
-            auto& offer = panel.itemsTrade;
-            for (auto it = offer.begin(); it != offer.end(); ++it) {
-                if (*it && (*it)->indexUI == index) {
-                    offer.erase(it);
-                    break;
-                }
-            }
-            return;
-        }
-        case 5: panel.coinTrade = msg.ReadLong(); return;
-        case 6: panel.isLock = true; return;
+        case 4: panel.RemoveTradeItem(msg.ReadSByte()); return;
+        case 5: panel.SetTradeCoin(msg.ReadLong()); return;
+        case 6: panel.LockTrade(); return;
         case 7: {
             // Read whole before it replaces the partner's offer.
             std::vector<std::shared_ptr<Item>> offer;
@@ -160,13 +156,11 @@ void Controller::Trade(Message& msg) {
                 offer.push_back(std::move(item));
             }
             const int64_t coins = msg.ReadLong();
-            panel.itemsPlayerTrade = std::move(offer);
-            panel.coinPlayerTrade = coins;
-            panel.isPlayerLock = true;
+            panel.SetPartnerOffer(std::move(offer), coins);
             return;
         }
         case 8:
-            if (!panel.isPlayerLock) InfoMe::addInfo(u"Vui lòng chờ đối phương đồng ý", InfoMe::TYPE_RECIVE_ITEM);
+            if (!panel.IsPlayerLock()) InfoMe::addInfo(u"Vui lòng chờ đối phương đồng ý", InfoMe::TYPE_RECIVE_ITEM);
             return;
         case 9:
             panel.Close();

@@ -14,7 +14,7 @@
 #include "Engine/Log.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/Message.h"
 #include "Networks/ReplyWatch.h"
 #include "Networks/ServerManager.h"

@@ -18,7 +18,6 @@
 #include "Items/ItemManager.h"
 #include "Items/ItemOption.h"
 #include "Models/Clan.h"
-#include "Models/TabPanel.h"
 #include "Networks/Message.h"
 #include "Screens/Panel.h"
 #include "Screens/ScreenManager.h"
@@ -304,11 +303,7 @@ void Controller::ViewPlayer(Message& msg) {
     if (const int petTemplate = in.ReadShort(); petTemplate != kNoPet) pet = ReadViewedPet(in, petTemplate);
 
     Panel& panel = ThePanel(screenManager);
-    panel.viewers = std::move(viewers);
-    panel.petMenu = std::move(pet);
-    panel.playerMenu = std::move(player);
-    panel.SetType(TabPanel::tabViewPlayer->type);
-    panel.Show();
+    panel.ShowViewPlayer(std::move(player), std::move(viewers), std::move(pet));
 }
 
 void Controller::Disciple(Message& msg) {

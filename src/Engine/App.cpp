@@ -280,7 +280,11 @@ int App::Run(AppCallbacks& callbacks, int64_t maxFrames) {
     TickAccumulator ticks(kFixedTickMillis, kMaxTicksPerFrame);
     HeldModifiers held;
     std::vector<GuiEvent> keyEvents;
-    Steady::time_point last = Steady::now();
+    // The fixed clock of a process's first loop runs from the process's start: the time taken to
+    // load and open the window counts toward the first ticks instead of delaying them all.
+    static std::atomic<bool> ranBefore{false};
+    const int64_t sinceStart = ranBefore.exchange(true) ? 0 : Platform::MillisSinceProcessStart();
+    Steady::time_point last = Steady::now() - std::chrono::milliseconds(std::max<int64_t>(sinceStart, 0));
     int64_t frames = 0;
     while (!IsQuitRequested()) {
         const Steady::time_point frameStart = Steady::now();

@@ -1,7 +1,11 @@
 #include "Engine/SdlRenderer.h"
 
+#include "Engine/ChangedAreas.h"
+
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -223,18 +227,37 @@ void SdlRenderer::SetClip(const Rect* clip) {
 }
 
 void SdlRenderer::RunClip(const Rect* clip) {
-    if (!clip) {
-        clipEmpty_ = false;
+    if (clip)
+        clip_ = *clip;
+    else
         clip_.reset();
+    ApplyClip();
+}
+
+namespace {
+// A frame that changes more of the target than this share is drawn whole.
+constexpr int64_t kMostOfTheTargetPercent = 60;
+constexpr auto IsEmpty = &ChangedAreas::IsEmpty;
+constexpr auto Intersection = &ChangedAreas::Intersection;
+}  // namespace
+
+void SdlRenderer::Follow(const Command& c, std::optional<Rect>& clip) {
+    if (c.kind == Command::Clip) clip = c.clipped ? std::optional<Rect>(c.src) : std::nullopt;
+    if (c.kind == Command::Clear) clip.reset();
+}
+
+void SdlRenderer::ApplyClip() {
+    // SDL treats an empty clip rectangle differently between backends; an empty clip simply
+    // draws nothing here.
+    std::optional<Rect> effective = clip_;
+    if (area_) effective = effective ? Intersection(*effective, *area_) : *area_;
+    clipEmpty_ = effective && IsEmpty(*effective);
+    if (clipEmpty_) return;
+    if (!effective) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    // SDL treats an empty clip rectangle differently between backends; an empty clip simply
-    // draws nothing here.
-    clip_ = *clip;
-    clipEmpty_ = clip->w <= 0 || clip->h <= 0;
-    if (clipEmpty_) return;
-    const SDL_Rect area{clip->x, clip->y, clip->w, clip->h};
+    const SDL_Rect area{effective->x, effective->y, effective->w, effective->h};
     SDL_RenderSetClipRect(renderer_, &area);
 }
 
@@ -258,9 +281,8 @@ void SdlRenderer::Clear(Color color) {
 void SdlRenderer::RunClear(Color color) {
     // Clearing covers the whole target whatever the clip; it is done when the next drawing
     // shows whether anything of it would be seen.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clipEmpty_ = false;
     clip_.reset();
+    ApplyClip();
     pendingClear_ = color;
 }
 
@@ -270,6 +292,13 @@ void SdlRenderer::ClearUnlessCovered(bool covers) const {
     pendingClear_.reset();
     if (covers) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    if (area_) {
+        // Only the part drawn again: the renderer's clear ignores the clip.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect area{area_->x, area_->y, area_->w, area_->h};
+        SDL_RenderFillRect(renderer_, &area);
+        return;
+    }
     // The whole target, whatever the clip.
     SDL_RenderClear(renderer_);
 }
@@ -364,6 +393,126 @@ void SdlRenderer::Flush() {
     run_ = frame_.size();
 }
 
+Rect SdlRenderer::Reach(const Command& c, const std::optional<Rect>& clip) const {
+    const Rect target{0, 0, Width(), Height()};
+    Rect reach = target;
+    if (c.kind == Command::Draw || c.kind == Command::Fill) {
+        double x0 = c.dst.x, y0 = c.dst.y, x1 = x0 + c.dst.w, y1 = y0 + c.dst.h;
+        // A pixel beyond each edge, as the renderer rounds fractional edges either way; two for a
+        // turned copy, the box around its corners turned about the pivot.
+        double margin = 1;
+        if (c.kind == Command::Draw && c.angle != 0) {
+            const double turn = c.angle * 3.14159265358979323846 / 180;
+            const double cx = x0 + c.pivotX, cy = y0 + c.pivotY, cosine = std::cos(turn), sine = std::sin(turn);
+            const double xs[] = {x0, x1, x1, x0}, ys[] = {y0, y0, y1, y1};
+            double left = cx, top = cy, right = cx, bottom = cy;
+            for (int k = 0; k < 4; ++k) {
+                const double x = cx + (xs[k] - cx) * cosine - (ys[k] - cy) * sine;
+                const double y = cy + (xs[k] - cx) * sine + (ys[k] - cy) * cosine;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            x0 = left, y0 = top, x1 = right, y1 = bottom, margin = 2;
+        }
+        x0 = std::floor(x0) - margin, y0 = std::floor(y0) - margin;
+        x1 = std::ceil(x1) + margin, y1 = std::ceil(y1) + margin;
+        const auto side = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+        reach = Intersection(target, Rect{side(x0), side(y0), side(x1) - side(x0), side(y1) - side(y0)});
+    }
+    return clip ? Intersection(*clip, reach) : reach;
+}
+
+bool SdlRenderer::ExactWhenClipped(const Command& c) const {
+    if (c.kind != Command::Draw) return true;
+    if (c.angle != 0 || c.flip != FlipNone) return false;
+    const bool scaled = c.dst.w != static_cast<float>(c.src.w) || c.dst.h != static_cast<float>(c.src.h);
+    if (!scaled) return true;
+    // A stretched background already scaled once is copied unscaled.
+    const auto* upload = static_cast<const TextureUpload*>(c.upload.get());
+    return upload && upload->stretched && upload->stretchedW == static_cast<int>(c.dst.w) &&
+           upload->stretchedH == static_cast<int>(c.dst.h) && upload->stretchedRevision == c.revision;
+}
+
+std::optional<ChangedAreas> SdlRenderer::Changes() const {
+    if (!shownValid_ || run_ != 0) return std::nullopt;
+    const size_t n = frame_.size(), m = shown_.size();
+    // What both frames begin and end with is drawn alike; the drawings between differ.
+    size_t prefix = 0;
+    while (prefix < n && prefix < m && frame_[prefix] == shown_[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (suffix < n - prefix && suffix < m - prefix && frame_[n - 1 - suffix] == shown_[m - 1 - suffix]) ++suffix;
+    std::optional<Rect> clip;
+    for (size_t i = 0; i < prefix; ++i) Follow(frame_[i], clip);
+    ChangedAreas changes;
+    std::optional<Rect> clipNow = clip, clipBefore = clip;
+    if (n == m) {
+        // Side by side: a drawing that differs changes where it reaches now and where it reached.
+        for (size_t i = prefix; i < n - suffix; ++i) {
+            const Command& now = frame_[i];
+            const Command& before = shown_[i];
+            const bool drawing = now.kind == Command::Draw || now.kind == Command::Fill;
+            if (now.kind != before.kind || (!drawing && !(now == before))) return std::nullopt;
+            Follow(now, clipNow);
+            if (drawing && !(now == before)) {
+                changes.Add(Reach(now, clipNow));
+                changes.Add(Reach(before, clipBefore));
+            }
+            clipBefore = clipNow;
+        }
+    } else {
+        // Drawings come or go: every drawing between changes where it reaches.
+        const auto add = [&](const std::vector<Command>& list, size_t end, std::optional<Rect>& at) {
+            for (size_t i = prefix; i < end; ++i) {
+                if (list[i].kind == Command::Clear) return false;
+                Follow(list[i], at);
+                if (list[i].kind == Command::Draw || list[i].kind == Command::Fill) changes.Add(Reach(list[i], at));
+            }
+            return true;
+        };
+        if (!add(frame_, n - suffix, clipNow) || !add(shown_, m - suffix, clipBefore)) return std::nullopt;
+        // The drawings both end with must be clipped alike.
+        if (clipNow != clipBefore) return std::nullopt;
+    }
+    // What may not be clipped to a changed part is drawn whole, which may widen that part for the
+    // drawings before it: again until nothing widens it.
+    for (bool widened = true; widened && !changes.Empty();) {
+        widened = false;
+        clip.reset();
+        for (const Command& c : frame_) {
+            Follow(c, clip);
+            if (c.kind != Command::Draw || ExactWhenClipped(c)) continue;
+            const Rect reach = Reach(c, clip);
+            if (!changes.Meets(reach) || changes.Holds(reach)) continue;
+            changes.Add(reach);
+            widened = true;
+        }
+    }
+    if (changes.Empty()) return std::nullopt;
+    const int64_t whole = int64_t{Width()} * Height();
+    if (changes.Pixels() * 100 > whole * kMostOfTheTargetPercent) return std::nullopt;
+    return changes;
+}
+
+void SdlRenderer::FlushChanges(const ChangedAreas& changes) {
+    for (const Rect& area : changes.Rects()) {
+        area_ = area;
+        pendingClear_.reset();
+        ApplyClip();
+        std::optional<Rect> clip;
+        for (const Command& c : frame_) {
+            Follow(c, clip);
+            // A drawing that puts nothing in the area is passed by.
+            if ((c.kind == Command::Draw || c.kind == Command::Fill) && IsEmpty(Intersection(Reach(c, clip), area)))
+                continue;
+            Run(c);
+        }
+        // A clear that no drawing in the area has settled shows there, as in a whole frame.
+        ClearUnlessCovered(false);
+    }
+    run_ = frame_.size();
+    area_.reset();
+    ApplyClip();
+}
+
 bool SdlRenderer::UpToDate(const Texture& texture) const {
     const auto* upload = static_cast<const TextureUpload*>(texture.backendData.get());
     return upload && upload->ownerId == owner_.get() && !upload->owner.expired() &&
@@ -383,7 +532,12 @@ void SdlRenderer::Present() {
         // The target still holds the frame shown last: when this one lists the same drawing of
         // the same pixels, and nothing of it has been drawn yet, there is nothing to draw.
         const bool unchanged = shownValid_ && run_ == 0 && frame_ == shown_;
-        if (!unchanged) Flush();
+        if (!unchanged) {
+            if (const std::optional<ChangedAreas> changes = Changes())
+                FlushChanges(*changes);
+            else
+                Flush();
+        }
         std::swap(frame_, shown_);
         frame_.clear();
         run_ = 0;

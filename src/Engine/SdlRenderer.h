@@ -8,13 +8,17 @@
 // copied unscaled. A renderer that keeps its frames (the software one over a memory surface)
 // lists each frame's drawing and draws it at Present, or at a read-back; a frame that lists the
 // same drawing of the same pixels as the one shown last is not drawn again, as the target still
-// holds it.
+// holds it, and a frame that differs from it in a few drawings is drawn again only over the parts
+// of the target those drawings touch (clipped there, every pixel comes out as a whole redraw
+// would draw it: a drawing whose pixels could depend on the clip, a scaled, turned or mirrored
+// copy, widens that part to the whole of itself).
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "Engine/ChangedAreas.h"
 #include "Engine/Render.h"
 
 struct SDL_Renderer;
@@ -84,6 +88,19 @@ private:
     // True when the picture's upload in this renderer holds its current pixels.
     bool UpToDate(const Texture& texture) const;
     void ForgetFrames();
+    // The clip in force after the command, from the one before it.
+    static void Follow(const Command& command, std::optional<Rect>& clip);
+    // Where on the target a drawing can put pixels, in whole pixels and inside the target; under
+    // the clip given. Empty when it puts none.
+    Rect Reach(const Command& command, const std::optional<Rect>& clip) const;
+    // True when a drawing clipped to a part of its reach puts exactly the pixels there that it puts
+    // unclipped.
+    bool ExactWhenClipped(const Command& command) const;
+    // The parts of the target this frame's drawing changes against the frame shown; none when
+    // the whole frame is to be drawn (its clips or clears differ, or most of it changes).
+    std::optional<ChangedAreas> Changes() const;
+    // Draws this frame's list over each part only: the rest of the target keeps the frame shown.
+    void FlushChanges(const ChangedAreas& changes);
     // The backend texture of this renderer for the picture, uploaded when out of date; null
     // when it cannot be made.
     void* Upload(Texture& texture);
@@ -101,6 +118,10 @@ private:
     std::shared_ptr<Owner> owner_;
     bool clipEmpty_ = false;
     std::optional<Rect> clip_;
+    // While a frame is drawn over a part of the target only: that part, within every clip.
+    std::optional<Rect> area_;
+    // Sets the renderer's own clip: the frame's clip (none for the whole target) within area_.
+    void ApplyClip();
     mutable std::optional<Color> pendingClear_;
     // The renderer draws in software and can draw into textures.
     bool scalesOnce_ = false;

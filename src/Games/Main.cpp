@@ -6,6 +6,7 @@
 
 #include "Commons/GameQuit.h"
 #include "Commons/GameSettings.h"
+#include "Controllers/GameServerLinks.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
 #include "Engine/Input.h"
@@ -104,7 +105,8 @@ void Main::Init() {
         {"canvas", [] { GameCanvas::Initialize(); }},
         {"screens", [] { ScreenManager::Instance().Init(); }},
         // The server manager built from the screens, with the server choice it keeps.
-        {"servers", [] { ServerManager::Create(ScreenManager::instance).Init(); }},
+        {"servers",
+         [] { ServerManager::Create(std::make_unique<GameServerLinks>(ScreenManager::instance)).Init(); }},
         {"data", [] { GameCanvas::LoadData(); }},
         {"sounds", [] { SoundMn::Load(); }},
         {"graphics",

@@ -6,11 +6,11 @@
 #include "Commons/Utils.h"
 #include "Engine/Log.h"
 #include "GraphicCustoms/IconRequester.h"
+#include "GraphicCustoms/IconStore.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/Rms.h"
-#include "Networks/IconStore.h"
 
 namespace {
 

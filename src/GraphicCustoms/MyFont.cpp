@@ -11,7 +11,7 @@
 #include "Engine/Resources.h"
 #include "GraphicCustoms/TextCache.h"
 #include "GraphicCustoms/TextStyle.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 std::shared_ptr<MyFont> MyFont::text_big_white, MyFont::text_big_yellow, MyFont::text_big_black,
     MyFont::text_big_red, MyFont::text_big_grey, MyFont::text_big_brown, MyFont::text_big_blue,

@@ -7,7 +7,7 @@
 
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 std::unordered_map<std::string, std::shared_ptr<engine::Texture>> MyGraphics::cachedTextures;
 

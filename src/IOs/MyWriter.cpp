@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 namespace {
 constexpr int kInitialCapacity = 2048;

@@ -22,7 +22,7 @@
 #include "IOs/DataInputStream.h"
 #include "IOs/DataOutputStream.h"
 #include "IOs/FileDescriptor.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 std::string Rms::persistentDataPath;
 std::mutex Rms::lock;

@@ -10,7 +10,7 @@
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/Vietnamese.h"
 #include "GraphicCustoms/Canvas.h"
 #include "GraphicCustoms/PictureCache.h"

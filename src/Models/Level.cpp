@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Log.h"
 #include "IOs/MyReader.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/ServerConstants.h"
 
 std::vector<Server> Server::ReadList(const std::vector<int8_t>& body, const std::string& defaultHost) {

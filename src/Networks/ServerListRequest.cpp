@@ -58,25 +58,32 @@ void ServerListRequest::Finish(bool ok, const std::string& error) {
 
 bool ServerListRequest::Poll() {
     if (done_) return true;
-    int running = 0;
-    if (curl_multi_perform(curl_->multi, &running) != CURLM_OK) {
-        Finish(false, "HTTP client failed");
-        return true;
-    }
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(curl_->multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        long status = 0;
-        curl_easy_getinfo(curl_->easy, CURLINFO_RESPONSE_CODE, &status);
-        if (tooLarge_)
-            Finish(false, "server list larger than " + std::to_string(MAX_BODY) + " bytes");
-        else if (msg->data.result != CURLE_OK)
-            Finish(false, curl_easy_strerror(msg->data.result));
-        else if (status < 200 || status > 299)
-            Finish(false, "HTTP status " + std::to_string(status));
-        else
-            Finish(true, "");
-        return true;
+    // Each perform moves the transfer one step; while the next step's data is already there (a
+    // near server answers at once), take it in the same poll, a few steps at most. Looking costs
+    // nothing: the wait's time-out is zero.
+    for (int round = 0; round < kStepsPerPoll; ++round) {
+        int running = 0;
+        if (curl_multi_perform(curl_->multi, &running) != CURLM_OK) {
+            Finish(false, "HTTP client failed");
+            return true;
+        }
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(curl_->multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            long status = 0;
+            curl_easy_getinfo(curl_->easy, CURLINFO_RESPONSE_CODE, &status);
+            if (tooLarge_)
+                Finish(false, "server list larger than " + std::to_string(MAX_BODY) + " bytes");
+            else if (msg->data.result != CURLE_OK)
+                Finish(false, curl_easy_strerror(msg->data.result));
+            else if (status < 200 || status > 299)
+                Finish(false, "HTTP status " + std::to_string(status));
+            else
+                Finish(true, "");
+            return true;
+        }
+        int ready = 0;
+        if (curl_multi_wait(curl_->multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
     }
     return false;
 }

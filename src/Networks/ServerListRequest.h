@@ -23,6 +23,8 @@ public:
 
     static constexpr size_t MAX_BODY = 64 * 1024;
     static constexpr long TIMEOUT_MS = 15000;
+    // The most steps of the transfer one poll takes while their data is ready.
+    static constexpr int kStepsPerPoll = 8;
 
 private:
     struct Curl;

@@ -1,24 +1,18 @@
 #include "Networks/ServerManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "Commons/GameSettings.h"
 #include "Commons/PlayerText.h"
-#include "Controllers/Controller.h"
-#include "Dialogs/InfoDlg.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
-#include "Entites/Player.h"
-#include "Games/GameCanvas.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
+#include "Networks/MessageHandler.h"
+#include "Networks/ServerLinks.h"
 #include "Networks/ServerListRequest.h"
 #include "Networks/Session.h"
-#include "Screens/ScreenManager.h"
-#include "Screens/ServerListScreen.h"
-#include "Screens/SessionReset.h"
-#include "Screens/SplashScreen.h"
-#include "Services/Service.h"
 
 namespace {
 // The version-list request's table number.
@@ -29,23 +23,24 @@ const std::u16string kTablesUnreadable = u"Không đọc được dữ liệu tr
 std::string ServerManager::LINKWEB() { return GameSettings::LinkWeb(); }
 std::string ServerManager::baseIP() { return GameSettings::DefaultServerHost(); }
 
-ServerManager::ServerManager(ScreenManager* screenManager)
-    : screenManager(screenManager), replyTimeoutMs(GameSettings::ReplyTimeoutMs()) {
+ServerManager::ServerManager(std::unique_ptr<ServerLinks> givenLinks)
+    : links(std::move(givenLinks)), replyTimeoutMs(GameSettings::ReplyTimeoutMs()) {
+    if (!links) throw std::invalid_argument("ServerManager: no links to the game");
     request = std::make_unique<ServerListRequest>(GameSettings::ServerListUrl() + "/api/admin/get-server");
     timeGetData = engine::Clock::NowMillis();
     for (auto& flag : isUpdateCompleted) flag.store(false);
-    controller = std::make_shared<Controller>(screenManager);
+    controller = links->MakeDispatcher();
     session = std::make_shared<Session>(controller);
     // The second collector serves icon requests from the icon cache and the server.
     session->SetIconStore(GraphicManager::IconService());
     GraphicManager::instance().SetIconRequester(session);
-    Service::session = session;
+    links->UseSession(session);
 }
 
 ServerManager::~ServerManager() {
-    // The session's threads end first: they send through Service::session.
+    // The session's threads end first: they send through the session the links hold.
     if (session) session->Finish();
-    if (Service::session == session) Service::session.reset();
+    links->ReleaseSession(session);
 }
 
 void ServerManager::Init() {
@@ -69,7 +64,7 @@ void ServerManager::BeginTables() {
 }
 
 void ServerManager::AskForTable(int slot) {
-    Service::UpdateData(slot == ReplyWatch::VERSION_LIST ? kVersionListRequest : slot);
+    links->AskForTable(slot == ReplyWatch::VERSION_LIST ? kVersionListRequest : slot);
     replies.Asked(slot, engine::Clock::NowMillis());
 }
 
@@ -81,14 +76,14 @@ void ServerManager::ForgetReplies() {
 }
 
 void ServerManager::GiveUp(const std::u16string& why) {
-    SessionReset::EndSession();
-    InfoDlg::Hide();
-    GameCanvas::StartDialogOk(why);
+    links->EndSession();
+    links->HideWait();
+    links->ShowMessage(why);
 }
 
 void ServerManager::WatchReplies() {
     // The loading cover gone is the answer: the character, its creation or a message came.
-    if (answerAskedAt != 0 && !Player::isLoadingMap) answerAskedAt = 0;
+    if (answerAskedAt != 0 && !links->IsLoading()) answerAskedAt = 0;
     const bool answerAwaited = answerAskedAt != 0;
     if (!answerAwaited && !replies.Waiting()) return;
     const int64_t now = engine::Clock::NowMillis();
@@ -130,7 +125,7 @@ void ServerManager::Update() {
         statusUpdate = UPDATE_ALL_COMPLETED;
         try {
             if (indexServer == -1)
-                screenManager->GetServerListScreen()->SwitchToMe();
+                links->ShowServerList();
             else
                 Connect();
         } catch (const std::exception& e) {
@@ -158,20 +153,18 @@ void ServerManager::WatchConnect() {
     auto abandon = [&] {
         if (!connected && session->isConnecting.load()) session->Close();
     };
-    if (!screenManager) return;
-    MyScreen* current = screenManager->currentScreen;
-    if (current && current == static_cast<MyScreen*>(screenManager->serverListScreen.get())) {
+    if (links->OnServerList()) {
         abandon();
         if (!connected) {
             std::u16string name;
             if (indexServer >= 0 && indexServer < static_cast<int>(servers.size())) name = servers[indexServer].name;
-            GameCanvas::StartDialogOk(u"Không thể kết nối đến máy chủ " + name +
-                                      u"\nVui lòng thử lại sau hoặc chọn máy chủ khác");
+            links->ShowMessage(u"Không thể kết nối đến máy chủ " + name +
+                               u"\nVui lòng thử lại sau hoặc chọn máy chủ khác");
         }
-    } else if (current && current == static_cast<MyScreen*>(screenManager->splashScreen.get())) {
+    } else if (links->OnSplash()) {
         abandon();
-        InfoDlg::Hide();
-        screenManager->GetServerListScreen()->SwitchToMe();
+        links->HideWait();
+        links->ShowServerList();
     }
 }
 
@@ -181,7 +174,7 @@ void ServerManager::Connect() {
     if (session->IsConnected()) return;
     timeConnect = engine::Clock::NowMillis();
     isConnecting = true;
-    InfoDlg::ShowWait();
+    links->ShowWait();
     if (servers.empty()) throw std::runtime_error("no server to connect to");
     const Server& server = servers[indexServer];
     session->Connect(server.ip, server.port);

@@ -3,7 +3,8 @@
 // ("index_server"), connects to it and watches each attempt for 5 seconds, and owns the message
 // dispatcher and the session. Main thread only, except the update-completed flags. The watch gives
 // up an attempt still under way only on the screens where it acts (the server list and the
-// splash screen); elsewhere the attempt runs on to the session's own time-out.
+// splash screen); elsewhere the attempt runs on to the session's own time-out. What it needs of
+// the screens, the dispatcher and the requests reaches it through its ServerLinks.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -16,14 +17,15 @@
 #include "Networks/Server.h"
 #include "Networks/ServerConstants.h"
 
-class Controller;
-class ScreenManager;
+class MessageHandler;
+class ServerLinks;
 class ServerListRequest;
 class Session;
 
 class ServerManager : public SingleInstance<ServerManager> {
 public:
-    explicit ServerManager(ScreenManager* screenManager);
+    // Throws std::invalid_argument without links.
+    explicit ServerManager(std::unique_ptr<ServerLinks> links);
     ~ServerManager();
     ServerManager(const ServerManager&) = delete;
     ServerManager& operator=(const ServerManager&) = delete;
@@ -68,9 +70,9 @@ public:
     // Main thread: forgets every awaited reply (the end of a session).
     void ForgetReplies();
 
-    ScreenManager* screenManager;
+    const std::unique_ptr<ServerLinks> links;
     std::shared_ptr<Session> session;
-    std::shared_ptr<Controller> controller;
+    std::shared_ptr<MessageHandler> controller;
     std::vector<Server> servers;
     std::unique_ptr<ServerListRequest> request;
     int indexServer = -1;

@@ -21,14 +21,14 @@
 #include <stdexcept>
 
 #include "Commons/GameSettings.h"
-#include "Controllers/Controller.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "IOs/Rms.h"
 #include "Networks/FrameReader.h"
-#include "Networks/IconStore.h"
+#include "GraphicCustoms/IconStore.h"
 #include "Networks/Message.h"
 #include "Networks/MessageFrame.h"
+#include "Networks/MessageHandler.h"
 #include "Networks/SessionKey.h"
 
 namespace {
@@ -227,7 +227,7 @@ struct Session::Link {
     }
 };
 
-Session::Session(std::shared_ptr<Controller> controller) : controller(std::move(controller)) {
+Session::Session(std::shared_ptr<MessageHandler> controller) : controller(std::move(controller)) {
     timeConnect.store(engine::Clock::NowMillis());
 }
 

@@ -35,13 +35,13 @@
 
 #include "GraphicCustoms/IconRequester.h"
 
-class Controller;
 class IconStore;
 class Message;
+class MessageHandler;
 
 class Session : public IconRequester {
 public:
-    explicit Session(std::shared_ptr<Controller> controller);
+    explicit Session(std::shared_ptr<MessageHandler> controller);
     ~Session() override;
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -89,7 +89,8 @@ public:
     std::atomic<int64_t> timeConnect{0};
     std::string host;
     int port = 0;
-    std::shared_ptr<Controller> controller;
+    // Reads what the session receives (the dispatcher).
+    std::shared_ptr<MessageHandler> controller;
 
     static constexpr int CONNECT_TIMEOUT_MS = 15000;
     // Test seam: when set, each host look-up calls it (on the look-up's own thread) before

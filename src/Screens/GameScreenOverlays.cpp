@@ -12,7 +12,7 @@
 #include "GraphicCustoms/GraphicManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Models/Map.h"
 #include "Screens/GameScreen.h"

@@ -137,7 +137,6 @@ Panel::Panel(ScreenManager* screenManager) : screenManager(screenManager) {
     infoFlags[1] = u"Tăng 20% exp, xu khi đánh quái";
     infoFlags[2] = u"Tăng 15% exp, xu khi đánh quái";
     for (size_t i = 3; i < infoFlags.size(); ++i) infoFlags[i] = u"Tăng 10% exp, xu khi đánh quái";
-    strChat = u"Nhập nội dung chat";
 
     chatTxtField = std::make_shared<ChatTextField>();
     chatTxtField->parentScreen = this;
@@ -252,6 +251,12 @@ void Panel::SetUpAgain() {
 }
 
 // ---- Opening and closing. ----
+
+void Panel::Open(int newType, Handed how) {
+    if (how != Handed::Whole) return;
+    SetType(newType);
+    Show();
+}
 
 void Panel::SetType(int newType) {
     tabIndex = 0;

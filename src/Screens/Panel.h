@@ -95,6 +95,109 @@ public:
     // Lays out the tab buttons, makes type current and runs its set-up.
     void SetTab(int type);
 
+    // ---- What the server's messages carry. The controllers read the bytes; each message then
+    // hands the panel what it carries through one of these, which sets what the message replaces
+    // and opens the tab the message opens. ----
+
+    // How a message hands a list over: whole, which opens the list's tab, or broken off, which
+    // keeps the rows read whole and opens nothing.
+    enum class Handed { Whole, CutShort };
+
+    // Lists that replace the one shown before and open their tab.
+    void ShowAreas(std::vector<std::shared_ptr<CmdArea>> rows, Handed how = Handed::Whole);
+    void ShowTops(std::vector<std::shared_ptr<CmdTop>> rows, Handed how = Handed::Whole);
+    void ShowMiniGames(std::vector<std::shared_ptr<CmdPlayerMiniGame>> rows, Handed how = Handed::Whole);
+    void ShowRewards(std::vector<std::shared_ptr<Item>> items, Handed how = Handed::Whole);
+    void ShowGifts(int kind, std::vector<std::shared_ptr<CmdGift>> rows, Handed how = Handed::Whole);
+    void ShowNotifications(std::vector<std::u16string> lines, Handed how = Handed::Whole);
+    void ShowAchievements(std::vector<std::shared_ptr<CmdAchievement>> rows, Handed how = Handed::Whole);
+    // The spaceship's destinations; lastId is the row of the last one flown to, -1 for none.
+    void ShowDestinations(std::vector<std::shared_ptr<CmdMap>> rows, int lastId, Handed how = Handed::Whole);
+    // The friend or enemy list replaced, or one person (by player id) taken out of it and the
+    // rows after numbered again; either opens the list's tab.
+    void ShowFriends(std::vector<std::shared_ptr<CmdFriend>> rows, Handed how = Handed::Whole);
+    void ShowEnemies(std::vector<std::shared_ptr<CmdFriend>> rows, Handed how = Handed::Whole);
+    void RemoveFriend(int playerId);
+    void RemoveEnemy(int playerId);
+
+    // The teams looking for members (no tab opened), and the shown team tab laid out again after
+    // the own team or that list changed.
+    void SetTeams(std::vector<std::shared_ptr<CmdTeam>> rows);
+    void OnTeamChanged();
+
+    // A chat row of the world, clan, team or server channel, laid out at once when its tab is
+    // shown. A clan or team row from someone else marks the channel unread.
+    void AddChatGlobal(std::shared_ptr<CmdMessage> row);
+    void AddChatClan(std::shared_ptr<CmdMessage> row, bool fromOther);
+    void AddChatTeam(std::shared_ptr<CmdMessage> row, bool fromOther);
+    void AddChatServer(std::shared_ptr<CmdMessage> row);
+
+    // The shop: its kind, its pages in the order they came and, for the kinds that pay in points,
+    // the points left (the others keep the last count); opens the shop.
+    using ShopPages = std::vector<std::pair<std::u16string, std::vector<std::shared_ptr<Item>>>>;
+    void OpenShop(int kind, ShopPages pages, std::optional<int> points, Handed how = Handed::Whole);
+    void SetPointShop(int points);
+
+    // A trade: opened with a partner; the own offer's items added or taken out (by bag slot) and
+    // its coins; the own offer locked; the partner's whole offer, which locks the partner's side.
+    void OpenTrade(std::shared_ptr<Player> partner);
+    void AddTradeItem(std::shared_ptr<Item> item);
+    void RemoveTradeItem(int indexUI);
+    void SetTradeCoin(int64_t coins);
+    void LockTrade();
+    void SetPartnerOffer(std::vector<std::shared_ptr<Item>> items, int64_t coins);
+
+    // A viewed player, the sheets the view-player tab shows (the player and a disciple) and the
+    // player's pet (or null); opens the tab.
+    void ShowViewPlayer(std::shared_ptr<Player> player, std::vector<std::shared_ptr<Player>> viewers,
+                        std::shared_ptr<MonsterPet> pet);
+
+    // The upgrade tab's texts, each set on its own so that a message cut short keeps those read
+    // whole: the button's caption, the mode and the guide lines.
+    void SetUpgradeCaption(const std::u16string& caption);
+    void SetUpgradeType(int mode);
+    void SetUpgradeInfos(std::vector<std::u16string> infos);
+
+    // Which bag cells are lit while selling in the market or upgrading.
+    void SetLightBag(std::vector<bool> flags);
+
+    // What the messages set, for those who show or check it.
+    const std::vector<std::shared_ptr<CmdArea>>& Areas() const { return areas; }
+    const std::vector<std::shared_ptr<CmdTop>>& Tops() const { return tops; }
+    const std::vector<std::shared_ptr<CmdPlayerMiniGame>>& CmdPlayerMiniGames() const { return cmdPlayerMiniGames; }
+    const std::vector<std::shared_ptr<Item>>& ItemsReward() const { return itemsReward; }
+    const std::vector<std::shared_ptr<CmdGift>>& Gifts() const { return gifts; }
+    int GiftType() const { return giftType; }
+    const std::vector<std::u16string>& Notifications() const { return notifications; }
+    const std::vector<std::shared_ptr<CmdAchievement>>& Achievements() const { return achievements; }
+    const std::vector<std::shared_ptr<CmdMap>>& MapsSpaceship() const { return mapsSpaceship; }
+    int LastDestination() const override { return lastMapSpaceshipId; }
+    const std::vector<std::shared_ptr<CmdFriend>>& Friends() const { return friends; }
+    const std::vector<std::shared_ptr<CmdFriend>>& Enemys() const { return enemys; }
+    const std::vector<std::shared_ptr<CmdTeam>>& Teams() const { return teams; }
+    const std::vector<std::shared_ptr<CmdMessage>>& CmdChatGlobals() const { return cmdChatGlobals; }
+    const std::vector<std::shared_ptr<CmdMessage>>& CmdChatClans() const { return cmdChatClans; }
+    const std::vector<std::shared_ptr<CmdMessage>>& CmdChatTeams() const { return cmdChatTeams; }
+    const std::vector<std::shared_ptr<CmdMessage>>& CmdChatServers() const { return cmdChatServers; }
+    bool IsNewMessageClan() const { return isNewMessageClan; }
+    bool IsNewMessageTeam() const { return isNewMessageTeam; }
+    const ShopPages& ItemsShop() const { return itemsShop; }
+    int TypeShop() const { return typeShop; }
+    int PointShop() const { return pointShop; }
+    const std::shared_ptr<Player>& PlayerMenu() const { return playerMenu; }
+    const std::vector<std::shared_ptr<Item>>& ItemsTrade() const { return itemsTrade; }
+    const std::vector<std::shared_ptr<Item>>& ItemsPlayerTrade() const { return itemsPlayerTrade; }
+    int64_t CoinTrade() const { return coinTrade; }
+    int64_t CoinPlayerTrade() const { return coinPlayerTrade; }
+    bool IsLock() const { return isLock; }
+    bool IsPlayerLock() const { return isPlayerLock; }
+    const std::vector<std::shared_ptr<Player>>& Viewers() const { return viewers; }
+    const std::shared_ptr<MonsterPet>& PetMenu() const { return petMenu; }
+    int TypeUpgrade() const { return typeUpgrade; }
+    const std::shared_ptr<CmdMini>& CmdUpgrade() const { return cmdUpgrade; }
+    const std::vector<std::u16string>& InfosUpgrade() const { return infosUpgrade; }
+    const std::vector<bool>& IsLightBag() const { return isLightBag; }
+
     virtual void Update();
     virtual void Paint(MyGraphics& g);
 
@@ -159,9 +262,6 @@ public:
     void OpenChat(const std::shared_ptr<Player>& player);
     // Stores a private message from (or, echoed, to) a partner and marks it unread.
     void AddChat(const std::shared_ptr<Player>& player, const std::u16string& message);
-    // Appends a clan, team or server chat row, the oldest dropped past the list's cap, so that no
-    // list grows with what the server sends, shown or not.
-    static void AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row);
     // Selects the private partner at an index and lays the tab out again (its row's action).
     void SelectPartner(int index);
     // Sends the chat input's text on the channel of the tab that laid the input out; a refusal
@@ -229,7 +329,6 @@ public:
     int tabIndex = 0;
     int indexSelect = -1;
     int x = 0, y = 0, w = 0, h = 0;
-    std::shared_ptr<Image> imgBgr;
     std::shared_ptr<Command> cmdClose;
     std::shared_ptr<TabInfo> tabInfo;
     std::shared_ptr<ChatTextField> chatTxtField;
@@ -244,7 +343,6 @@ public:
     int cmxInfo = 0, cmxInfoTo = 0, cmxInfoLim = 0;
     bool isPointerDownInScroll = false;
     bool isPointerDownInScrollInfo = false;
-    int xPointerDown = 0, yPointerDown = 0;
     int pointerX = 0, pointerY = 0;
 
     // Bag, equipment, skills and disciple. Row lists of tabs still to come hold plain commands;
@@ -258,93 +356,43 @@ public:
     std::shared_ptr<CmdBag> cmdBag, cmdBox, cmdOutFit, cmdInfoPlayer;
     int xPlayerBag = 0, yPlayerBag = 0;
     int xInfoPlayerBag = 0, yInfoPlayerBag = 0;
-    std::vector<bool> isLightBag;
     int indexTabDisciple = 0;
     std::vector<std::shared_ptr<CmdBag>> cmdTabDisciples;
-    std::u16string upPointPotentialInfo;
     // upPointPotentialInfo with its mark replaced by the amount.
     std::u16string UpPointInfo(const std::u16string& amount) const;
 
     // Lists of the other types.
-    std::vector<std::shared_ptr<CmdArea>> areas;
-    std::vector<std::shared_ptr<CmdFriend>> friends, enemys;
     std::vector<std::shared_ptr<CmdMini>> cmdFriends;
-    std::vector<std::shared_ptr<CmdTop>> tops;
-    std::vector<std::shared_ptr<CmdMap>> mapsSpaceship;
-    int lastMapSpaceshipId = -1;
-    int LastDestination() const override { return lastMapSpaceshipId; }
-    std::vector<std::shared_ptr<CmdAchievement>> achievements;
-    std::vector<std::u16string> notifications;
-    std::vector<std::shared_ptr<CmdGift>> gifts;
-    int giftType = 0;
-    std::vector<std::shared_ptr<Item>> itemsReward;
-    std::vector<std::shared_ptr<CmdPlayerMiniGame>> cmdPlayerMiniGames;
     std::vector<std::shared_ptr<CmdPlayerInMap>> cmdPlayerInMaps;
-    std::vector<std::shared_ptr<CmdTeam>> teams;
     std::vector<std::shared_ptr<CmdMini>> cmdTeams;
     std::vector<std::shared_ptr<CmdMini>> cmdClans;
     std::vector<std::shared_ptr<CmdSetting>> cmdSettings;
     std::vector<std::shared_ptr<CmdFlag>> cmdFlags;
     std::vector<std::shared_ptr<CmdSettingFocus>> cmdSettingFocus;
-    std::array<std::u16string, 10> strFlags;
-    std::array<std::u16string, 10> infoFlags;
-    std::vector<std::shared_ptr<Player>> viewers;
-    std::shared_ptr<Player> playerMenu;
-    std::shared_ptr<MonsterPet> petMenu;
 
-    // Chat. A private conversation is a partner row with its own messages. A row of the world
-    // list is shared with the banner's queue, each list dropping its own reference.
-    std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
+    // Chat. A private conversation is a partner row with its own messages.
     std::vector<std::shared_ptr<CmdPlayerMessage>> cmdChatPlayers;
     // Drops the oldest private partners past their cap, the selection following its partner.
     void CapPartners();
-    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
-    // input shows, so a partner whose name makes the hint read like another channel's still gets
-    // a private message.
-    enum class ChatChannel { None, World, Clan, Team, Private };
-    ChatChannel chatChannel = ChatChannel::None;
-    bool isNewMessageClan = false, isNewMessageTeam = false;
     std::shared_ptr<Command> cmdChat;
     std::shared_ptr<TextField> textChat;
-    std::u16string strChat;
     bool isAutoChat = false;
     int delayChat = 0;
     std::u16string contentChat;
-    // When the automatic world chat sends next; a new form keeps the last send's time.
-    std::optional<int64_t> timeLastChat;
     // The running use-many job, or null.
     std::shared_ptr<UseManyJob> autoItem;
 
     // Trade.
-    std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
-    int64_t coinTrade = 0, coinPlayerTrade = 0;
-    bool isLock = false, isPlayerLock = false;
     bool isAccept = false, isPlayerAccept = false;
     std::shared_ptr<CmdMini> cmdTrade;
     std::shared_ptr<Command> cmdAddCoin;
-
-    // Shop: pages in the order they were added.
-    std::vector<std::pair<std::u16string, std::vector<std::shared_ptr<Item>>>> itemsShop;
-    int typeShop = 0;
-    int pointShop = 0;
 
     // Upgrade.
     std::shared_ptr<ItemPanel> itemUpgrade, itemNextUpgrade;
     std::vector<std::shared_ptr<ItemPanel>> itemsUpgrade;
     std::vector<int> indexsUpgrade;
     int indexUpgrade = -1;
-    int typeUpgrade = 0;
-    std::shared_ptr<CmdMini> cmdUpgrade;
-    std::vector<std::u16string> infosUpgrade;
     static const std::array<int64_t, 16> STONE_UPGRADE;
-    static const std::array<int, 11> XU_UPGRADE_STONE;
-    static const std::array<int64_t, 12> STONE;
-
-    // Pictures of this panel.
-    std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
-    std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
-    std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
-    std::shared_ptr<Image> imgBgrSkill, imgHintWay;
 
     // The pictures shared by the item cells and rows (PanelRow and ItemPictures, which the panel
     // derives from) are loaded by the constructor; tests drop them.
@@ -507,6 +555,77 @@ public:
     static std::u16string MoneyText(int64_t money);
 
 private:
+    friend class PanelTestPeer;
+
+    // What the messages set (see the operations above).
+    std::vector<std::shared_ptr<CmdArea>> areas;
+    std::vector<std::shared_ptr<CmdTop>> tops;
+    std::vector<std::shared_ptr<CmdPlayerMiniGame>> cmdPlayerMiniGames;
+    std::vector<std::shared_ptr<Item>> itemsReward;
+    std::vector<std::shared_ptr<CmdGift>> gifts;
+    int giftType = 0;
+    std::vector<std::u16string> notifications;
+    std::vector<std::shared_ptr<CmdAchievement>> achievements;
+    std::vector<std::shared_ptr<CmdMap>> mapsSpaceship;
+    int lastMapSpaceshipId = -1;
+    std::vector<std::shared_ptr<CmdFriend>> friends, enemys;
+    std::vector<std::shared_ptr<CmdTeam>> teams;
+    // A row of the world list is shared with the banner's queue, each list dropping its own
+    // reference.
+    std::vector<std::shared_ptr<CmdMessage>> cmdChatGlobals, cmdChatTeams, cmdChatClans, cmdChatServers;
+    bool isNewMessageClan = false, isNewMessageTeam = false;
+    // Shop: pages in the order they were added.
+    ShopPages itemsShop;
+    int typeShop = 0;
+    int pointShop = 0;
+    // Trade: the own offer and the partner's (the partner being playerMenu).
+    std::vector<std::shared_ptr<Item>> itemsTrade, itemsPlayerTrade;
+    int64_t coinTrade = 0, coinPlayerTrade = 0;
+    bool isLock = false, isPlayerLock = false;
+    // The viewed player (or the trade partner), the sheets of the view-player tab, the shown pet.
+    std::vector<std::shared_ptr<Player>> viewers;
+    std::shared_ptr<Player> playerMenu;
+    std::shared_ptr<MonsterPet> petMenu;
+    // Upgrade texts.
+    int typeUpgrade = 0;
+    std::shared_ptr<CmdMini> cmdUpgrade;
+    std::vector<std::u16string> infosUpgrade;
+    std::vector<bool> isLightBag;
+
+    // Pictures of this panel: the frame shown, then the others.
+    std::shared_ptr<Image> imgBgr;
+    std::shared_ptr<Image> imgBgrBig, imgBgrSmall;
+    std::shared_ptr<Image> imgTitle, imgTitleFocus, imgTitleSelect, imgTitleSelectFocus;
+    std::shared_ptr<Image> imgBorderCoin, imgCoin, imgWallBag, imgBgrInfoPlayer, imgBgrInfoUpgrade;
+    std::shared_ptr<Image> imgBgrSkill, imgHintWay;
+    // Where a press went down.
+    int xPointerDown = 0, yPointerDown = 0;
+    // The potential tab's line about the points to raise, with a mark for the amount.
+    std::u16string upPointPotentialInfo;
+    // The PK-flag tab's names and descriptions.
+    std::array<std::u16string, 10> strFlags;
+    std::array<std::u16string, 10> infoFlags;
+    // Where the chat input sends. The tab that lays the input out sets it beside the hint the
+    // input shows, so a partner whose name makes the hint read like another channel's still gets
+    // a private message.
+    enum class ChatChannel { None, World, Clan, Team, Private };
+    ChatChannel chatChannel = ChatChannel::None;
+    // When the automatic world chat sends next; a new form keeps the last send's time.
+    std::optional<int64_t> timeLastChat;
+    // The stone chain's values and making prices.
+    static const std::array<int, 11> XU_UPGRADE_STONE;
+    static const std::array<int64_t, 12> STONE;
+
+    // Drops a person from a friend or enemy list, numbering the rows after it again.
+    static void RemovePerson(std::vector<std::shared_ptr<CmdFriend>>& list, int playerId);
+    // Opens a type and shows the panel, for a list handed over whole.
+    void Open(int type, Handed how = Handed::Whole);
+    // Lays a chat tab out again when it is the one shown.
+    void RefreshChat(int chatType, void (Panel::*setUp)());
+    // Appends a clan, team or server chat row, the oldest dropped past the list's cap, so that no
+    // list grows with what the server sends, shown or not.
+    static void AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row);
+
     // Which pointer operation is routed.
     enum class Pointer { Press, Move, Release };
 

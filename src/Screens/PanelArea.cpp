@@ -10,11 +10,33 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Map.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "Commands/CmdMenu.h"
 #include "Dialogs/InfoDlg.h"
 #include "Entites/Player.h"
 #include "Services/Service.h"
+
+void Panel::ShowAreas(std::vector<std::shared_ptr<CmdArea>> rows, Handed how) {
+    areas = std::move(rows);
+    Open(TabPanel::tabArea->type, how);
+}
+
+void Panel::ShowTops(std::vector<std::shared_ptr<CmdTop>> rows, Handed how) {
+    tops = std::move(rows);
+    Open(TabPanel::tabTop->type, how);
+}
+
+void Panel::ShowDestinations(std::vector<std::shared_ptr<CmdMap>> rows, int lastId, Handed how) {
+    mapsSpaceship = std::move(rows);
+    lastMapSpaceshipId = lastId;
+    Open(TabPanel::tabMapSpaceship->type, how);
+}
+
+void Panel::ShowAchievements(std::vector<std::shared_ptr<CmdAchievement>> rows, Handed how) {
+    achievements = std::move(rows);
+    Open(TabPanel::tabAchievement->type, how);
+}
 
 void Panel::SetTabArea() {
     SetListRect();

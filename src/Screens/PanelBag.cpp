@@ -27,6 +27,8 @@ const std::vector<std::shared_ptr<Item>>& ShownList(bool isShowBag) {
 }
 }  // namespace
 
+void Panel::SetLightBag(std::vector<bool> flags) { isLightBag = std::move(flags); }
+
 void Panel::SetTabBag() {
     const int wc = Image::getImageWidth(imgBgrItem);
     const int hc = Image::getImageHeight(imgBgrItem);

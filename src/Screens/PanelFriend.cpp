@@ -4,6 +4,7 @@
 #include "Commands/CmdMini.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "Commands/CmdMenu.h"
 #include "Commons/PlayerText.h"
@@ -18,6 +19,39 @@ void PaintRows(MyGraphics& g, const std::vector<std::shared_ptr<Row>>& rows) {
         if (row) row->Paint(g);
 }
 }  // namespace
+
+void Panel::ShowFriends(std::vector<std::shared_ptr<CmdFriend>> rows, Handed how) {
+    friends = std::move(rows);
+    Open(TabPanel::tabFriend->type, how);
+}
+
+void Panel::ShowEnemies(std::vector<std::shared_ptr<CmdFriend>> rows, Handed how) {
+    enemys = std::move(rows);
+    Open(TabPanel::tabEnemy->type, how);
+}
+
+void Panel::RemoveFriend(int playerId) {
+    RemovePerson(friends, playerId);
+    Open(TabPanel::tabFriend->type);
+}
+
+void Panel::RemoveEnemy(int playerId) {
+    RemovePerson(enemys, playerId);
+    Open(TabPanel::tabEnemy->type);
+}
+
+void Panel::RemovePerson(std::vector<std::shared_ptr<CmdFriend>>& list, int playerId) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const auto& row = *it;
+        if (row && row->player && row->player->id == playerId) {
+            list.erase(it);
+            break;
+        }
+    }
+    // A row's object is its index in the list, which its action reads back.
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]) list[i]->_object = static_cast<int>(i);
+}
 
 void Panel::InitCmdFriend() { cmdFriends = {std::make_shared<CmdMini>(u"Thêm bạn", this, PanelAction::FriendAdd)}; }
 

@@ -9,10 +9,32 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "Dialogs/InfoDlg.h"
 #include "Models/TabInfo.h"
 #include "Services/Service.h"
+
+void Panel::ShowNotifications(std::vector<std::u16string> lines, Handed how) {
+    notifications = std::move(lines);
+    Open(PanelType::Notification, how);
+}
+
+void Panel::ShowMiniGames(std::vector<std::shared_ptr<CmdPlayerMiniGame>> rows, Handed how) {
+    cmdPlayerMiniGames = std::move(rows);
+    Open(TabPanel::tabMiniGame->type, how);
+}
+
+void Panel::ShowRewards(std::vector<std::shared_ptr<Item>> items, Handed how) {
+    itemsReward = std::move(items);
+    Open(TabPanel::tabReward->type, how);
+}
+
+void Panel::ShowGifts(int kind, std::vector<std::shared_ptr<CmdGift>> rows, Handed how) {
+    giftType = kind;
+    gifts = std::move(rows);
+    Open(TabPanel::tabGift->type, how);
+}
 
 void Panel::SetTabNotification() { SetListRect(); }
 

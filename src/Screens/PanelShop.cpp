@@ -7,6 +7,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "Commons/PlayerText.h"
 #include "Dialogs/ClientInput.h"
@@ -25,6 +26,15 @@ std::shared_ptr<Item> Panel::ShopItemAt(int row) {
     if (!page || row < 0 || static_cast<size_t>(row) >= page->size()) return nullptr;
     return (*page)[static_cast<size_t>(row)];
 }
+
+void Panel::OpenShop(int kind, ShopPages pages, std::optional<int> points, Handed how) {
+    typeShop = kind;
+    itemsShop = std::move(pages);
+    if (points) pointShop = *points;
+    Open(TabPanel::tabShop->type, how);
+}
+
+void Panel::SetPointShop(int points) { pointShop = points; }
 
 void Panel::SetTabShop() {
     SetListRect();

@@ -9,10 +9,17 @@
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
 #include "Models/Team.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "Commands/CmdMenu.h"
 #include "Dialogs/InfoDlg.h"
 #include "Services/Service.h"
+
+void Panel::SetTeams(std::vector<std::shared_ptr<CmdTeam>> rows) { teams = std::move(rows); }
+
+void Panel::OnTeamChanged() {
+    if (isShow && type == TabPanel::tabTeam->type) SetTabTeam();
+}
 
 void Panel::SetTabTeam() {
     SetListRect();

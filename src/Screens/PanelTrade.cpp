@@ -10,6 +10,7 @@
 #include "GraphicCustoms/MyGraphics.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "Items/Item.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
 #include "GraphicCustoms/Canvas.h"
 #include "Commons/PlayerText.h"
@@ -32,6 +33,32 @@ void PlaceTradeRow(Item& row, Panel* panel, int action, int index, int rowX, int
     row.anchor = StaticObj::TOP_LEFT;
 }
 }  // namespace
+
+void Panel::OpenTrade(std::shared_ptr<Player> partner) {
+    playerMenu = std::move(partner);
+    Open(TabPanel::tabTrade->type);
+}
+
+void Panel::AddTradeItem(std::shared_ptr<Item> item) { itemsTrade.push_back(std::move(item)); }
+
+void Panel::RemoveTradeItem(int indexUI) {
+    for (auto it = itemsTrade.begin(); it != itemsTrade.end(); ++it) {
+        if (*it && (*it)->indexUI == indexUI) {
+            itemsTrade.erase(it);
+            return;
+        }
+    }
+}
+
+void Panel::SetTradeCoin(int64_t coins) { coinTrade = coins; }
+
+void Panel::LockTrade() { isLock = true; }
+
+void Panel::SetPartnerOffer(std::vector<std::shared_ptr<Item>> items, int64_t coins) {
+    itemsPlayerTrade = std::move(items);
+    coinPlayerTrade = coins;
+    isPlayerLock = true;
+}
 
 void Panel::SetTabTrade() {
     cmy = cmyTo = cmyLim = 0;

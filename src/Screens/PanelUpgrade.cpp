@@ -57,6 +57,14 @@ int Panel::UpgradeChoiceLimit() const {
     }
 }
 
+void Panel::SetUpgradeCaption(const std::u16string& caption) {
+    if (cmdUpgrade) cmdUpgrade->caption = caption;
+}
+
+void Panel::SetUpgradeType(int mode) { typeUpgrade = mode; }
+
+void Panel::SetUpgradeInfos(std::vector<std::u16string> infos) { infosUpgrade = std::move(infos); }
+
 void Panel::SetTabUpgrade() {
     const int iw = Image::getImageWidth(imgBgrItem);
     const int ih = Image::getImageHeight(imgBgrItem);

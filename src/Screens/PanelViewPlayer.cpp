@@ -6,7 +6,16 @@
 #include "Entites/Player.h"
 #include "GraphicCustoms/Image.h"
 #include "GraphicCustoms/MyGraphics.h"
+#include "Models/TabPanel.h"
 #include "Screens/Panel.h"
+
+void Panel::ShowViewPlayer(std::shared_ptr<Player> player, std::vector<std::shared_ptr<Player>> sheets,
+                           std::shared_ptr<MonsterPet> pet) {
+    viewers = std::move(sheets);
+    petMenu = std::move(pet);
+    playerMenu = std::move(player);
+    Open(TabPanel::tabViewPlayer->type);
+}
 
 void Panel::SetTabViewPlayer() {
     // The second tab shows the disciple; a list without one shows nobody rather than a stranger.

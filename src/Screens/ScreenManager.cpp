@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "Commons/Utf8.h"
 #include "Commands/CmdTeamMember.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/ChatInfo.h"
 #include "Displays/InfoMe.h"
-#include "IOs/Utf8.h"
 #include "Commons/Utils.h"
 #include "Engine/Platform.h"
 #include "Entites/Player.h"

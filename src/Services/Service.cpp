@@ -5,25 +5,25 @@
 #include <stdexcept>
 
 #include "Commons/Utils.h"
-#include "Controllers/Controller.h"
-#include "Dialogs/InfoDlg.h"
-#include "Displays/InfoMe.h"
 #include "Engine/Log.h"
-#include "Entites/Monster.h"
-#include "Entites/Player.h"
-#include "Items/Item.h"
-#include "Models/Map.h"
-#include "Tasks/Task.h"
-#include "Skills/Skill.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/ServerConstants.h"
+#include "Services/ServiceWorld.h"
 
 std::shared_ptr<Session> Service::session;
+std::shared_ptr<ServiceWorld> Service::world;
 int64_t Service::lastTimeChangeZone = 0;
 
 namespace {
+
+// The notice line's type of a refusal.
+constexpr int kErrorNotice = 0;
+
+void Notice(const std::u16string& text, int type) {
+    if (auto world = Service::world) world->Notice(text, type);
+}
 
 enum class OnFailure { Log, Silent };
 
@@ -55,7 +55,7 @@ void SendChat(int command, const std::u16string& text, const std::function<void(
 // naming one is refused with a notice.
 bool SlotFits(int slot) {
     if (slot <= Service::LARGEST_SLOT) return true;
-    InfoMe::addInfo(u"Không thể thao tác với ô đồ này", InfoMe::TYPE_ERROR);
+    Notice(u"Không thể thao tác với ô đồ này", kErrorNotice);
     return false;
 }
 
@@ -74,6 +74,7 @@ bool SendIndexList(const std::vector<int>* indexes, const std::function<void(MyW
 
 void Service::Reset() {
     session.reset();
+    world.reset();
     lastTimeChangeZone = 0;
 }
 
@@ -97,7 +98,7 @@ void Service::RequestIcon(int iconId) {
 }
 
 void Service::Login(const std::u16string& user, const std::u16string& password) {
-    Player::me = std::make_shared<Player>();  // the account's character arrives afresh
+    if (auto w = world) w->NewOwnCharacter();  // the account's character arrives afresh
     Send(-124, [&](MyWriter& w) {
         w.WriteUTF(Utf8::Decode(ServerConstants::VERSION));
         w.WriteUTF(user);
@@ -224,10 +225,11 @@ void Service::changePk(int type, int index) {
 namespace {
 // Early tutorial steps may not raise potential or skills yet; true when the request may go.
 bool PassesTutorialRule(int stepLimit) {
-    const auto& me = Player::me;
-    if (!me || !me->task) return false;
-    if (me->task->id <= 0 || (me->task->id == 1 && me->task->index < stepLimit)) {
-        InfoMe::addInfo(u"Chưa đủ cấp độ để nâng cấp!", 0);
+    const auto world = Service::world;
+    const auto task = world ? world->OwnTask() : std::nullopt;
+    if (!task) return false;
+    if (task->id <= 0 || (task->id == 1 && task->index < stepLimit)) {
+        Notice(u"Chưa đủ cấp độ để nâng cấp!", 0);
         return false;
     }
     return true;
@@ -248,42 +250,46 @@ void Service::upSkill(int templateId, int) {
 }
 
 void Service::ChatClan(const std::u16string& text) {
-    if (Player::me && Player::me->clan) SendChat(-63, text);
+    if (auto w = world; w && w->InClan()) SendChat(-63, text);
 }
 
 void Service::ChatTeam(const std::u16string& text) {
-    if (Player::me && Player::me->team) SendChat(-62, text);
+    if (auto w = world; w && w->InTeam()) SendChat(-62, text);
 }
 
 void Service::RequestChangeArea(int areaId) {
-    if (areaId == Map::areaId) {
-        InfoMe::addInfo(u"Bạn đang ở khu vực này", 0);
+    const auto w = world;
+    if (w && areaId == w->AreaId()) {
+        Notice(u"Bạn đang ở khu vực này", 0);
         return;
     }
     const int64_t now = Utils::CurrentTimeMillis();
     if (now - lastTimeChangeZone < 500) return;
-    InfoDlg::ShowWait();
+    if (w) w->ShowWait();
     lastTimeChangeZone = now;
     Send(-84, [&](MyWriter& w) { w.writeByte(areaId); });
 }
 
 bool Service::RequestMapSpaceship(int selection) {
-    const auto& me = Player::me;
-    if (me && (me->hp <= 0 || me->isDie)) {
-        InfoMe::addInfo(u"Không thể thực hiện khi đang kiệt sức", 0);
+    if (auto w = world; w && w->OwnSpent()) {
+        Notice(u"Không thể thực hiện khi đang kiệt sức", 0);
         return false;
     }
     return Send(-59, [&](MyWriter& w) { w.writeByte(selection); });
 }
 
 bool Service::Upgrade(const std::shared_ptr<Item>& item, const std::vector<int>* indexes) {
-    if (!item || !indexes || indexes->empty() || !SlotFits(item->indexUI)) return false;
-    return SendIndexList(indexes, [&](MyWriter& w) { w.writeByte(item->indexUI); }, 1);
+    const auto w = world;
+    if (!item || !w || !indexes || indexes->empty()) return false;
+    const int slot = w->SlotOf(*item);
+    if (!SlotFits(slot)) return false;
+    return SendIndexList(indexes, [&](MyWriter& out) { out.writeByte(slot); }, 1);
 }
 
 void Service::TradeAction(int type, int playerId, int index, int64_t quantity) {
-    if (type == 5 && Player::me && Player::me->xu < quantity) {
-        InfoMe::addInfo(u"Bạn không đủ xu để giao dịch.", 0);
+    const auto coins = type == 5 && world ? world->OwnCoins() : std::nullopt;
+    if (coins && *coins < quantity) {
+        Notice(u"Bạn không đủ xu để giao dịch.", 0);
         return;
     }
     if ((type == 3 || type == 4) && !SlotFits(index)) return;
@@ -370,25 +376,27 @@ void Service::MissionAction(int action, int index) {
 void Service::TeleportToPlayer(int playerId) { Send(-19, [&](MyWriter& w) { w.WriteInt(playerId); }); }
 
 void Service::PlayerMove() {
-    auto me = Player::me;
-    if (!me || Player::isChangingMap || Controller::isStopReadMessage || me->isSpaceship || me->y <= 0) return;
-    if (me->x == me->xSend && me->y == me->ySend) return;
-    me->xSend = me->x;
-    me->ySend = me->y;
-    Send(-114, [&](MyWriter& w) {
-        w.WriteShort(me->x);
-        w.WriteShort(me->y);
+    const auto w = world;
+    if (!w || Session::isStopReadMessage) return;
+    const auto position = w->TakeMoveToReport();
+    if (!position) return;
+    Send(-114, [&](MyWriter& out) {
+        out.WriteShort(position->x);
+        out.WriteShort(position->y);
     });
 }
 
 void Service::Attack(const std::shared_ptr<Entity>& target) {
+    const auto world = Service::world;
+    if (!world) return;  // no own character to attack with
     Send(-108, [&](MyWriter& w) {
         if (!target) {
             w.writeByte(-1);
             return;
         }
-        w.writeByte(dynamic_cast<Player*>(target.get()) ? 0 : 1);
-        w.WriteInt(target->id);
+        const ServiceWorld::Target named = world->TargetOf(*target);
+        w.writeByte(named.isPlayer ? 0 : 1);
+        w.WriteInt(named.id);
     });
 }
 
@@ -396,13 +404,14 @@ void Service::UseSkill(const std::shared_ptr<Skill>& skill, const std::shared_pt
     Send(
         -72,
         [&](MyWriter& w) {
-            if (!skill || !skill->template_) throw std::invalid_argument("no skill");
-            w.writeByte(skill->template_->id);
-            const auto& me = Player::me;
-            const bool alone = me && me->mySkill && me->mySkill->template_ && me->mySkill->template_->type == 1;
-            if (target && !alone) {
-                w.writeByte(dynamic_cast<Monster*>(target.get()) ? 1 : 0);
-                w.WriteInt(target->id);
+            const auto world = Service::world;
+            const std::optional<int> id = skill && world ? world->SkillId(*skill) : std::nullopt;
+            if (!id) throw std::invalid_argument("no skill");
+            w.writeByte(*id);
+            if (target && !world->SelectedSkillActsAlone()) {
+                const ServiceWorld::Target named = world->TargetOf(*target);
+                w.writeByte(named.isMonster ? 1 : 0);
+                w.WriteInt(named.id);
             }
         },
         OnFailure::Silent);

@@ -2,6 +2,7 @@
 // One method per client request: each builds a Message with the request's command and fields,
 // in order, and queues it on the session. A request that fails to build is not sent; the failure
 // is logged (by command number only, never the fields) or dropped silently where the game does so.
+// What a request reads of the world, and the notices of a refusal, come through the ServiceWorld.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@ class Entity;
 class Item;
 class Message;
 class Skill;
+class ServiceWorld;
 class Session;
 
 class Service {
@@ -114,5 +116,8 @@ public:
     // any thread, written on the main thread only while none of the session's threads runs: the
     // manager sets it before its session starts any and clears it after Session::Finish.
     static std::shared_ptr<Session> session;
+    // What the requests read of the world, set and cleared with the session (and reached as it
+    // is). Without one, the requests see no own character and show no notice.
+    static std::shared_ptr<ServiceWorld> world;
     static int64_t lastTimeChangeZone;
 };

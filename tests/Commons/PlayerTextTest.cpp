@@ -5,7 +5,7 @@
 
 #include "Commons/GameSettings.h"
 #include "Commons/PlayerText.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 namespace {
 

@@ -130,21 +130,21 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
         {"map chat, nobody of the map", -112, wire::Builder().i(55).u(u"ai đó"), [] {}},
         {"world chat, own", -111, wire::Builder().i(kMe).u(u"mua bán"),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatGlobals.size(), 1u);
-             EXPECT_EQ(ThePanel().cmdChatGlobals[0]->player, Player::me);
-             EXPECT_EQ(ThePanel().cmdChatGlobals[0]->message, u"mua bán");
+             ASSERT_EQ(ThePanel().CmdChatGlobals().size(), 1u);
+             EXPECT_EQ(ThePanel().CmdChatGlobals()[0]->player, Player::me);
+             EXPECT_EQ(ThePanel().CmdChatGlobals()[0]->message, u"mua bán");
          }},
         {"world chat, another", -111, wire::Builder().i(kOther).u(u"Gió").s(-1).u(u"ai đi săn?"),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatGlobals.size(), 1u);
-             const auto& row = *ThePanel().cmdChatGlobals[0];
+             ASSERT_EQ(ThePanel().CmdChatGlobals().size(), 1u);
+             const auto& row = *ThePanel().CmdChatGlobals()[0];
              EXPECT_EQ(row.player->id, kOther);
              EXPECT_EQ(row.player->name, u"Gió");
              EXPECT_NE(row.player, Player::me);
              EXPECT_EQ(row.actionId, PanelAction::ChatMessageRow);
              EXPECT_EQ(row.actionListener, static_cast<IActionListener*>(&ThePanel()));
              ASSERT_EQ(Game().textGlobal->infos.size(), 1u);
-             EXPECT_EQ(Game().textGlobal->infos[0], ThePanel().cmdChatGlobals[0]);
+             EXPECT_EQ(Game().textGlobal->infos[0], ThePanel().CmdChatGlobals()[0]);
          }},
         {"NPC menu", -93, wire::Builder().b(4).u(u"Bà Hạt").b(2).u(u"Mua").u(u"Thôi"),
          [] {
@@ -171,31 +171,31 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
          }},
         {"clan chat, own", -63, wire::Builder().i(kMe).u(u"họp bang"),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatClans.size(), 1u);
-             EXPECT_EQ(ThePanel().cmdChatClans[0]->player, Player::me);
-             EXPECT_FALSE(ThePanel().isNewMessageClan);
+             ASSERT_EQ(ThePanel().CmdChatClans().size(), 1u);
+             EXPECT_EQ(ThePanel().CmdChatClans()[0]->player, Player::me);
+             EXPECT_FALSE(ThePanel().IsNewMessageClan());
          }},
         // Another's clan line carries the text before the name.
         {"clan chat, another", -63, wire::Builder().i(kOther).u(u"đến ngay").u(u"Gió").s(-1),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatClans.size(), 1u);
-             EXPECT_EQ(ThePanel().cmdChatClans[0]->message, u"đến ngay");
-             EXPECT_EQ(ThePanel().cmdChatClans[0]->player->name, u"Gió");
-             EXPECT_TRUE(ThePanel().isNewMessageClan);
+             ASSERT_EQ(ThePanel().CmdChatClans().size(), 1u);
+             EXPECT_EQ(ThePanel().CmdChatClans()[0]->message, u"đến ngay");
+             EXPECT_EQ(ThePanel().CmdChatClans()[0]->player->name, u"Gió");
+             EXPECT_TRUE(ThePanel().IsNewMessageClan());
          }},
         {"team chat, own", -62, wire::Builder().i(kMe).u(u"đi thôi"),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatTeams.size(), 1u);
-             EXPECT_FALSE(ThePanel().isNewMessageTeam);
+             ASSERT_EQ(ThePanel().CmdChatTeams().size(), 1u);
+             EXPECT_FALSE(ThePanel().IsNewMessageTeam());
          }},
         // Another's team line carries no name: the member's own player is the sender.
         {"team chat, a member", -62, wire::Builder().i(kOther).u(u"chờ tôi").s(-1),
          [this] {
-             ASSERT_EQ(ThePanel().cmdChatTeams.size(), 1u);
-             EXPECT_EQ(ThePanel().cmdChatTeams[0]->player, other);
-             EXPECT_TRUE(ThePanel().isNewMessageTeam);
+             ASSERT_EQ(ThePanel().CmdChatTeams().size(), 1u);
+             EXPECT_EQ(ThePanel().CmdChatTeams()[0]->player, other);
+             EXPECT_TRUE(ThePanel().IsNewMessageTeam());
          }},
-        {"team chat from no member", -62, wire::Builder().i(55), [] { EXPECT_TRUE(ThePanel().cmdChatTeams.empty()); }},
+        {"team chat from no member", -62, wire::Builder().i(55), [] { EXPECT_TRUE(ThePanel().CmdChatTeams().empty()); }},
         {"private, another", -61, wire::Builder().i(kOther).u(u"Gió").s(-1).u(u"bí mật"),
          [] {
              ASSERT_EQ(ThePanel().cmdChatPlayers.size(), 1u);
@@ -213,16 +213,16 @@ TEST_F(ControllerChatTest, EveryMessageIsReadToItsEndAndEveryCutCopyFailsCleanly
          }},
         {"notifications", -57, wire::Builder().b(2).u(u"Bảo trì").u(u"Sự kiện"),
          [] {
-             EXPECT_EQ(ThePanel().notifications, (std::vector<std::u16string>{u"Bảo trì", u"Sự kiện"}));
+             EXPECT_EQ(ThePanel().Notifications(), (std::vector<std::u16string>{u"Bảo trì", u"Sự kiện"}));
              EXPECT_EQ(ThePanel().type, PanelType::Notification);
              EXPECT_TRUE(ThePanel().isShow);
          }},
         {"server notice", -53, wire::Builder().u(u"Máy chủ bảo trì lúc 12 giờ"),
          [] {
-             ASSERT_EQ(ThePanel().cmdChatServers.size(), 1u);
-             EXPECT_EQ(ThePanel().cmdChatServers[0]->player->name, u"Thông báo Server");
-             EXPECT_EQ(ThePanel().cmdChatServers[0]->player->id, 0);
-             EXPECT_TRUE(ThePanel().cmdChatServers[0]->isServer);
+             ASSERT_EQ(ThePanel().CmdChatServers().size(), 1u);
+             EXPECT_EQ(ThePanel().CmdChatServers()[0]->player->name, u"Thông báo Server");
+             EXPECT_EQ(ThePanel().CmdChatServers()[0]->player->id, 0);
+             EXPECT_TRUE(ThePanel().CmdChatServers()[0]->isServer);
              EXPECT_EQ(GameScreen::chatvips, (std::vector<std::u16string>{u"Máy chủ bảo trì lúc 12 giờ"}));
          }},
         {"yes/no dialog", -52, wire::Builder().u(u"Đồng ý?").u(u"Có").u(u"Không"),
@@ -285,9 +285,9 @@ TEST_F(ControllerChatTest, ClanAndTeamLinesWithoutAClanOrTeamChangeNothing) {
     const wire::Builder team = wire::Builder().i(kOther).u(u"x").s(-1);
     EXPECT_EQ(Unread(-63, clan), static_cast<int>(clan.Bytes().size()));
     EXPECT_EQ(Unread(-62, team), static_cast<int>(team.Bytes().size()));
-    EXPECT_TRUE(ThePanel().cmdChatClans.empty());
-    EXPECT_TRUE(ThePanel().cmdChatTeams.empty());
-    EXPECT_FALSE(ThePanel().isNewMessageClan || ThePanel().isNewMessageTeam);
+    EXPECT_TRUE(ThePanel().CmdChatClans().empty());
+    EXPECT_TRUE(ThePanel().CmdChatTeams().empty());
+    EXPECT_FALSE(ThePanel().IsNewMessageClan() || ThePanel().IsNewMessageTeam());
 }
 
 // A line with no text to show is dropped by its handler, read to its end, and makes no row.
@@ -300,11 +300,11 @@ TEST_F(ControllerChatTest, ABlankLineMakesNoRow) {
         EXPECT_EQ(Unread(-61, wire::Builder().i(kOther).u(u"Gió").s(-1).u(blank)), 0);
         EXPECT_EQ(Unread(-53, wire::Builder().u(blank)), 0);
     }
-    EXPECT_TRUE(ThePanel().cmdChatGlobals.empty());
-    EXPECT_TRUE(ThePanel().cmdChatClans.empty());
-    EXPECT_TRUE(ThePanel().cmdChatTeams.empty());
+    EXPECT_TRUE(ThePanel().CmdChatGlobals().empty());
+    EXPECT_TRUE(ThePanel().CmdChatClans().empty());
+    EXPECT_TRUE(ThePanel().CmdChatTeams().empty());
     EXPECT_TRUE(ThePanel().cmdChatPlayers.empty());
-    EXPECT_TRUE(ThePanel().cmdChatServers.empty());
+    EXPECT_TRUE(ThePanel().CmdChatServers().empty());
     EXPECT_TRUE(Game().textGlobal->infos.empty());
 }
 
@@ -315,13 +315,13 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
     size_t bannerPeak = 0;
     for (int n = 0; n < 30; ++n) {
         Unread(-111, wire::Builder().i(kOther).u(u"Gió").s(-1).u(u"dòng " + std::u16string(1, u'A' + n)));
-        made.push_back(ThePanel().cmdChatGlobals.back());
-        EXPECT_EQ(Game().textGlobal->infos.back(), ThePanel().cmdChatGlobals.back());
+        made.push_back(ThePanel().CmdChatGlobals().back());
+        EXPECT_EQ(Game().textGlobal->infos.back(), ThePanel().CmdChatGlobals().back());
         bannerPeak = std::max(bannerPeak, Game().textGlobal->infos.size());
     }
-    ASSERT_EQ(ThePanel().cmdChatGlobals.size(), 21u);
-    EXPECT_EQ(ThePanel().cmdChatGlobals.front()->message, u"dòng J");
-    EXPECT_EQ(ThePanel().cmdChatGlobals.back()->message, u"dòng ^");
+    ASSERT_EQ(ThePanel().CmdChatGlobals().size(), 21u);
+    EXPECT_EQ(ThePanel().CmdChatGlobals().front()->message, u"dòng J");
+    EXPECT_EQ(ThePanel().CmdChatGlobals().back()->message, u"dòng ^");
     EXPECT_EQ(bannerPeak, TextGlobal::MAX_QUEUE);
     EXPECT_EQ(Game().textGlobal->infos.front()->Text(), u"dòng K");
     // Row J left the banner but lives on in the list; rows A to I are gone from both.
@@ -329,7 +329,7 @@ TEST_F(ControllerChatTest, WorldChatKeepsTwentyOneRowsAndTheBannerTakesEveryLine
     EXPECT_TRUE(made[9].lock());
     // The world tab's own cap applies when it is laid out: 50, so all 21 stay.
     ThePanel().SetType(PanelType::ChatGlobal);
-    EXPECT_EQ(ThePanel().cmdChatGlobals.size(), 21u);
+    EXPECT_EQ(ThePanel().CmdChatGlobals().size(), 21u);
 }
 
 // A shown tab of that channel is laid out again at once; another tab is left alone.
@@ -338,14 +338,15 @@ TEST_F(ControllerChatTest, AShownChatTabTakesTheNewRowAtOnce) {
     Panel& panel = ThePanel();
     panel.SetType(PanelType::ChatClan);
     panel.Show();
-    panel.cmdChatClans.assign(101, std::make_shared<CmdMessage>(&panel, PanelAction::ChatMessageRow, other, u"cũ"));
+    for (int i = 0; i < 101; ++i)
+        panel.AddChatClan(std::make_shared<CmdMessage>(&panel, PanelAction::ChatMessageRow, other, u"cũ"), false);
     Unread(-63, wire::Builder().i(kOther).u(u"mới").u(u"Gió").s(-1));
     // Laying the clan tab out cleared its mark; the list is held to its cap, the new row last.
-    EXPECT_FALSE(panel.isNewMessageClan);
-    EXPECT_EQ(panel.cmdChatClans.size(), 100u);
-    EXPECT_EQ(panel.cmdChatClans.back()->message, u"mới");
+    EXPECT_FALSE(panel.IsNewMessageClan());
+    EXPECT_EQ(panel.CmdChatClans().size(), 100u);
+    EXPECT_EQ(panel.CmdChatClans().back()->message, u"mới");
     Unread(-62, wire::Builder().i(kOther).u(u"đội").s(-1));
-    EXPECT_TRUE(panel.isNewMessageTeam);
+    EXPECT_TRUE(panel.IsNewMessageTeam());
 }
 
 // Lines keep arriving while no chat tab is shown: every list stays at its cap, the oldest rows and
@@ -358,7 +359,7 @@ TEST_F(ControllerChatTest, ChatListsStayBoundedWhileTheirTabsAreNotShown) {
         Unread(-62, wire::Builder().i(kOther).u(text).s(-1));
         Unread(-53, wire::Builder().u(text));
     }
-    for (const auto* rows : {&ThePanel().cmdChatClans, &ThePanel().cmdChatTeams, &ThePanel().cmdChatServers}) {
+    for (const auto* rows : {&ThePanel().CmdChatClans(), &ThePanel().CmdChatTeams(), &ThePanel().CmdChatServers()}) {
         ASSERT_EQ(rows->size(), 100u);
         EXPECT_EQ(rows->front()->message, u"dòng 50");
         EXPECT_EQ(rows->back()->message, u"dòng 149");
@@ -387,7 +388,7 @@ TEST_F(ControllerChatTest, ServerNoticesKeepTheScrollingBannerBounded) {
     EXPECT_EQ(GameScreen::chatvips.front(), u"tin A");
     EXPECT_EQ(GameScreen::chatvips[1], u"tin L");
     EXPECT_EQ(GameScreen::chatvips.back(), u"tin ^");
-    EXPECT_EQ(ThePanel().cmdChatServers.size(), 30u);
+    EXPECT_EQ(ThePanel().CmdChatServers().size(), 30u);
 }
 
 // Each button of the yes/no dialog answers the server's menu 9 with its choice.

@@ -14,7 +14,7 @@
 #include "Controllers/DataTables.h"
 #include "Entites/Monster.h"
 #include "Entites/Player.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/Clan.h"
 #include "Models/Map.h"
 #include "Models/Team.h"

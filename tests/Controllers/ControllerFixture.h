@@ -28,7 +28,7 @@ protected:
     }
 
 
-    static Controller& TheController() { return *ServerManager::instance->controller; }
+    static Controller& TheController() { return static_cast<Controller&>(*ServerManager::instance->controller); }
     static Session& TheSession() { return *ServerManager::instance->session; }
 
     static Panel& ThePanel() { return *ScreenManager::instance->panel; }

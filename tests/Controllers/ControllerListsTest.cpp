@@ -62,8 +62,8 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
         {"AREA_LIST", -85,
          [](wire::Builder& b) { b.b(2).b(0).b(20).b(5).b(1).boolean(false).b(1).b(20).b(20).b(3).boolean(true); },
          [&] {
-             ASSERT_EQ(panel.areas.size(), 2u);
-             const CmdArea& a = *panel.areas[1];
+             ASSERT_EQ(panel.Areas().size(), 2u);
+             const CmdArea& a = *panel.Areas()[1];
              EXPECT_EQ(a.areaId, 1);
              EXPECT_EQ(a.maxPlayer, 20);
              EXPECT_EQ(a.numPlayer, 20);
@@ -71,17 +71,17 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_TRUE(a.isColorRed);
              EXPECT_EQ(a.actionId, PanelAction::AreaRow);
              EXPECT_EQ(std::get<int>(a._object), 1);
-             EXPECT_EQ(panel.areas[0]->numPlayer, 5);
+             EXPECT_EQ(panel.Areas()[0]->numPlayer, 5);
          },
          6},
-        {"AREA_LIST, none", -85, [](wire::Builder& b) { b.b(0); }, [&] { EXPECT_TRUE(panel.areas.empty()); }, 6},
+        {"AREA_LIST, none", -85, [](wire::Builder& b) { b.b(0); }, [&] { EXPECT_TRUE(panel.Areas().empty()); }, 6},
         {"TOP_LIST: description before online", -38,
          [](wire::Builder& b) {
              b.b(2).i(40).u(u"Mây").b(1).u(u"Sức mạnh 9").boolean(true).i(41).u(u"Gió").b(2).u(u"Hạng hai").boolean(false);
          },
          [&] {
-             ASSERT_EQ(panel.tops.size(), 2u);
-             const CmdTop& t = *panel.tops[0];
+             ASSERT_EQ(panel.Tops().size(), 2u);
+             const CmdTop& t = *panel.Tops()[0];
              EXPECT_EQ(t.topId, 0);
              EXPECT_EQ(t.player->id, 40);
              EXPECT_EQ(t.player->name, u"Mây");
@@ -89,52 +89,52 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
              EXPECT_EQ(t.description, u"Sức mạnh 9");
              EXPECT_TRUE(t.isOnline);
              EXPECT_EQ(t.actionId, PanelAction::TopRow);
-             EXPECT_EQ(std::get<int>(panel.tops[1]->_object), 1);
-             EXPECT_FALSE(panel.tops[1]->isOnline);
+             EXPECT_EQ(std::get<int>(panel.Tops()[1]->_object), 1);
+             EXPECT_FALSE(panel.Tops()[1]->isOnline);
          },
          9},
         {"MINI_GAME: a 16-bit count, online before description", -29,
          [](wire::Builder& b) { b.s(2).i(500).u(u"Chủ").b(0).boolean(true).u(u"Oẳn tù tì").i(501).u(u"Khách").b(2).boolean(false).u(u"Xúc xắc"); },
          [&] {
-             ASSERT_EQ(panel.cmdPlayerMiniGames.size(), 2u);
-             const CmdPlayerMiniGame& m = *panel.cmdPlayerMiniGames[1];
+             ASSERT_EQ(panel.CmdPlayerMiniGames().size(), 2u);
+             const CmdPlayerMiniGame& m = *panel.CmdPlayerMiniGames()[1];
              EXPECT_EQ(m.id, 1);
              EXPECT_EQ(std::get<int>(m._object), 501) << "the host's id, not the position";
              EXPECT_EQ(m.player->id, 501);
              EXPECT_EQ(m.player->name, u"Khách");
              EXPECT_FALSE(m.isOnline);
              EXPECT_EQ(m.description, u"Xúc xắc");
-             EXPECT_TRUE(panel.cmdPlayerMiniGames[0]->isOnline);
+             EXPECT_TRUE(panel.CmdPlayerMiniGames()[0]->isOnline);
              EXPECT_EQ(m.actionId, PanelAction::MiniGameRow);
          },
          25},
         {"REWARD: a 16-bit count", -24,
          [](wire::Builder& b) { b.s(2).s(7).i(3).u(u"Sự kiện").u(u"Quà").u(u"7 ngày").s(7).i(1).u(u"A").u(u"B").u(u"C"); },
          [&] {
-             ASSERT_EQ(panel.itemsReward.size(), 2u);
-             const Item& r = *panel.itemsReward[0];
+             ASSERT_EQ(panel.ItemsReward().size(), 2u);
+             const Item& r = *panel.ItemsReward()[0];
              EXPECT_EQ(r.template_->id, 7);
              EXPECT_EQ(r.quantity, 3);
              EXPECT_EQ(r.strFrom, u"Sự kiện");
              EXPECT_EQ(r.strInfo, u"Quà");
              EXPECT_EQ(r.strExpiry, u"7 ngày");
-             EXPECT_EQ(panel.itemsReward[1]->indexUI, 1);
-             EXPECT_EQ(panel.itemsReward[1]->actionId, PanelAction::RewardCell);
+             EXPECT_EQ(panel.ItemsReward()[1]->indexUI, 1);
+             EXPECT_EQ(panel.ItemsReward()[1]->actionId, PanelAction::RewardCell);
          },
          27},
         {"MISSION: rows numbered from 1, objects from 0", -23,
          [](wire::Builder& b) { b.b(4).b(3).u(u"Một").u(u"a").b(0).u(u"Hai").u(u"b").b(1).u(u"Ba").u(u"c").b(2); },
          [&] {
-             EXPECT_EQ(panel.giftType, 4);
-             ASSERT_EQ(panel.gifts.size(), 3u);
+             EXPECT_EQ(panel.GiftType(), 4);
+             ASSERT_EQ(panel.Gifts().size(), 3u);
              for (int i = 0; i < 3; ++i) {
-                 EXPECT_EQ(panel.gifts[i]->index, i + 1);
-                 EXPECT_EQ(std::get<int>(panel.gifts[i]->_object), i);
-                 EXPECT_EQ(panel.gifts[i]->type, i);
-                 EXPECT_EQ(panel.gifts[i]->actionId, PanelAction::GiftRow);
+                 EXPECT_EQ(panel.Gifts()[i]->index, i + 1);
+                 EXPECT_EQ(std::get<int>(panel.Gifts()[i]->_object), i);
+                 EXPECT_EQ(panel.Gifts()[i]->type, i);
+                 EXPECT_EQ(panel.Gifts()[i]->actionId, PanelAction::GiftRow);
              }
-             EXPECT_EQ(panel.gifts[2]->name, u"Ba");
-             EXPECT_EQ(panel.gifts[2]->description, u"c");
+             EXPECT_EQ(panel.Gifts()[2]->name, u"Ba");
+             EXPECT_EQ(panel.Gifts()[2]->description, u"c");
          },
          28},
         {"PANEL_GENERIC, a type", -27, [](wire::Builder& b) { b.b(12); }, [] {}, 12},
@@ -142,9 +142,9 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
          [](wire::Builder& b) { b.b(2).u(u"Nâng cấp").u(u"Nâng").b(1).b(2).u(u"dòng 1").u(u"dòng 2"); },
          [&] {
              EXPECT_EQ(TabPanel::tabUpgrade->name, u"Nâng cấp");
-             EXPECT_EQ(panel.cmdUpgrade->caption, u"Nâng");
-             EXPECT_EQ(panel.typeUpgrade, 1);
-             EXPECT_EQ(panel.infosUpgrade, (std::vector<std::u16string>{u"dòng 1", u"dòng 2"}));
+             EXPECT_EQ(panel.CmdUpgrade()->caption, u"Nâng");
+             EXPECT_EQ(panel.TypeUpgrade(), 1);
+             EXPECT_EQ(panel.InfosUpgrade(), (std::vector<std::u16string>{u"dòng 1", u"dòng 2"}));
          },
          2},
         {"ITEM_SPIN", -51, [](wire::Builder& b) { b.b(2).s(7).i(5).s(7).i(9); },
@@ -218,8 +218,8 @@ TEST_F(ControllerListsTest, EachMessageIsReadToItsEndAndCutCopiesFailCleanly) {
 TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
     Panel& panel = ThePanel();
     const std::u16string upgradeName = TabPanel::tabUpgrade->name;
-    const std::u16string caption = panel.cmdUpgrade->caption;
-    const auto guide = panel.infosUpgrade;
+    const std::u16string caption = panel.CmdUpgrade()->caption;
+    const auto guide = panel.InfosUpgrade();
     wire::Builder full;
     full.b(2).u(u"Ép sao").u(u"Ép").b(3).b(2).u(u"một").u(u"hai");
     const auto payload = full.Bytes();
@@ -248,9 +248,9 @@ TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
         for (const Cut& c : cuts) {
             SCOPED_TRACE(std::string(road.what) + ", " + std::to_string(c.keep) + " bytes");
             TabPanel::tabUpgrade->name = upgradeName;
-            panel.cmdUpgrade->caption = caption;
-            panel.typeUpgrade = 0;
-            panel.infosUpgrade = guide;
+            panel.SetUpgradeCaption(caption);
+            panel.SetUpgradeType(0);
+            panel.SetUpgradeInfos(guide);
             panel.Close();
             std::vector<int8_t> message = road.before;
             message.insert(message.end(), payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(c.keep));
@@ -258,9 +258,9 @@ TEST_F(ControllerListsTest, AShortUpgradeMessageOpensTheTabWithWhatItRead) {
             EXPECT_TRUE(panel.isShow);
             EXPECT_EQ(panel.type, PanelType::Upgrade);
             EXPECT_EQ(TabPanel::tabUpgrade->name, c.name);
-            EXPECT_EQ(panel.cmdUpgrade->caption, c.caption);
-            EXPECT_EQ(panel.typeUpgrade, c.typeUpgrade);
-            EXPECT_EQ(panel.infosUpgrade, c.lines);
+            EXPECT_EQ(panel.CmdUpgrade()->caption, c.caption);
+            EXPECT_EQ(panel.TypeUpgrade(), c.typeUpgrade);
+            EXPECT_EQ(panel.InfosUpgrade(), c.lines);
         }
     TabPanel::tabUpgrade->name = upgradeName;
 }
@@ -284,7 +284,7 @@ TEST_F(ControllerListsTest, AnUnknownRewardTemplateKeepsTheRowsReadAndOpensNothi
     wire::Builder b;
     b.s(2).s(7).i(1).u(u"a").u(u"b").u(u"c").s(99).i(1).u(u"a").u(u"b").u(u"c");
     LogLines([&] { Handle(-24, b.Bytes()); });
-    EXPECT_EQ(panel.itemsReward.size(), 1u);
+    EXPECT_EQ(panel.ItemsReward().size(), 1u);
     EXPECT_FALSE(panel.isShow);
 }
 

@@ -23,7 +23,7 @@
 #include "Frames/Frame.h"
 #include "Commons/Utils.h"
 #include "Items/Item.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/ItemManager.h"
 #include "Models/InfoItem.h"
 #include "Models/MapTemplate.h"
@@ -374,8 +374,8 @@ std::vector<Case> Cases() {
              w.i(12).u(u"Lan").b(2).l(6000).boolean(false);
          },
          [](World& s) {
-             ASSERT_EQ(s.panel.friends.size(), 2u);
-             auto row = std::dynamic_pointer_cast<CmdFriend>(s.panel.friends[1]);
+             ASSERT_EQ(s.panel.Friends().size(), 2u);
+             auto row = std::dynamic_pointer_cast<CmdFriend>(s.panel.Friends()[1]);
              ASSERT_TRUE(row);
              EXPECT_EQ(row->player->id, 12);
              EXPECT_EQ(row->player->name, u"Lan");
@@ -391,8 +391,8 @@ std::vector<Case> Cases() {
          [](World& s) { EXPECT_FALSE(s.panel.isShow); }},
         {"enemies", 28, [](B& w) { w.b(0).b(1).i(13).u(u"Tùng").b(0).l(1).boolean(true); },
          [](World& s) {
-             ASSERT_EQ(s.panel.enemys.size(), 1u);
-             EXPECT_EQ(s.panel.enemys[0]->actionId, PanelAction::EnemyRow);
+             ASSERT_EQ(s.panel.Enemys().size(), 1u);
+             EXPECT_EQ(s.panel.Enemys()[0]->actionId, PanelAction::EnemyRow);
              EXPECT_EQ(s.panel.type, PanelType::Enemy);
          }},
         {"timed effect started", 29, [](B& w) { w.s(kStun).l(3000); },
@@ -426,8 +426,8 @@ std::vector<Case> Cases() {
         {"team left by the own id", 31, [](B& w) { w.b(2).i(77); }, [](World& s) { EXPECT_FALSE(s.me.team); }},
         {"teams looking for members", 31, [](B& w) { w.b(6).b(1).i(900).i(15).u(u"Minh").b(1).l(10).boolean(true).b(3); },
          [](World& s) {
-             ASSERT_EQ(s.panel.teams.size(), 1u);
-             auto row = std::dynamic_pointer_cast<CmdTeam>(s.panel.teams[0]);
+             ASSERT_EQ(s.panel.Teams().size(), 1u);
+             auto row = std::dynamic_pointer_cast<CmdTeam>(s.panel.Teams()[0]);
              ASSERT_TRUE(row);
              EXPECT_EQ(row->teamId, 900);
              EXPECT_EQ(row->name, u"Tổ đội Minh");
@@ -441,13 +441,13 @@ std::vector<Case> Cases() {
         {"travel destinations", 35,
          [](B& w) { w.b(2).u(u"Làng Mây").b(0).boolean(false).u(u"Đồi Gió").b(1).boolean(true); },
          [](World& s) {
-             ASSERT_EQ(s.panel.mapsSpaceship.size(), 2u);
-             auto row = std::dynamic_pointer_cast<CmdMap>(s.panel.mapsSpaceship[1]);
+             ASSERT_EQ(s.panel.MapsSpaceship().size(), 2u);
+             auto row = std::dynamic_pointer_cast<CmdMap>(s.panel.MapsSpaceship()[1]);
              ASSERT_TRUE(row);
              EXPECT_EQ(row->index, 1);
              EXPECT_EQ(row->mapTemplate->name, u"Đồi Gió");
              EXPECT_EQ(row->mapTemplate->planetId, 1);
-             EXPECT_EQ(s.panel.lastMapSpaceshipId, 1);
+             EXPECT_EQ(s.panel.LastDestination(), 1);
              EXPECT_EQ(s.panel.type, PanelType::MapSpaceship);
              EXPECT_TRUE(s.panel.isShow);
          }},
@@ -464,9 +464,9 @@ std::vector<Case> Cases() {
         {"upgrade panel opened", 37, [](B& w) { w.b(2).u(u"Nâng cấp").u(u"Đập").b(1).b(2).u(u"Dòng 1").u(u"Dòng 2"); },
          [](World& s) {
              EXPECT_EQ(TabPanel::tabUpgrade->name, u"Nâng cấp");
-             EXPECT_EQ(s.panel.cmdUpgrade->caption, u"Đập");
-             EXPECT_EQ(s.panel.typeUpgrade, 1);
-             EXPECT_EQ(s.panel.infosUpgrade, (std::vector<std::u16string>{u"Dòng 1", u"Dòng 2"}));
+             EXPECT_EQ(s.panel.CmdUpgrade()->caption, u"Đập");
+             EXPECT_EQ(s.panel.TypeUpgrade(), 1);
+             EXPECT_EQ(s.panel.InfosUpgrade(), (std::vector<std::u16string>{u"Dòng 1", u"Dòng 2"}));
              EXPECT_EQ(s.panel.type, PanelType::Upgrade);
              EXPECT_TRUE(s.panel.isShow);
          },
@@ -533,8 +533,8 @@ std::vector<Case> Cases() {
         {"no daily task", 45, [](B& w) { w.b(0); }, [](World& s) { EXPECT_FALSE(s.me.taskDaily); }},
         {"achievements", 46, [](B& w) { w.b(1).u(u"Leo núi").u(u"Lên đỉnh").i(10).i(5).i(3).boolean(true); },
          [](World& s) {
-             ASSERT_EQ(s.panel.achievements.size(), 1u);
-             auto row = std::dynamic_pointer_cast<CmdAchievement>(s.panel.achievements[0]);
+             ASSERT_EQ(s.panel.Achievements().size(), 1u);
+             auto row = std::dynamic_pointer_cast<CmdAchievement>(s.panel.Achievements()[0]);
              ASSERT_TRUE(row);
              EXPECT_EQ(row->index, 1);
              EXPECT_EQ(row->name, u"Leo núi");
@@ -546,7 +546,7 @@ std::vector<Case> Cases() {
          }},
         {"activity points", 47, [](B& w) { w.s(300); }, [](World& s) { EXPECT_EQ(s.me.pointActivity, 300); }},
         {"barrack count", 48, [](B& w) { w.b(4); }, [](World& s) { EXPECT_EQ(s.me.countBarrack, 4); }},
-        {"shop points", 49, [](B& w) { w.i(250); }, [](World& s) { EXPECT_EQ(s.panel.pointShop, 250); }},
+        {"shop points", 49, [](B& w) { w.i(250); }, [](World& s) { EXPECT_EQ(s.panel.PointShop(), 250); }},
         {"cool-downs cleared for learned skills", 50, [](B&) {},
          [](World& s) {
              EXPECT_EQ(s.me.skills[0]->timeCanUse, 0);
@@ -578,7 +578,7 @@ std::vector<Case> Cases() {
          }},
         {"timed effect not held ignores its duration", 53, [](B& w) { w.s(99); }, [](World&) {}},
         {"marked bag cells", 54, [](B& w) { w.b(3).boolean(true).boolean(false).boolean(true); },
-         [](World& s) { EXPECT_EQ(s.panel.isLightBag, (std::vector<bool>{true, false, true})); }},
+         [](World& s) { EXPECT_EQ(s.panel.IsLightBag(), (std::vector<bool>{true, false, true})); }},
         {"cool-down reduction of every skill", 55, [](B& w) { w.b(20); },
          [](World& s) {
              for (const auto& skill : s.me.skills) EXPECT_EQ(skill->coolDownReduction, 20);
@@ -779,7 +779,7 @@ TEST_F(ControllerMeUpdatesTest, RowsRemovedByIdAreRenumbered) {
     ThePanel().isShow = false;
     Run(wire::Builder().b(27).b(2).i(2).Bytes(), &failures);
     EXPECT_TRUE(failures.empty());
-    auto& rows = ThePanel().friends;
+    auto& rows = ThePanel().Friends();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(std::dynamic_pointer_cast<CmdFriend>(rows[1])->player->name, u"Chi");
     EXPECT_EQ(std::get<int>(rows[1]->_object), 1);

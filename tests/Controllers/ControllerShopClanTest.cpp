@@ -102,10 +102,10 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              b.u(u"Quần").s(0);
          },
          [&] {
-             ASSERT_EQ(panel.itemsShop.size(), 2u);
-             EXPECT_EQ(panel.itemsShop[0].first, u"Áo");
-             ASSERT_EQ(panel.itemsShop[0].second.size(), 2u);
-             const Item& item = *panel.itemsShop[0].second[1];
+             ASSERT_EQ(panel.ItemsShop().size(), 2u);
+             EXPECT_EQ(panel.ItemsShop()[0].first, u"Áo");
+             ASSERT_EQ(panel.ItemsShop()[0].second.size(), 2u);
+             const Item& item = *panel.ItemsShop()[0].second[1];
              EXPECT_EQ(item.id, 102);
              EXPECT_EQ(item.template_->id, 2);
              EXPECT_EQ(item.price, 500);
@@ -124,11 +124,11 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              ShopItem(b, 9, 3, true);
          },
          [&] {
-             const Item& item = *panel.itemsShop[0].second[0];
+             const Item& item = *panel.ItemsShop()[0].second[0];
              EXPECT_EQ(item.sellerName, u"Gió");
              EXPECT_EQ(item.expiryInfo, u"Còn 2 ngày");
              EXPECT_EQ(item.status, 1);
-             EXPECT_EQ(panel.typeShop, 1);
+             EXPECT_EQ(panel.TypeShop(), 1);
          },
          [&] { EXPECT_FALSE(panel.isShow); }},
         {"SHOP, points", -82,
@@ -138,7 +138,7 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
              b.i(4321);
          },
          [&] {
-             EXPECT_EQ(panel.pointShop, 4321);
+             EXPECT_EQ(panel.PointShop(), 4321);
              EXPECT_EQ(panel.hScroll, panel.h - 100);
          },
          [&] { EXPECT_FALSE(panel.isShow); }},
@@ -214,9 +214,9 @@ TEST_F(ControllerShopClanTest, EachMessageIsReadToItsEndAndEveryCutCopyFailsClea
          [&] { EXPECT_EQ(Screen().TimeRemaining, 0); }},
     };
     const auto fresh = [&](const WireCase& c) {
+        panel.OpenShop(0, {}, std::nullopt);
         panel.Close();
         panel.SetType(PanelType::Inventory);
-        panel.itemsShop.clear();
         Player::me->clan = nullptr;
         if (std::string(c.name).rfind("CLAN ", 0) == 0 && c.name[5] != '0') Player::me->clan = std::make_shared<Clan>();
         partner->clan = nullptr;
@@ -250,7 +250,7 @@ TEST_F(ControllerShopClanTest, AShopPageNamedTwiceFailsAndOpensNothing) {
     EXPECT_FALSE(ThePanel().isShow);
     EXPECT_NE(ThePanel().type, PanelType::Shop);
     // The page read before the repeat stays.
-    ASSERT_EQ(ThePanel().itemsShop.size(), 1u);
+    ASSERT_EQ(ThePanel().ItemsShop().size(), 1u);
 }
 
 TEST_F(ControllerShopClanTest, AShopItemOfAnUnknownTemplateOpensNothing) {
@@ -316,27 +316,27 @@ TEST_F(ControllerShopClanTest, ATradeRunsThroughTheMessagesAndThePanel) {
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(1).i(kPartnerId); }), 0);
         EXPECT_TRUE(panel.isShow);
         EXPECT_EQ(panel.type, TabPanel::tabTrade->type);
-        EXPECT_EQ(panel.playerMenu, partner);
+        EXPECT_EQ(panel.PlayerMenu(), partner);
         EXPECT_EQ(Player::me->playerFocus, partner);
-        EXPECT_TRUE(panel.itemsTrade.empty());
+        EXPECT_TRUE(panel.ItemsTrade().empty());
         EXPECT_EQ(panel.cmdTrade->actionId, PanelAction::TradeLock);
         EXPECT_EQ(panel.cmdAddCoin->actionId, PanelAction::TradeAddCoin);
 
         // Offer three of the stack; an empty slot leaves its quantity unread.
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(3).b(2).i(3); }), 0);
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(3).b(1); }), 0);
-        ASSERT_EQ(panel.itemsTrade.size(), 1u);
-        EXPECT_EQ(panel.itemsTrade[0]->quantity, 3);
-        EXPECT_EQ(panel.itemsTrade[0]->indexUI, 2);
+        ASSERT_EQ(panel.ItemsTrade().size(), 1u);
+        EXPECT_EQ(panel.ItemsTrade()[0]->quantity, 3);
+        EXPECT_EQ(panel.ItemsTrade()[0]->indexUI, 2);
         EXPECT_EQ(stack->quantity, 9) << "the bag keeps its own item";
         // A slot past the bag fails and adds nothing.
         LogLines([&] { trade([](wire::Builder& b) { b.b(3).b(9).i(1); }); });
-        EXPECT_EQ(panel.itemsTrade.size(), 1u);
+        EXPECT_EQ(panel.ItemsTrade().size(), 1u);
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(4).b(2); }), 0);
-        EXPECT_TRUE(panel.itemsTrade.empty());
+        EXPECT_TRUE(panel.ItemsTrade().empty());
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(3).b(2).i(9); }), 0);
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(5).l(5000); }), 0);
-        EXPECT_EQ(panel.coinTrade, 5000);
+        EXPECT_EQ(panel.CoinTrade(), 5000);
         MyGraphics g;
         panel.Paint(g);
         EXPECT_TRUE(panel.cmdAddCoin->isShow);
@@ -355,18 +355,18 @@ TEST_F(ControllerShopClanTest, ATradeRunsThroughTheMessagesAndThePanel) {
                       b.b(7).b(2).s(2).i(1).b(0).s(3).i(4).b(1).s(5).i(12).l(1'000'000'000'000LL);
                   }),
                   0);
-        ASSERT_EQ(panel.itemsPlayerTrade.size(), 2u);
-        EXPECT_EQ(panel.itemsPlayerTrade[1]->indexUI, 1);
-        EXPECT_EQ(panel.itemsPlayerTrade[1]->quantity, 4);
-        EXPECT_EQ(panel.coinPlayerTrade, 1'000'000'000'000LL);
-        EXPECT_TRUE(panel.isPlayerLock);
+        ASSERT_EQ(panel.ItemsPlayerTrade().size(), 2u);
+        EXPECT_EQ(panel.ItemsPlayerTrade()[1]->indexUI, 1);
+        EXPECT_EQ(panel.ItemsPlayerTrade()[1]->quantity, 4);
+        EXPECT_EQ(panel.CoinPlayerTrade(), 1'000'000'000'000LL);
+        EXPECT_TRUE(panel.IsPlayerLock());
         InfoMe::ResetForTests();
         EXPECT_EQ(trade([](wire::Builder& b) { b.b(8); }), 0);
         EXPECT_TRUE(Notices().empty()) << "no wait notice once the partner locked";
         panel.Paint(g);
         EXPECT_TRUE(panel.cmdTrade->isShow);
         EXPECT_EQ(panel.cmdTrade->caption, u"Đồng ý");
-        EXPECT_EQ(Panel::MoneyText(panel.coinPlayerTrade), Utils::FormatNumber(1'000'000'000'000LL));
+        EXPECT_EQ(Panel::MoneyText(panel.CoinPlayerTrade()), Utils::FormatNumber(1'000'000'000'000LL));
 
         if (success) {
             panel.isAccept = true;  // what the accept button does once both sides are locked

@@ -14,7 +14,7 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "Frames/FrameTemplate.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"
@@ -108,9 +108,7 @@ protected:
         Player::pet = std::make_shared<MonsterPet>(kWolf);
         Player::pet->id = 31;
         Panel& p = ThePanel();
-        p.viewers.clear();
-        p.playerMenu.reset();
-        p.petMenu.reset();
+        p.ShowViewPlayer(nullptr, {}, nullptr);
         p.isShow = false;
         p.type = 0;
     }
@@ -121,8 +119,8 @@ protected:
         std::ostringstream s;
         s << "disciple " << Describe(Player::disciple.get()) << " @" << Player::disciple.get() << "\npet "
           << Describe(Player::pet.get()) << " @" << Player::pet.get() << "\npanel " << p.isShow << ' ' << p.type
-          << " menu " << p.playerMenu.get() << " pet " << p.petMenu.get() << " viewers";
-        for (const auto& v : p.viewers) s << ' ' << v.get();
+          << " menu " << p.PlayerMenu().get() << " pet " << p.PetMenu().get() << " viewers";
+        for (const auto& v : p.Viewers()) s << ' ' << v.get();
         return s.str();
     }
 
@@ -156,10 +154,10 @@ std::vector<Case> Cases() {
          },
          [](ControllerViewTest&) {
              Panel& p = ThePanel();
-             ASSERT_EQ(p.viewers.size(), 1u);
-             const Player& v = *p.viewers[0];
-             EXPECT_EQ(p.playerMenu, p.viewers[0]);
-             EXPECT_EQ(p.petMenu, nullptr);
+             ASSERT_EQ(p.Viewers().size(), 1u);
+             const Player& v = *p.Viewers()[0];
+             EXPECT_EQ(p.PlayerMenu(), p.Viewers()[0]);
+             EXPECT_EQ(p.PetMenu(), nullptr);
              EXPECT_TRUE(p.isShow);
              EXPECT_EQ(p.type, PanelType::ViewPlayer);
              ASSERT_EQ(p.tabs.size(), 2u);
@@ -205,18 +203,18 @@ std::vector<Case> Cases() {
          },
          [](ControllerViewTest&) {
              Panel& p = ThePanel();
-             ASSERT_EQ(p.viewers.size(), 2u);
-             EXPECT_EQ(p.viewers[1]->id, 4242);
-             EXPECT_EQ(p.viewers[1]->name, u"Đệ tử nhỏ");
-             EXPECT_EQ(p.viewers[1]->itemsBody.size(), 2u);
-             EXPECT_EQ(p.viewers[0]->clan->name, u"Rồng Đỏ");
-             EXPECT_EQ(p.playerMenu, p.viewers[0]);
+             ASSERT_EQ(p.Viewers().size(), 2u);
+             EXPECT_EQ(p.Viewers()[1]->id, 4242);
+             EXPECT_EQ(p.Viewers()[1]->name, u"Đệ tử nhỏ");
+             EXPECT_EQ(p.Viewers()[1]->itemsBody.size(), 2u);
+             EXPECT_EQ(p.Viewers()[0]->clan->name, u"Rồng Đỏ");
+             EXPECT_EQ(p.PlayerMenu(), p.Viewers()[0]);
              ASSERT_EQ(p.tabs.size(), 3u);
              EXPECT_EQ(p.tabs[1]->name, u"Đệ tử");
              EXPECT_EQ(p.tabs[1]->type, 21);
              EXPECT_EQ(p.tabs[2], TabPanel::tabPet);
-             ASSERT_NE(p.petMenu, nullptr);
-             const MonsterPet& pet = *p.petMenu;
+             ASSERT_NE(p.PetMenu(), nullptr);
+             const MonsterPet& pet = *p.PetMenu();
              EXPECT_EQ(pet.template_->id, kWolf);
              EXPECT_EQ(pet.options.size(), 2u);
              EXPECT_EQ(pet.itemsBody.size(), 1u);
@@ -228,7 +226,7 @@ std::vector<Case> Cases() {
              EXPECT_EQ(pet.exp, 12);
              EXPECT_EQ(pet.maxExp, 100);
              // The own pet is another one.
-             EXPECT_NE(p.petMenu, Player::pet);
+             EXPECT_NE(p.PetMenu(), Player::pet);
          }},
         {"a new disciple", DISCIPLE, [](Builder& w) { w.b(0).boolean(true).i(77).u(u"Bé Na").b(1); },
          [](ControllerViewTest&) {
@@ -427,8 +425,8 @@ TEST_F(ControllerViewTest, AnUnknownTemplateEndsTheViewWithThePanelUnopened) {
     w.l(1).l(1).l(1).l(1).b(1).b(0).s(0).b(0).u(u"").u(u"").u(u"").u(u"").u(u"").u(u"").l(1).b(0).u(u"");
     w.i(1).s(-1);
     EXPECT_FALSE(Failed(VIEW_PLAYER, w.Bytes()));
-    ASSERT_EQ(ThePanel().viewers.size(), 1u);
-    EXPECT_EQ(ThePanel().viewers[0]->head, nullptr);
+    ASSERT_EQ(ThePanel().Viewers().size(), 1u);
+    EXPECT_EQ(ThePanel().Viewers()[0]->head, nullptr);
     EXPECT_TRUE(ThePanel().isShow);
 }
 

@@ -138,6 +138,26 @@ TEST_F(AppTest, SetResolutionResizesTheSurface) {
     EXPECT_EQ(engine::Platform::ScreenHeight(), 720);
 }
 
+// The time a process takes to load and open its window counts toward its first fixed ticks: a
+// loop started 120 ms after the process catches up at once (at most five ticks in a frame)
+// instead of waiting its first 20 ms. Only the process's first loop: a fresh process, so run in
+// a child that starts the test binary anew.
+TEST_F(AppTest, TheFirstLoopOfAProcessCountsItsTicksFromTheProcessStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto ticksBeforeTheFirstRepaint = [] {
+        while (engine::Platform::MillisSinceProcessStart() < 120) usleep(1000);
+        Recorder app;
+        int ticksAtRepaint = -1;
+        app.onRepaint = [&] {
+            if (ticksAtRepaint < 0) ticksAtRepaint = app.ticks;
+        };
+        engine::App::Run(app, 1);
+        std::_Exit(ticksAtRepaint);
+    };
+    EXPECT_EXIT(ticksBeforeTheFirstRepaint(), [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) >= 4; },
+                "");
+}
+
 TEST_F(AppTest, TimeScaleZeroStopsTicksButNotRepaints) {
     Recorder app;
     engine::Platform::SetTimeScale(0);

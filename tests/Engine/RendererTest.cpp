@@ -252,6 +252,131 @@ TEST(SoftwareRendererFrames, AFrameShowsWhatDrawingItAloneShows) {
     }
 }
 
+// A busier frame: an opaque background stretched over the whole target (or only the clear),
+// sprites copied plainly, mirrored, scaled, turned and tinted, a translucent fill, part of it
+// under a clip. Frames that
+// change one sprite are drawn again only where they change; each shows what drawing it alone on
+// a fresh target shows, frame after frame.
+struct Stage {
+    std::shared_ptr<engine::Texture> background, sprite;
+    FRect plain{4, 4, 3, 3}, mirrored{20, 4, 3, 3}, scaled{4, 20, 7, 5}, turned{22, 22, 3, 3};
+    double angle = 30;
+    Color tint{};
+    Color fill{0, 0, 255, 100};
+    FRect filled{12, 12, 5, 5};
+    FRect clipped{14, 2, 3, 3};
+    Color clear{10, 20, 30, 255};
+    bool backdrop = true;
+    // Small sprites strewn over the target, as falling leaves are.
+    std::vector<FRect> specks = [] {
+        std::vector<FRect> at;
+        for (int i = 0; i < 20; ++i) at.push_back(FRect{static_cast<float>(i * 7 % 29), static_cast<float>(i * 5 % 27), 2, 2});
+        return at;
+    }();
+};
+
+std::shared_ptr<engine::Texture> Sprite() {
+    auto sprite = engine::Texture::Create(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) sprite->SetPixel(x, y, (x + y) % 2 ? kRed : 0x00FF0080u);
+    sprite->Commit();
+    return sprite;
+}
+
+std::shared_ptr<engine::Texture> Background() {
+    auto background = engine::Texture::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            background->SetPixel(x, y, 0x000000FFu | (static_cast<uint32_t>(x * 60) << 24) | (static_cast<uint32_t>(y * 60) << 16));
+    background->Commit();
+    return background;
+}
+
+// The same stage with pictures of its own: a picture drawn by another renderer is uploaded there
+// and has to be uploaded again here, which would draw the frame whole.
+Stage Copy(const Stage& s) {
+    Stage copy = s;
+    for (auto* picture : {&copy.background, &copy.sprite}) {
+        auto fresh = engine::Texture::Create((*picture)->Width(), (*picture)->Height());
+        for (int y = 0; y < fresh->Height(); ++y)
+            for (int x = 0; x < fresh->Width(); ++x) fresh->SetPixel(x, y, (*picture)->GetPixel(x, y));
+        fresh->Commit();
+        *picture = fresh;
+    }
+    return copy;
+}
+
+void Paint(engine::SoftwareRenderer& target, const Stage& s) {
+    target.SetClip(nullptr);
+    target.Clear(s.clear);
+    const Rect whole{0, 0, 3, 3};
+    if (s.backdrop) target.DrawTexture(*s.background, Rect{0, 0, 4, 4}, FRect{0, 0, 32, 32});
+    target.DrawTexture(*s.sprite, whole, s.plain);
+    target.DrawTexture(*s.sprite, whole, s.mirrored, engine::FlipHorizontal);
+    target.DrawTexture(*s.sprite, whole, s.scaled);
+    target.DrawTexture(*s.sprite, whole, s.turned, engine::FlipNone, s.angle, 1.5f, 1.5f);
+    target.DrawTexture(*s.sprite, whole, FRect{8, 12, 3, 3}, engine::FlipNone, 0, 0, 0, s.tint);
+    for (const FRect& speck : s.specks) target.DrawTexture(*s.sprite, Rect{0, 0, 2, 2}, speck);
+    target.FillRect(s.filled, s.fill);
+    const Rect clip{12, 0, 6, 6};
+    target.SetClip(&clip);
+    target.DrawTexture(*s.sprite, whole, s.clipped);
+    target.SetClip(nullptr);
+}
+
+TEST(SoftwareRendererFrames, AFrameDrawnAgainWhereItChangedShowsWhatDrawingItAloneShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> change;
+    };
+    const Case cases[] = {
+        {"a plain sprite moves a pixel", [](Stage& s) { s.plain.x += 1; }},
+        {"a plain sprite moves half a pixel", [](Stage& s) { s.plain.y += 0.5f; }},
+        {"a plain sprite jumps across the target", [](Stage& s) { s.plain = FRect{26, 26, 3, 3}; }},
+        {"a sprite leaves the target", [](Stage& s) { s.plain.x = -2; }},
+        {"the mirrored sprite moves", [](Stage& s) { s.mirrored.x -= 1; }},
+        {"the scaled sprite grows", [](Stage& s) { s.scaled.w += 2; }},
+        {"the turned sprite turns", [](Stage& s) { s.angle += 15; }},
+        {"a tint", [](Stage& s) { s.tint = Color{255, 255, 0, 200}; }},
+        {"the fill's colour", [](Stage& s) { s.fill = Color{0, 255, 0, 200}; }},
+        {"the fill moves under the scaled sprite", [](Stage& s) { s.filled = FRect{6, 18, 4, 4}; }},
+        {"a sprite moves under the clip", [](Stage& s) { s.clipped.x += 2; }},
+        {"the clear's colour", [](Stage& s) { s.clear = Color{200, 0, 0, 255}; }},
+        {"the sprite's pixels", [](Stage& s) { s.sprite->SetPixel(1, 1, kBlue), s.sprite->Commit(); }},
+        {"two sprites far apart move", [](Stage& s) { s.plain.x += 1, s.clipped.y += 1; }},
+        {"a speck moves", [](Stage& s) { s.specks[7].y += 1; }},
+        {"every speck moves", [](Stage& s) { for (FRect& speck : s.specks) speck.x += 1, speck.y += 2; }},
+        {"a speck comes", [](Stage& s) { s.specks.push_back(FRect{static_cast<float>(s.specks.size()), 9, 2, 2}); }},
+        {"a speck goes", [](Stage& s) { s.specks.erase(s.specks.begin() + 3); }},
+        {"a speck goes and every other moves",
+         [](Stage& s) {
+             s.specks.pop_back();
+             for (FRect& speck : s.specks) speck.y -= 1;
+         }},
+    };
+    for (const bool backdrop : {true, false})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (backdrop ? "" : ", no background"));
+        engine::SoftwareRenderer screen(32, 32);
+        Stage stage{Background(), Sprite()};
+        stage.backdrop = backdrop;
+        // Twice, so that the background is scaled once and then copied.
+        for (int i = 0; i < 2; ++i) {
+            Paint(screen, stage);
+            screen.Present();
+        }
+        for (int step = 0; step < 3; ++step) {
+            c.change(stage);
+            Paint(screen, stage);
+            screen.Present();
+            engine::SoftwareRenderer alone(32, 32);
+            Paint(alone, Copy(stage));
+            alone.Present();
+            EXPECT_EQ(Pixels(screen), Pixels(alone)) << "step " << step;
+        }
+    }
+}
+
 // A picture whose pixels change between two of its copies in one frame keeps the first copy's
 // pixels in the first place.
 TEST(SoftwareRendererFrames, ACopyKeepsThePixelsItWasDrawnWith) {

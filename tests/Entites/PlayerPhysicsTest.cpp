@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Controllers/Controller.h"
+#include "Controllers/GameServiceWorld.h"
 #include "Effects/EffectLoop.h"
 #include "Effects/EffectManager.h"
 #include "Effects/EffectTime.h"
@@ -17,7 +18,7 @@
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/MyReader.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Networks/Message.h"
 #include "Networks/Session.h"
 #include "Services/Service.h"
@@ -250,6 +251,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Service::session = std::make_shared<Session>(nullptr);
+        Service::world = std::make_shared<GameServiceWorld>();
     }
     void TearDown() override {
         Service::Reset();

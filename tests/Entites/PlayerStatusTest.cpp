@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 
+#include "Controllers/GameServiceWorld.h"
 #include "Effects/EffectManager.h"
 #include "Effects/EffectTime.h"
 #include "Engine/Clock.h"
@@ -227,6 +228,7 @@ TEST_F(PlayerStatusTest, BlindCharacterShowsInjureFramesAndKeepsItsHurtCountdown
 
 TEST_F(PlayerStatusTest, WaypointsOfTheMiddleKindNeverStartAMapChange) {
     Service::session = std::make_shared<Session>(nullptr);
+    Service::world = std::make_shared<GameServiceWorld>();
     Map::waypoints.clear();
     Map::waypoints.push_back(std::make_shared<Waypoint>(300, kFloorY, Waypoint::TYPE_MIDDLE, u"mid"));
     me->x = 300;

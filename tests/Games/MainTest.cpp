@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Controllers/GameServerLinks.h"
 #include "Controllers/UpdateDialog.h"
 #include "Commands/Command.h"
 #include "Dialogs/Dialog.h"
@@ -233,7 +234,7 @@ TEST_F(MainTest, AFailedStartUpStepIsLoggedAndTheOthersStillRun) {
 TEST_F(MainTest, QuitBeforeTheInitialisationLeavesTheSessionAlone) {
     for (int i = 0; i < 3; ++i) main.OnFixedTick();
     // A session that exists already (nothing builds one before the initialisation) is not touched.
-    ServerManager::Create(nullptr);
+    ServerManager::Create(std::make_unique<GameServerLinks>(nullptr));
     ASSERT_NE(ServerManager::instance, nullptr);
     ServerManager::instance->session->SendMessage(std::make_shared<Message>(1));
     main.OnQuit();

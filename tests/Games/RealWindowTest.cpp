@@ -28,7 +28,7 @@
 #include "GraphicCustoms/MyFont.h"
 #include "InputCustoms/TextField.h"
 #include "IOs/MyReader.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Models/TabInfo.h"
 #include "Networks/Message.h"

@@ -125,7 +125,7 @@ protected:
         return ScreenManager::instance && ScreenManager::instance->currentScreen == &Game() && !Player::isLoadingMap;
     }
     static std::shared_ptr<CmdMessage> LineFrom(int id, const std::u16string& text) {
-        for (const auto& row : ThePanel().cmdChatGlobals)
+        for (const auto& row : ThePanel().CmdChatGlobals())
             if (row->player && row->player->id == id && row->message == text) return row;
         return nullptr;
     }
@@ -184,14 +184,14 @@ TEST_F(ScriptedWorldTest, TheProgramPlaysTheWholeSmallWorldToTheClient) {
     Service::ConfirmMenu(ScriptedWorld::kNpc, ScriptedWorld::kShopRow);
     Panel& panel = ThePanel();
     ASSERT_TRUE(RunUntil([&] { return panel.isShow && panel.type == 3; })) << "the shop did not open";
-    ASSERT_EQ(panel.itemsShop.size(), ScriptedWorld::kShopPages.size());
-    for (size_t p = 0; p < panel.itemsShop.size(); ++p) {
-        EXPECT_EQ(panel.itemsShop[p].first, ScriptedWorld::kShopPages[p]);
-        EXPECT_EQ(panel.itemsShop[p].second.size(), 1u);
+    ASSERT_EQ(panel.ItemsShop().size(), ScriptedWorld::kShopPages.size());
+    for (size_t p = 0; p < panel.ItemsShop().size(); ++p) {
+        EXPECT_EQ(panel.ItemsShop()[p].first, ScriptedWorld::kShopPages[p]);
+        EXPECT_EQ(panel.ItemsShop()[p].second.size(), 1u);
     }
     // Buying the food: the coins go down by its price and it lands in the first free slot.
     const int64_t xu = Player::me->xu;
-    const auto food = panel.itemsShop[1].second.at(0);
+    const auto food = panel.ItemsShop()[1].second.at(0);
     Service::BuyItem(1, food->id);
     ASSERT_TRUE(RunUntil([&] { return Player::me->xu == xu - food->price; }));
     ASSERT_TRUE(Player::me->itemsBag[2]);

@@ -10,7 +10,7 @@
 #include "PngFile.h"
 #include "Engine/PictureEncoder.h"
 #include "GraphicCustoms/StaticObj.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 using drawtest::Shown;
 using drawtest::ShownBy;

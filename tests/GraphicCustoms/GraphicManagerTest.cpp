@@ -7,7 +7,7 @@
 #include "Engine/PictureEncoder.h"
 #include "GraphicCustoms/StaticObj.h"
 #include "IOs/Rms.h"
-#include "Networks/IconStore.h"
+#include "GraphicCustoms/IconStore.h"
 #include "WidgetFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DrawFixture.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 using drawtest::RecordingTest;
 using drawtest::SoftwareTest;

@@ -12,7 +12,6 @@
 #include "IOs/DataOutputStream.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "IOs/Utf8.h"
 #include "Engine/Resources.h"
 #include "TestEnv.h"
 
@@ -297,18 +296,6 @@ TEST(ReaderWriter, StreamHandOffGivesEachWorkerItsOwnFile) {
     EXPECT_EQ(missing, nullptr);
     if (old) setenv("GAME_RESOURCE_DIR", saved.c_str(), 1); else unsetenv("GAME_RESOURCE_DIR");
     engine::Resources::Reset();
-}
-
-TEST(Utf8, RoundTripsAndReplacesBadInput) {
-    const std::vector<std::u16string> texts = {u"", u"abc", u"Tiếng Việt có dấu", u"\U0001F600x"};
-    for (const auto& t : texts) {
-        EXPECT_EQ(Utf8::Decode(Utf8::Encode(t)), t);
-        EXPECT_EQ(Utf8::EncodedLength(t), Utf8::Encode(t).size());
-    }
-    EXPECT_EQ(Utf8::Encode(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
-    EXPECT_EQ(Utf8::Decode(std::string_view("\xE1\xBB")), u"\uFFFD");            // cut sequence
-    EXPECT_EQ(Utf8::Decode(std::string_view("\xED\xA0\x80")), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
-    EXPECT_EQ(Utf8::Decode(std::string_view("\xC0\xAF")), u"\uFFFD\uFFFD");       // overlong
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "Engine/Input.h"
 #include "Commons/MyKeyMap.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "WidgetFixture.h"
 
 namespace {

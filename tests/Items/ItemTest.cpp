@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Items/ItemOption.h"

@@ -9,7 +9,7 @@
 #include "Engine/Clock.h"
 #include "Commons/MyKeyMap.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"

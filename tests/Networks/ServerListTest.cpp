@@ -90,6 +90,21 @@ TEST(ServerList, FailedFetches) {
     }
 }
 
+// The game polls once a tick: a list that a near server answers at once is read by the tick after
+// the one that asked (or by that one), not one step of the transfer a tick.
+TEST(ServerList, ANearAnswerIsReadByTheSecondPoll) {
+    testserver::HttpResponder http(200, ListBody({{u"Một", "127.0.0.1", 1707}}));
+    ServerListRequest request(http.Url() + "/api/admin/get-server");
+    request.Poll();
+    // A tick later, or as long as the near server takes to answer.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (http.Paths().empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(request.Poll());
+    EXPECT_TRUE(request.Succeeded());
+}
+
 TEST(ServerList, PollingNeverBlocks) {
     testserver::HttpResponder slow(200, {0});
     slow.SetDelay(-1);  // never answers

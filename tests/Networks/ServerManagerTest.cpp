@@ -78,7 +78,9 @@ TEST_F(ServerManagerTest, StoredChoiceIsClampedAndConnected) {
     Rms::SaveInt("index_server", 7);
     game.Push(testserver::Script().ExpectKeyRequest().Hold());
     StartWith(200, ListBody(3, game.port()));
-    EXPECT_EQ(sm->statusUpdate, ServerManager::UPDATE_LOAD_RMS_COMPLETED);
+    // A near server's list may be read by the very tick that asked for it.
+    EXPECT_GE(sm->statusUpdate, ServerManager::UPDATE_LOAD_RMS_COMPLETED);
+    EXPECT_LE(sm->statusUpdate, ServerManager::UPDATE_SERVER_COMPLETED);
     EXPECT_EQ(sm->indexServer, 7);
     ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_ALL_COMPLETED; }));
     EXPECT_EQ(http->Paths(), std::vector<std::string>{"/api/admin/get-server"});
@@ -114,7 +116,9 @@ TEST_F(ServerManagerTest, TheClientFetchesTheListConnectsExchangesTheKeyAndSends
 TEST_F(ServerManagerTest, NoStoredChoiceOpensTheServerList) {
     StartWith(200, ListBody(2, game.port()));
     EXPECT_EQ(sm->indexServer, -1);
-    ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_SERVER_COMPLETED; }));
+    if (sm->statusUpdate != ServerManager::UPDATE_SERVER_COMPLETED) {
+        ASSERT_TRUE(TickUntil([&] { return sm->statusUpdate == ServerManager::UPDATE_SERVER_COMPLETED; }));
+    }
     EXPECT_EQ(Current(), ScreenManager::instance->splashScreen.get());  // the start waits one tick
     main.OnFixedTick();
     EXPECT_EQ(sm->statusUpdate, ServerManager::UPDATE_ALL_COMPLETED);

@@ -17,7 +17,7 @@
 
 #include "Controllers/Controller.h"
 #include "IOs/Rms.h"
-#include "Networks/IconStore.h"
+#include "GraphicCustoms/IconStore.h"
 #include "Networks/Message.h"
 #include "Networks/MessageFrame.h"
 #include "Networks/Session.h"

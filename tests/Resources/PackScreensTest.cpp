@@ -298,10 +298,7 @@ TEST_F(PackScreens, CharacterTabsShowTheirSheetsOutfitsBarsAndStars) {
         EXPECT_TRUE(Shows(frame, cell.x + cell.w / 2, cell.y + cell.h / 2, dir + "img_bgr_item", cell.w / 2, cell.h / 2));
     };
 
-    panel.viewers = {character(u"Khách phương xa")};
-    panel.petMenu.reset();
-    panel.SetType(TabPanel::tabViewPlayer->type);
-    panel.Show();
+    panel.ShowViewPlayer(nullptr, {character(u"Khách phương xa")}, nullptr);
     expectSheetAndOutfit(Frame("panel_view_player"));
 
     Player::disciple = character(u"Đệ tử");

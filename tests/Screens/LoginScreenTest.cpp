@@ -17,7 +17,7 @@
 #include "GraphicCustoms/TextCache.h"
 #include "IOs/MyReader.h"
 #include "IOs/Rms.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/GameScreen.h"
 #include "Screens/RegisterScreen.h"

@@ -2,6 +2,8 @@
 // canvas, what each button opens, and the chat button's blinking light.
 #include <gtest/gtest.h>
 
+#include "Commands/CmdMessage.h"
+#include "Entites/Player.h"
 #include "Dialogs/Dialog.h"
 #include "Screens/MenuBar.h"
 #include "Displays/DisplayManager.h"
@@ -168,7 +170,10 @@ TEST_F(MenuBarTest, TheChatButtonBlinksWhileAMessageIsUnreadAndTheUsedButtonIsOu
     Settle();
     const Command& chat = *bar->commands[4];
     for (bool unread : {false, true}) {
-        panel->isNewMessageClan = unread;
+        if (unread) panel->AddChatClan(std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow,
+                                                                     std::make_shared<Player>(), u"a"),
+                                        true);
+        ASSERT_EQ(panel->IsNewMessage(), unread);
         for (int tick : {0, 14, 15, 29, 30, 44}) {
             GameCanvas::gameTick = tick;
             backend.ClearRecord();

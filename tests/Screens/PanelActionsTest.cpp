@@ -232,8 +232,7 @@ std::vector<Case> Cases() {
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeChoose); }},
         {PanelAction::BagCell, "bag cell while shopping",
          [](T& t) {
-             t.panel->itemsShop = {{u"a", {}}};
-             t.panel->SetType(PanelType::Shop);
+             t.panel->OpenShop(t.panel->TypeShop(), {{u"a", {}}}, std::nullopt);
              t.panel->items = {Cell(MakeItem(0))};
              return ActionObject(0);
          },
@@ -389,27 +388,27 @@ std::vector<Case> Cases() {
         {PanelAction::UpgradeCell, "empty upgrade cell", None, nullptr, false, u"", NothingOpens},
         {PanelAction::NextUpgradeCell, "next-level cell", [](T& t) { t.panel->itemNextUpgrade->item = MakeItem(0); return ActionObject(); }, nullptr,
          false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::UpgradeTakeOut); }},
-        {PanelAction::Upgrade, "mode 2", [](T& t) { t.panel->typeUpgrade = 2; t.panel->indexsUpgrade = {3, 4}; return ActionObject(); },
+        {PanelAction::Upgrade, "mode 2", [](T& t) { t.panel->SetUpgradeType(2); t.panel->indexsUpgrade = {3, 4}; return ActionObject(); },
          {[] {
               const std::vector<int> chosen = {3, 4};
               Service::Upgrade(&chosen);
           },
           {{-37, 2, 3, 4}}},
          true},
-        {PanelAction::Upgrade, "mode 2 without materials waits for nothing", [](T& t) { t.panel->typeUpgrade = 2; return ActionObject(); },
+        {PanelAction::Upgrade, "mode 2 without materials waits for nothing", [](T& t) { t.panel->SetUpgradeType(2); return ActionObject(); },
          nullptr, false},
-        {PanelAction::Upgrade, "mode 1", [](T& t) { t.panel->typeUpgrade = 1; t.panel->indexsUpgrade = {5}; return ActionObject(); },
+        {PanelAction::Upgrade, "mode 1", [](T& t) { t.panel->SetUpgradeType(1); t.panel->indexsUpgrade = {5}; return ActionObject(); },
          {[] {
               const std::vector<int> chosen = {5};
               Service::StoneUpgrade(&chosen);
           },
           {{-37, 1, 5}}},
          true},
-        {PanelAction::Upgrade, "mode 1 without stones", [](T& t) { t.panel->typeUpgrade = 1; return ActionObject(); }, nullptr, false,
+        {PanelAction::Upgrade, "mode 1 without stones", [](T& t) { t.panel->SetUpgradeType(1); return ActionObject(); }, nullptr, false,
          u"Vui lòng chọn đá cường hóa"},
         {PanelAction::Upgrade, "mode 0",
          [](T& t) {
-             t.panel->typeUpgrade = 0;
+             t.panel->SetUpgradeType(0);
              t.panel->itemUpgrade->item = MakeItem(2, 6);
              t.panel->indexsUpgrade = {8};
              return ActionObject();
@@ -434,7 +433,7 @@ std::vector<Case> Cases() {
              return ActionObject();
          },
          nullptr, false, u"Vui lòng chọn vật phẩm"},
-        {PanelAction::Upgrade, "another mode", [](T& t) { t.panel->typeUpgrade = 3; t.panel->indexsUpgrade = {1}; return ActionObject(); },
+        {PanelAction::Upgrade, "another mode", [](T& t) { t.panel->SetUpgradeType(3); t.panel->indexsUpgrade = {1}; return ActionObject(); },
          nullptr},
         {PanelAction::UpgradeTakeOut, "take the item out", WithPopUp([](T& t) { t.panel->indexUpgrade = 4; return ActionObject(MakeItem(4)); }),
          nullptr, false, u"", [](T& t) { PopUpClosed(t); EXPECT_EQ(t.panel->indexUpgrade, -1); }},
@@ -468,7 +467,7 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
         {PanelAction::UpgradeChoose, "the 25th stone in mode 1",
          [](T& t) {
-             t.panel->typeUpgrade = 1;
+             t.panel->SetUpgradeType(1);
              for (int i = 0; i < 24; ++i) t.panel->indexsUpgrade.push_back(i);
              return ActionObject(MakeItem(30, 18));
          },
@@ -476,11 +475,11 @@ std::vector<Case> Cases() {
          [](T& t) { EXPECT_EQ(t.panel->indexsUpgrade.size(), 24u); }},
         {PanelAction::UpgradeChoose, "a material chosen twice", [](T& t) { t.panel->indexsUpgrade = {4}; return ActionObject(MakeItem(4, 18)); },
          nullptr, false, u"Vật phẩm đã được chọn"},
-        {PanelAction::UpgradeChoose, "no stone in mode 1", [](T& t) { t.panel->typeUpgrade = 1; return ActionObject(MakeItem(4, 3)); }, nullptr,
+        {PanelAction::UpgradeChoose, "no stone in mode 1", [](T& t) { t.panel->SetUpgradeType(1); return ActionObject(MakeItem(4, 3)); }, nullptr,
          false, u"Chỉ được chọn Đá cường hóa"},
         {PanelAction::UpgradeChoose, "the 37th item in mode 2",
          [](T& t) {
-             t.panel->typeUpgrade = 2;
+             t.panel->SetUpgradeType(2);
              for (int i = 0; i < 36; ++i) t.panel->indexsUpgrade.push_back(i);
              return ActionObject(MakeItem(40, 3));
          },
@@ -488,23 +487,20 @@ std::vector<Case> Cases() {
         // ---- Shop and market. ----
         {PanelAction::ShopCell, "shop cell",
          [](T& t) {
-             t.panel->itemsShop = {{u"a", {MakeItem(0)}}, {u"b", {MakeItem(0), MakeItem(1)}}};
-             t.panel->SetType(PanelType::Shop);
+             t.panel->OpenShop(t.panel->TypeShop(), {{u"a", {MakeItem(0)}}, {u"b", {MakeItem(0), MakeItem(1)}}}, std::nullopt);
              t.panel->tabIndex = 1;
              return ActionObject(1);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::ShopBuy); }},
         {PanelAction::ShopCell, "shop cell past the page",
          [](T& t) {
-             t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
-             t.panel->SetType(PanelType::Shop);
+             t.panel->OpenShop(t.panel->TypeShop(), {{u"a", {MakeItem(0)}}}, std::nullopt);
              return ActionObject(1);
          },
          nullptr, false, u"", NothingOpens},
         {PanelAction::ShopCell, "shop cell on the bag tab",
          [](T& t) {
-             t.panel->itemsShop = {{u"a", {MakeItem(0)}}};
-             t.panel->SetType(PanelType::Shop);
+             t.panel->OpenShop(t.panel->TypeShop(), {{u"a", {MakeItem(0)}}}, std::nullopt);
              t.panel->tabIndex = 1;
              return ActionObject(0);
          },
@@ -531,14 +527,14 @@ std::vector<Case> Cases() {
         {PanelAction::MarketSell, "market sale of one", AnItem(5), nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->clientInput->textFields.size(), 1u); }},
         // ---- Places and people. ----
-        {PanelAction::AreaRow, "area", [](T& t) { t.panel->areas = {MakeRow<CmdArea>(), MakeRow<CmdArea>()}; return ActionObject(1); },
+        {PanelAction::AreaRow, "area", [](T& t) { t.panel->ShowAreas({MakeRow<CmdArea>(), MakeRow<CmdArea>()}); return ActionObject(1); },
          {[] { Service::RequestChangeArea(1); }, {{-84, 1}}}, true},
         {PanelAction::AreaRow, "area past the list", Boxed(1), nullptr},
         {PanelAction::FriendRow, "friend",
          [](T& t) {
              auto row = MakeRow<CmdFriend>();
              row->player = MakePlayer(40, u"Bạn");
-             t.panel->friends = {MakeRow<CmdFriend>(), row};
+             t.panel->ShowFriends({MakeRow<CmdFriend>(), row});
              return ActionObject(1);
          },
          nullptr, false, u"",
@@ -549,14 +545,14 @@ std::vector<Case> Cases() {
              EXPECT_EQ(std::get<int>(t.MenuEntry(0)->_object), 40);
              EXPECT_EQ(std::get<std::shared_ptr<Player>>(t.MenuEntry(3)->_object)->id, 40);
          }},
-        {PanelAction::FriendRow, "friend row without its character", [](T& t) { t.panel->friends = {MakeRow<CmdFriend>()}; return ActionObject(0); },
+        {PanelAction::FriendRow, "friend row without its character", [](T& t) { t.panel->ShowFriends({MakeRow<CmdFriend>()}); return ActionObject(0); },
          nullptr, false, u"", NothingOpens},
         {PanelAction::FriendRow, "friend past the list", Boxed(0), nullptr, false, u"", NothingOpens},
         {PanelAction::EnemyRow, "enemy",
          [](T& t) {
              auto row = MakeRow<CmdFriend>();
              row->player = MakePlayer(41, u"Thù");
-             t.panel->enemys = {row};
+             t.panel->ShowEnemies({row});
              return ActionObject(0);
          },
          nullptr, false, u"",
@@ -577,22 +573,21 @@ std::vector<Case> Cases() {
          [](T& t) {
              auto row = MakeRow<CmdTop>();
              row->player = MakePlayer(43, u"Nhất");
-             t.panel->tops = {row};
+             t.panel->ShowTops({row});
              return ActionObject(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nNhất", 35}})},
         {PanelAction::TopRow, "ranking past the list", Boxed(0), nullptr, false, u"", NothingOpens},
         {PanelAction::MapSpaceshipRow, "destination",
          [](T& t) {
-             t.panel->Show();
-             t.panel->mapsSpaceship = {MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()};
+             t.panel->ShowDestinations({MakeRow<CmdMap>(), MakeRow<CmdMap>(), MakeRow<CmdMap>()}, -1);
              return ActionObject(2);
          },
          {[] { Service::RequestMapSpaceship(2); }, {{-59, 2}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
         {PanelAction::MapSpaceshipRow, "destination while exhausted waits for nothing",
          [](T& t) {
              Player::me->hp = 0;
-             t.panel->mapsSpaceship = {MakeRow<CmdMap>()};
+             t.panel->ShowDestinations({MakeRow<CmdMap>()}, -1);
              return ActionObject(0);
          },
          nullptr, false, u"Không thể thực hiện khi đang kiệt sức"},
@@ -601,8 +596,7 @@ std::vector<Case> Cases() {
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
              row->param = row->maxParam = 5;
-             t.panel->achievements = {MakeRow<CmdAchievement>(), row};
-             t.panel->Show();
+             t.panel->ShowAchievements({MakeRow<CmdAchievement>(), row});
              return ActionObject(1);
          },
          {[] { Service::RequestAchievement(1); }, {{-49, 1}}}, true, u"", [](T& t) { EXPECT_FALSE(t.panel->isShow); }},
@@ -611,7 +605,7 @@ std::vector<Case> Cases() {
              auto row = MakeRow<CmdAchievement>();
              row->param = 4;
              row->maxParam = 5;
-             t.panel->achievements = {row};
+             t.panel->ShowAchievements({row});
              return ActionObject(0);
          },
          nullptr, false, u"", [](T& t) { EXPECT_EQ(t.panel->indexSelect, 0); }},
@@ -619,7 +613,7 @@ std::vector<Case> Cases() {
          [](T& t) {
              auto row = MakeRow<CmdAchievement>();
              row->isReceive = true;
-             t.panel->achievements = {row};
+             t.panel->ShowAchievements({row});
              return ActionObject(0);
          },
          nullptr},
@@ -629,7 +623,7 @@ std::vector<Case> Cases() {
              auto row = MakeRow<CmdTeam>();
              row->player = MakePlayer(44, u"Đội");
              row->teamId = 12;
-             t.panel->teams = {row};
+             t.panel->SetTeams({row});
              return ActionObject(0);
          },
          nullptr, false, u"", OpensMenu({{u"Xem thông tin", 72}, {u"Nhắn tin\nĐội", 35}, {u"Xin vào\nĐội", 44}})},
@@ -639,7 +633,7 @@ std::vector<Case> Cases() {
          [](T& t) {
              auto row = MakeRow<CmdTeam>();
              row->teamId = 12;
-             t.panel->teams = {row};
+             t.panel->SetTeams({row});
              return ActionObject(0);
          },
          {[] { Service::TeamAction(7, 12); }, {{-71, 7, 0, 0, 0, 12}}}},
@@ -756,10 +750,10 @@ std::vector<Case> Cases() {
         {PanelAction::ChatPartnerRow, "partner past the strip", [](T& t) { t.panel->indexSelect = -1; return ActionObject(3); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->indexSelect, -1); }},
         // ---- Trade. ----
-        {PanelAction::TradePlayerCell, "partner's offer", [](T& t) { t.panel->itemsPlayerTrade = {MakeItem(0)}; return ActionObject(0); }, nullptr,
+        {PanelAction::TradePlayerCell, "partner's offer", [](T& t) { t.panel->SetPartnerOffer({MakeItem(0)}, 0); return ActionObject(0); }, nullptr,
          false, u"", [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::DetailsClose); }},
         {PanelAction::TradePlayerCell, "partner's offer past the list", Boxed(0), nullptr, false, u"", NothingOpens},
-        {PanelAction::TradeOwnCell, "own offer", [](T& t) { t.panel->itemsTrade = {MakeItem(0)}; return ActionObject(0); }, nullptr, false, u"",
+        {PanelAction::TradeOwnCell, "own offer", [](T& t) { t.panel->AddTradeItem(MakeItem(0)); return ActionObject(0); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::TradeTakeOut); }},
         {PanelAction::TradeOwnCell, "own offer past the list", Boxed(1), nullptr, false, u"", NothingOpens},
         {PanelAction::TradeOffer, "offer a single item", WithPopUp(AnItem(6)), {[] { Service::TradeAction(3, -1, 6, 1); }, {{-55, 3, 6, 0, 0, 0, 1}}}, false, u"",
@@ -768,22 +762,22 @@ std::vector<Case> Cases() {
          OpensInput(u"Nhập số lượng giao dịch", kNumber, 9)},
         {PanelAction::TradeOffer, "offer a 13th item",
          [](T& t) {
-             for (int i = 0; i < 12; ++i) t.panel->itemsTrade.push_back(MakeItem(i));
+             for (int i = 0; i < 12; ++i) t.panel->AddTradeItem(MakeItem(i));
              return ActionObject(MakeItem(20));
          },
          nullptr, false, u"Chỉ được giao dịch tối đa 12 vật phẩm"},
-        {PanelAction::TradeOffer, "offer twice", [](T& t) { t.panel->itemsTrade = {MakeItem(6)}; return ActionObject(MakeItem(6)); }, nullptr,
+        {PanelAction::TradeOffer, "offer twice", [](T& t) { t.panel->AddTradeItem(MakeItem(6)); return ActionObject(MakeItem(6)); }, nullptr,
          false, u"Vật phẩm đã được chọn"},
         {PanelAction::TradeTakeOut, "take an offer back", WithPopUp(AnItem(6)), {[] { Service::TradeAction(4, -1, 6, -1); }, {{-55, 4, 6}}}, false, u"",
          PopUpClosed},
         {PanelAction::DetailsClose, "close", WithPopUp(AnItem(6)), nullptr, false, u"", PopUpClosed},
         {PanelAction::TradeLock, "lock", None, {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"",
          [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
-        {PanelAction::TradeLock, "accept once both locked", [](T& t) { t.panel->isLock = t.panel->isPlayerLock = true; return ActionObject(); },
+        {PanelAction::TradeLock, "accept once both locked", [](T& t) { t.panel->LockTrade(); t.panel->SetPartnerOffer({}, 0); return ActionObject(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_TRUE(t.panel->isAccept); }},
-        {PanelAction::TradeLock, "only the own side locked: no acceptance yet", [](T& t) { t.panel->isLock = true; return ActionObject(); },
+        {PanelAction::TradeLock, "only the own side locked: no acceptance yet", [](T& t) { t.panel->LockTrade(); return ActionObject(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
-        {PanelAction::TradeLock, "only the partner locked: no acceptance yet", [](T& t) { t.panel->isPlayerLock = true; return ActionObject(); },
+        {PanelAction::TradeLock, "only the partner locked: no acceptance yet", [](T& t) { t.panel->SetPartnerOffer({}, 0); return ActionObject(); },
          {[] { Service::TradeAction(6, -1, -1, -1); }, {{-55, 6}}}, false, u"", [](T& t) { EXPECT_FALSE(t.panel->isAccept); }},
         {PanelAction::TradeAddCoin, "coins", None, nullptr, false, u"", OpensInput(u"Nhập xu giao dịch", kNumber, 10)},
         // ---- Clan. ----
@@ -911,11 +905,11 @@ std::vector<Case> Cases() {
         {PanelAction::DiscipleUndress, "take off the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(7, 1); }, {{-88, 7, 1}}}, false, u"", PopUpClosed},
         {PanelAction::DiscipleWear, "for the disciple", WithPopUp(AnItem(1)), {[] { Service::ItemAction(8, 1); }, {{-88, 8, 1}}}, false, u"", PopUpClosed},
         {PanelAction::RewardReceive, "receive", WithPopUp(AnItem(2)), {[] { Service::Reward(2); }, {{-24, 2}}}, true, u"", PopUpClosed},
-        {PanelAction::RewardCell, "reward cell", [](T& t) { t.panel->itemsReward = {MakeItem(0)}; return ActionObject(0); }, nullptr, false, u"",
+        {PanelAction::RewardCell, "reward cell", [](T& t) { t.panel->ShowRewards({MakeItem(0)}); return ActionObject(0); }, nullptr, false, u"",
          [](T& t) { EXPECT_EQ(t.panel->tabInfo->commands.front()->actionId, PanelAction::RewardReceive); }},
         {PanelAction::RewardCell, "reward past the list", Boxed(0), nullptr, false, u"", NothingOpens},
         {PanelAction::EnemyRevenge, "revenge", Boxed(41), {[] { Service::EnemyActions(3, 41); }, {{-74, 3, 0, 0, 0, 41}}}},
-        {PanelAction::GiftRow, "gift", [](T& t) { t.panel->giftType = 2; t.panel->gifts = {MakeRow<CmdGift>(), MakeRow<CmdGift>()}; return ActionObject(1); },
+        {PanelAction::GiftRow, "gift", [](T& t) { t.panel->ShowGifts(2, {MakeRow<CmdGift>(), MakeRow<CmdGift>()}); return ActionObject(1); },
          {[] { Service::MissionAction(2, 1); }, {{-23, 2, 1}}}, true},
         {PanelAction::GiftRow, "gift past the list", Boxed(0), nullptr, false},
         {PanelAction::FriendAdd, "add a friend", None, nullptr, false, u"", OpensInput(u"Thêm bạn", kText, 10)},

@@ -13,13 +13,14 @@
 #include "Entites/Player.h"
 #include "Frames/Frame.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Clan.h"
 #include "Models/LevelManager.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
+#include "PanelTestPeer.h"
 
 namespace {
 
@@ -179,11 +180,11 @@ TEST_F(PanelBagTest, UnlitCellsDarkenOnlyWhileUpgradingOrSellingInTheMarket) {
         {"market selling", 3, 1, {false, true, false, true}, {0}},
         {"ordinary shop", 3, 0, {false, false, false, false}, {}},
     };
-    panel->itemsShop = {{u"Đang bán", {}}};
+    panel->OpenShop(0, {{u"Đang bán", {}}}, std::nullopt);
     for (const Case& c : cases) {
         Open(c.type);
-        panel->typeShop = c.typeShop;
-        panel->isLightBag = c.lit;
+        PanelTestPeer::TypeShop(*panel) = c.typeShop;
+        panel->SetLightBag(c.lit);
         backend.ClearRecord();
         panel->PaintBag(g);
         const auto fills = DarkFills();
@@ -200,7 +201,7 @@ TEST_F(PanelBagTest, ABagThatShrankPaintsOnlyTheSlotsItStillHas) {
     Player::me->itemsBag.assign(20, nullptr);
     Player::me->itemsBag[15] = MakeItem(7);
     Open(2);
-    panel->isLightBag.assign(20, false);
+    panel->SetLightBag(std::vector<bool>(20, false));
     Player::me->itemsBag.resize(10);
     backend.ClearRecord();
     panel->PaintBag(g);

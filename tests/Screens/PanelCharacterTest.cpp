@@ -19,13 +19,14 @@
 #include "Entites/Player.h"
 #include "Frames/FrameManager.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Models/Clan.h"
 #include "Models/TabInfo.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
+#include "PanelTestPeer.h"
 #include "Skills/Skill.h"
 #include "TableFixtures.h"
 #include "TableFill.h"
@@ -135,12 +136,10 @@ TEST_F(PanelCharacterTest, TheViewedPlayerShowsItsSheetOutfitAndPictureAndTheSec
     auto disciple = MakeCharacter(u"Đệ tử nhỏ");
     disciple->clan = std::make_shared<Clan>();
     disciple->itemsBody.resize(3);  // shorter than the frame: the cells past its end stay empty
-    panel->viewers = {player, disciple};
-    panel->SetType(PanelType::ViewPlayer);
-    panel->Show();
+    panel->ShowViewPlayer(player, {player, disciple}, nullptr);
 
     ASSERT_EQ(panel->tabs.size(), 3u);
-    EXPECT_EQ(panel->playerMenu, player);
+    EXPECT_EQ(panel->PlayerMenu(), player);
     const int sheetX = kFrameX + kFrameW - kSheetW - 35, sheetY = kFrameY + (kFrameH - kSheetH) / 2;
     EXPECT_EQ(panel->xInfoPlayerBag, sheetX);
     EXPECT_EQ(panel->xScrollInfo, sheetX);
@@ -186,7 +185,7 @@ TEST_F(PanelCharacterTest, TheViewedPlayerShowsItsSheetOutfitAndPictureAndTheSec
     panel->cmyLim = 90;
     panel->Perform(PanelAction::SelectTab, 1);
     EXPECT_EQ(panel->tabIndex, 1);
-    EXPECT_EQ(panel->playerMenu, disciple);
+    EXPECT_EQ(panel->PlayerMenu(), disciple);
     EXPECT_EQ(panel->cmyInfo + panel->cmyInfoTo, 0);
     EXPECT_EQ(panel->cmy, 40);
     EXPECT_EQ(panel->cmyLim, 90);
@@ -205,19 +204,16 @@ TEST_F(PanelCharacterTest, AViewWithoutTheViewerItsTabNamesShowsNobody) {
     player->level = 40;
     EXPECT_EQ(Panel::SheetLines(*player)[3], Utils::FormatNumber(2500) + u" sức mạnh");
 
-    panel->viewers = {player};
-    panel->SetType(PanelType::ViewPlayer);
+    panel->ShowViewPlayer(player, {player}, nullptr);
     ASSERT_EQ(panel->tabs.size(), 2u);
     // The second tab shown while the list holds one viewer (or none).
     panel->tabIndex = 1;
     panel->SetTab(PanelType::ViewPlayer);
-    EXPECT_EQ(panel->playerMenu, nullptr);
+    EXPECT_EQ(panel->PlayerMenu(), nullptr);
     PaintTab();
     EXPECT_EQ(TextOf(u"Nhân vật: Một mình"), nullptr);
-    panel->viewers.clear();
-    panel->tabIndex = 0;
-    panel->SetTab(PanelType::ViewPlayer);
-    EXPECT_EQ(panel->playerMenu, nullptr);
+    panel->ShowViewPlayer(nullptr, {}, nullptr);
+    EXPECT_EQ(panel->PlayerMenu(), nullptr);
     PaintTab();
     Tap(panel->itemsBody[0]->x + 5, panel->itemsBody[0]->y + 5);
 }
@@ -465,7 +461,7 @@ TEST_F(PanelPetTest, TheSheetShowsNameStarsLevelAndTheListedOptionsInOrder) {
     EXPECT_EQ(panel->xScroll, gridX);
     EXPECT_EQ(panel->yScroll, sheetY);
     ExpectOutfitAt(gridX, sheetY, sheetY);
-    EXPECT_EQ(panel->petMenu, pet);
+    EXPECT_EQ(panel->PetMenu(), pet);
 
     PaintTab();
     const engine::RecordedDraw* name = TextOf(u"Khủng long");
@@ -519,8 +515,7 @@ TEST_F(PanelPetTest, TheStarRowHoldsWhatFitsTheSheet) {
         SCOPED_TRACE(c.what);
         auto pet = MakePet();
         for (auto [id, param] : c.options) pet->options.push_back(Option(id, param));
-        panel->SetType(PanelType::ViewPlayer);
-        panel->petMenu = pet;
+        panel->ShowViewPlayer(nullptr, {}, pet);
         panel->SetTab(PanelType::Pet);
         PaintTab();
         EXPECT_EQ(DrawsOfWidth(kStarUseW).size(), static_cast<size_t>(c.stars));
@@ -556,14 +551,14 @@ TEST_F(PanelPetTest, ThePictureAnimatesOncePerPaintWithoutChangingThePet) {
 
     // A new pet starts a picture of its own: the old one would show its third next.
     auto other = MakePet();
-    panel->petMenu = other;
+    PanelTestPeer::PetMenu(*panel) = other;
     PaintTab();
     EXPECT_EQ(DrawsOfWidth(51).size(), 1u);
 }
 
 TEST_F(PanelPetTest, WithoutAPetTheTabShowsItsTextAtTheGridsCorner) {
     panel->SetType(PanelType::Pet);
-    EXPECT_EQ(panel->petMenu, nullptr);
+    EXPECT_EQ(panel->PetMenu(), nullptr);
     PaintTab();
     const engine::RecordedDraw* text = TextOf(u"Hiện tại chưa có thú nuôi");
     ASSERT_NE(text, nullptr);
@@ -578,9 +573,7 @@ TEST_F(PanelPetTest, TheViewedPlayersPanelShowsThatPlayersPetNotTheOwnOne) {
     Player::pet = MakePet();
     auto viewed = MakePet();
     viewed->damage = 999;
-    panel->viewers = {MakeCharacter(u"Khách")};
-    panel->petMenu = viewed;
-    panel->SetType(PanelType::ViewPlayer);
+    panel->ShowViewPlayer(nullptr, {MakeCharacter(u"Khách")}, viewed);
     ASSERT_EQ(panel->tabs.back(), TabPanel::tabPet);
     panel->Perform(PanelAction::SelectTab, static_cast<int>(panel->tabs.size()) - 1);
     EXPECT_EQ(panel->type, PanelType::Pet);

@@ -14,7 +14,7 @@
 #include "Commons/PlayerText.h"
 #include "Displays/InfoMe.h"
 #include "Entites/Player.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Models/Clan.h"
 #include "Models/InfoItem.h"
@@ -22,6 +22,7 @@
 #include "Models/Team.h"
 #include "GraphicCustoms/TextCache.h"
 #include "PanelFixture.h"
+#include "PanelTestPeer.h"
 #include "Screens/ScreenManager.h"
 #include "WireBuilder.h"
 
@@ -150,13 +151,15 @@ TEST_F(PanelChatTest, ABubbleIsMeasuredFromItsWrappedLines) {
 TEST_F(PanelChatTest, RowsThatFitStandAtTheBottomOwnRightOthersLeft) {
     const auto gio = Someone(7, u"Gió");
     const auto server = Someone(0, u"Thông báo Server");
-    panel->cmdChatGlobals = {Row(gio, u"chào"), Row(server, u"bảo trì"), Row(Player::me, u"ok")};
-    for (auto& row : panel->cmdChatGlobals) row->createTime.tm_hour = 9, row->createTime.tm_min = 5;
+    for (const auto& row : {Row(gio, u"chào"), Row(server, u"bảo trì"), Row(Player::me, u"ok")}) {
+        row->createTime.tm_hour = 9, row->createTime.tm_min = 5;
+        panel->AddChatGlobal(row);
+    }
     panel->SetType(PanelType::ChatGlobal);
     panel->Show();
     ASSERT_EQ(panel->cmyLim, 0);
     PaintPanel();
-    const auto& rows = panel->cmdChatGlobals;
+    const auto& rows = panel->CmdChatGlobals();
     const int bottom = panel->yScroll + panel->hScroll;
     EXPECT_EQ(rows[2]->y, bottom - 7 - rows[2]->h - 7);
     EXPECT_EQ(rows[1]->y, rows[2]->y - 20 - rows[1]->h);
@@ -188,18 +191,18 @@ TEST_F(PanelChatTest, RowsThatFitStandAtTheBottomOwnRightOthersLeft) {
 // Each list's cap at layout, and the views' texts for nothing to show.
 TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
     const auto gio = Someone(7, u"Gió");
-    panel->cmdChatGlobals.assign(60, Row(gio, u"a"));
+    PanelTestPeer::ChatGlobals(*panel).assign(60, Row(gio, u"a"));
     panel->SetType(PanelType::ChatGlobal);
-    EXPECT_EQ(panel->cmdChatGlobals.size(), 50u);
+    EXPECT_EQ(panel->CmdChatGlobals().size(), 50u);
     Player::me->clan = std::make_shared<Clan>();
-    panel->cmdChatClans.assign(103, Row(gio, u"b"));
+    PanelTestPeer::ChatClans(*panel).assign(103, Row(gio, u"b"));
     for (size_t left : {102u, 101u, 100u, 100u}) {
         panel->SetType(PanelType::ChatClan);
-        EXPECT_EQ(panel->cmdChatClans.size(), left);
+        EXPECT_EQ(panel->CmdChatClans().size(), left);
     }
-    panel->cmdChatServers.assign(130, Row(Someone(0, u"Thông báo Server"), u"c"));
+    PanelTestPeer::ChatServers(*panel).assign(130, Row(Someone(0, u"Thông báo Server"), u"c"));
     panel->SetType(PanelType::ChatServer);
-    EXPECT_EQ(panel->cmdChatServers.size(), 100u);
+    EXPECT_EQ(panel->CmdChatServers().size(), 100u);
     EXPECT_EQ(panel->hScroll, kFrameH - 70) << "server notices have no input";
 
     struct Case {
@@ -211,8 +214,8 @@ TEST_F(PanelChatTest, EachTabCapsItsListAndSaysWhenThereIsNothing) {
         {15, [] { Player::me->clan = nullptr; }, u"Hiện tại bạn chưa có bang hội"},
         {16, [] { Player::me->team = nullptr; }, u"Hiện tại bạn chưa có tổ đội"},
         {16, [] { Player::me->team = std::make_shared<Team>(); }, u"Hiện không có tin nhắn nào"},
-        {14, [this] { panel->cmdChatGlobals.clear(); }, u"Hiện không có tin nhắn nào"},
-        {24, [this] { panel->cmdChatServers.clear(); }, u"Hiện không có thông báo nào"},
+        {14, [this] { PanelTestPeer::ChatGlobals(*panel).clear(); }, u"Hiện không có tin nhắn nào"},
+        {24, [this] { PanelTestPeer::ChatServers(*panel).clear(); }, u"Hiện không có thông báo nào"},
         {17, [] {}, u"Hiện không có tin nhắn nào"},
         {17, [this] { panel->cmdChatPlayers = {std::make_shared<CmdPlayerMessage>(panel.get(), PanelAction::ChatPartnerRow, Someone(7, u"Gió"))}; },
          u"Chọn để xem tin nhắn"},
@@ -239,10 +242,10 @@ TEST_F(PanelChatTest, ANewRowGlidesAViewAtTheBottomAndLeavesAScrolledOneAlone) {
         void (Panel::*layout)();
     };
     const Tab tabs[] = {
-        {14, &panel->cmdChatGlobals, &Panel::SetTabChatGlobal},
-        {15, &panel->cmdChatClans, &Panel::SetTabChatClan},
-        {16, &panel->cmdChatTeams, &Panel::SetTabChatTeam},
-        {24, &panel->cmdChatServers, &Panel::SetTabChatServer},
+        {14, &PanelTestPeer::ChatGlobals(*panel), &Panel::SetTabChatGlobal},
+        {15, &PanelTestPeer::ChatClans(*panel), &Panel::SetTabChatClan},
+        {16, &PanelTestPeer::ChatTeams(*panel), &Panel::SetTabChatTeam},
+        {24, &PanelTestPeer::ChatServers(*panel), &Panel::SetTabChatServer},
     };
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(tab.type);

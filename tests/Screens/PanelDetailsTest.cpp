@@ -144,8 +144,7 @@ TEST_F(PanelDetailsTest, ShopMarketAndRewardFields) {
     item->price = 15000;
     item->sellerName = u"Bán";
     item->expiryInfo = u"2 ngày";
-    panel->itemsShop = {{u"a", {}}, {u"b", {}}};
-    panel->SetType(PanelType::Shop);
+    panel->OpenShop(panel->TypeShop(), {{u"a", {}}, {u"b", {}}}, std::nullopt);
     struct Case {
         int typePrice, status, tabIndex;
         Lines head;

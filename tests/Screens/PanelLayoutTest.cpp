@@ -6,7 +6,7 @@
 #include "Commands/ItemPanel.h"
 #include "Commons/Utils.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "PanelFixture.h"
 #include "Screens/ScreenManager.h"

@@ -18,7 +18,7 @@
 #include "Entites/Player.h"
 #include "GraphicCustoms/GraphicManager.h"
 #include "IOs/Rms.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/Clan.h"
 #include "Sounds/SoundManager.h"
 #include "GraphicCustoms/TextCache.h"
@@ -130,27 +130,27 @@ std::vector<Command*> Raw(const std::vector<std::shared_ptr<Row>>& rows) {
 }
 
 TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
+    std::vector<std::shared_ptr<CmdFriend>> rows;
     for (int i = 0; i < 3; ++i) {
         auto row = std::make_shared<CmdFriend>(panel.get(), PanelAction::FriendRow, i);
         row->player = Someone(i + 1, u"Bạn " + Utf8::Decode(std::to_string(i)));
         row->player->power = 1500000;
         row->isOnline = i == 0;
-        panel->friends.push_back(row);
+        rows.push_back(row);
     }
-    panel->SetType(PanelType::Friend);
-    panel->Show();
+    panel->ShowFriends(rows);
     ASSERT_EQ(panel->cmdFriends.size(), 1u);
     EXPECT_EQ(panel->cmdFriends[0]->caption, u"Thêm bạn");
     EXPECT_EQ(panel->cmdFriends[0]->actionId, PanelAction::FriendAdd);
     EXPECT_EQ(panel->hScroll, kFrameH - 70 - panel->cmdFriends[0]->h - 10);
-    ExpectGrid(*panel, Raw(panel->friends));
+    ExpectGrid(*panel, Raw(panel->Friends()));
     PaintPanel();
-    const auto& row = *panel->friends[1];
+    const auto& row = *panel->Friends()[1];
     const int lineH = MyFont::text_white->GetHeight();
     const int top = row.y + (row.h - 2 * lineH - 5) / 2;
     EXPECT_TRUE(DrewTextAt(u"Bạn 1", row.x + 90, top));
     // The online friend's name is green, an offline one's white.
-    const auto& online = *panel->friends[0];
+    const auto& online = *panel->Friends()[0];
     EXPECT_TRUE(DrewTextAt(u"Bạn 0", online.x + 90, top - row.y + online.y, MyFont::text_green));
     EXPECT_FALSE(DrewTextAt(u"Bạn 1", row.x + 90, top, MyFont::text_green));
     const std::u16string second = u"Lv" + Utils::NumberToString(Player::GetLevel(1500000)) + u": " +
@@ -158,7 +158,7 @@ TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
     EXPECT_TRUE(DrewTextAt(second, row.x + 90, top + lineH + 5));
     EXPECT_EQ(panel->cmdFriends[0]->x, panel->xScroll + panel->wScroll - panel->cmdFriends[0]->w);
     // A pressed row shifts right and uses the small fonts.
-    panel->friends[1]->isClick = true;
+    panel->Friends()[1]->isClick = true;
     PaintPanel();
     const int miniH = MyFont::text_mini_white->GetHeight();
     EXPECT_TRUE(DrewTextAt(u"Bạn 1", row.x + 95, row.y + (row.h - 2 * miniH - 5) / 2, MyFont::text_mini_white));
@@ -168,8 +168,7 @@ TEST_F(PanelListTabsTest, FriendsAndEnemiesInTwoColumns) {
     EXPECT_EQ(panel->hScroll, kFrameH - 70);
     PaintPanel();
     EXPECT_TRUE(DrewTextAt(u"Hiện không có kẻ thù nào", panel->xScroll + 15, panel->yScroll + 15));
-    panel->friends.clear();
-    panel->SetType(PanelType::Friend);
+    panel->ShowFriends({});
     PaintPanel();
     EXPECT_TRUE(DrewTextAt(u"Hiện không có bạn bè nào", panel->xScroll + 15, panel->yScroll + 15));
 }

@@ -18,7 +18,7 @@
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/Map.h"
@@ -195,15 +195,14 @@ std::vector<std::shared_ptr<CmdArea>> Areas(Panel& panel, int n) {
 }
 
 TEST_F(PanelListsTest, TheAreaGridLeavesRoomForTheHeaderAndCountsItsLines) {
-    panel->areas = Areas(*panel, 5);
-    panel->SetType(TabPanel::tabArea->type);
+    panel->ShowAreas(Areas(*panel, 5));
     EXPECT_EQ(panel->yScroll, panel->y + 115);
     EXPECT_EQ(panel->hScroll, panel->h - 140);
-    EXPECT_EQ(panel->areas[1]->x, panel->xScroll + 7 + kShopW + 7);
-    EXPECT_EQ(panel->areas[4]->x, panel->xScroll + 7);
-    EXPECT_EQ(panel->areas[4]->y, panel->yScroll + 7 + 2 * (kShopH + 7));
+    EXPECT_EQ(panel->Areas()[1]->x, panel->xScroll + 7 + kShopW + 7);
+    EXPECT_EQ(panel->Areas()[4]->x, panel->xScroll + 7);
+    EXPECT_EQ(panel->Areas()[4]->y, panel->yScroll + 7 + 2 * (kShopH + 7));
     EXPECT_EQ(panel->cmyLim, std::max(0, 3 * (kShopH + 7) - panel->hScroll + 7));
-    EXPECT_EQ(panel->areas[4]->w, kShopW);
+    EXPECT_EQ(panel->Areas()[4]->w, kShopW);
 }
 
 TEST_F(PanelListsTest, TheAreaHeaderShowsTheCurrentAreasRowOnlyWhenTheListHasIt) {
@@ -217,8 +216,7 @@ TEST_F(PanelListsTest, TheAreaHeaderShowsTheCurrentAreasRowOnlyWhenTheListHasIt)
     for (const Case& c : {Case{1, 2, true}, Case{2, 2, false}, Case{-1, 2, false}, Case{0, 0, false}}) {
         SCOPED_TRACE(c.areaId);
         Map::areaId = c.areaId;
-        panel->areas = Areas(*panel, c.rows);
-        panel->SetType(TabPanel::tabArea->type);
+        panel->ShowAreas(Areas(*panel, c.rows));
         Paint();
         const std::u16string id = Utils::NumberToString(c.areaId);
         ASSERT_TRUE(TextOf(u"Khu vực: " + id));
@@ -243,12 +241,12 @@ TEST_F(PanelListsTest, TheAreaHeaderShowsTheCurrentAreasRowOnlyWhenTheListHasIt)
 }
 
 TEST_F(PanelListsTest, AnAreaRowShowsItsSquareAndCounts) {
-    panel->areas = Areas(*panel, 2);
-    panel->areas[1]->isColorRed = true;
-    panel->SetType(TabPanel::tabArea->type);
+    auto areas = Areas(*panel, 2);
+    areas[1]->isColorRed = true;
+    panel->ShowAreas(areas);
     Paint();
-    const auto& plain = *panel->areas[0];
-    const auto& red = *panel->areas[1];
+    const auto& plain = *panel->Areas()[0];
+    const auto& red = *panel->Areas()[1];
     // The rounded square is filled band by band; its full-width middle band is 55 wide and
     // 55 - 2 × 6 high.
     int squares = 0;
@@ -272,45 +270,45 @@ TEST_F(PanelListsTest, AnAreaRowShowsItsSquareAndCounts) {
 }
 
 TEST_F(PanelListsTest, RankingRowsAreNumberedFromOneAndGreenWhenOnline) {
+    std::vector<std::shared_ptr<CmdTop>> rows;
     for (int i = 0; i < 2; ++i) {
         auto row = std::make_shared<CmdTop>(panel.get(), PanelAction::TopRow, i);
         row->topId = i;
         row->player = Person(i == 0 ? u"Mây" : u"Gió", i == 0 ? 1 : 9);
         row->isOnline = i == 0;
         row->description = u"Hạng";
-        panel->tops.push_back(row);
+        rows.push_back(row);
     }
-    panel->SetType(TabPanel::tabTop->type);
+    panel->ShowTops(rows);
     Paint();
     const auto first = TextOf(u"Top 1: Mây");
     const auto second = TextOf(u"Top 2: Gió");
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->color, TextProbe(MyFont::text_green).color);
     EXPECT_EQ(second->color, TextProbe(MyFont::text_white).color);
-    EXPECT_EQ(first->dst.x, panel->tops[0]->x + 90 + TextOffset(MyFont::text_green).first);
+    EXPECT_EQ(first->dst.x, panel->Tops()[0]->x + 90 + TextOffset(MyFont::text_green).first);
     EXPECT_EQ(DrawsOfWidth(kGenderW + 1).size(), 1u) << "a gender the panel has no picture for draws none";
-    panel->tops[0]->isClick = true;
+    panel->Tops()[0]->isClick = true;
     Paint();
-    EXPECT_EQ(TextOf(u"Top 1: Mây")->dst.x, panel->tops[0]->x + 95 + TextOffset(MyFont::text_mini_green).first);
-    panel->tops.clear();
-    panel->SetType(TabPanel::tabTop->type);
+    EXPECT_EQ(TextOf(u"Top 1: Mây")->dst.x, panel->Tops()[0]->x + 95 + TextOffset(MyFont::text_mini_green).first);
+    panel->ShowTops({});
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Danh sách trống"});
 }
 
 TEST_F(PanelListsTest, TheDestinationMarkedAsThePreviousPlaceSaysSo) {
+    std::vector<std::shared_ptr<CmdMap>> rows;
     for (int i = 0; i < 3; ++i) {
         auto row = std::make_shared<CmdMap>(panel.get(), PanelAction::MapSpaceshipRow, i);
         row->index = i;
         row->mapTemplate = std::make_shared<MapTemplate>();
         row->mapTemplate->name = u"Bản " + Utils::NumberToString(i);
         row->mapTemplate->planetId = i;
-        panel->mapsSpaceship.push_back(row);
+        rows.push_back(row);
     }
-    panel->SetType(TabPanel::tabMapSpaceship->type);
     for (int last : {-1, 1}) {
         SCOPED_TRACE(last);
-        panel->lastMapSpaceshipId = last;
+        panel->ShowDestinations(rows, last);
         Paint();
         EXPECT_EQ(TextOf(u"Chỗ cũ: Bản 1") != nullptr, last == 1);
         EXPECT_EQ(TextOf(u"Bản 1") != nullptr, last != 1);
@@ -321,6 +319,7 @@ TEST_F(PanelListsTest, TheDestinationMarkedAsThePreviousPlaceSaysSo) {
 }
 
 TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
+    std::vector<std::shared_ptr<CmdAchievement>> rows;
     for (int i = 0; i < 2; ++i) {
         auto row = std::make_shared<CmdAchievement>(panel.get(), PanelAction::AchievementRow, i);
         row->index = i + 1;
@@ -330,11 +329,11 @@ TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
         row->maxParam = 5;
         row->diamond = 15;
         row->isReceive = i == 1;
-        panel->achievements.push_back(row);
+        rows.push_back(row);
     }
-    panel->SetType(TabPanel::tabAchievement->type);
-    EXPECT_EQ(panel->achievements[1]->y, panel->yScroll + 7 + kPlateH + 7);
-    EXPECT_EQ(panel->achievements[1]->w, kPlateW);
+    panel->ShowAchievements(rows);
+    EXPECT_EQ(panel->Achievements()[1]->y, panel->yScroll + 7 + kPlateH + 7);
+    EXPECT_EQ(panel->Achievements()[1]->w, kPlateW);
     Paint();
     EXPECT_TRUE(TextOf(u"1. Tập sự"));
     EXPECT_TRUE(TextOf(u"Đánh quái (3/5)"));
@@ -342,12 +341,12 @@ TEST_F(PanelListsTest, AnAchievementShowsItsRewardUntilTaken) {
     EXPECT_TRUE(TextOf(u"15"));
     const auto diamonds = DrawsOfWidth(kDiamondW);
     ASSERT_EQ(diamonds.size(), 1u) << "a taken reward shows no diamond";
-    const int bx = panel->achievements[0]->x + kPlateW - kSmallW - 15;
+    const int bx = panel->Achievements()[0]->x + kPlateW - kSmallW - 15;
     EXPECT_EQ(diamonds[0].dst.x, bx + 15);
     const auto buttons = DrawsOfWidth(kSmallW);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0].dst.x, bx);
-    EXPECT_EQ(buttons[0].dst.y, panel->achievements[0]->y + (kPlateH - kSmallH) / 2);
+    EXPECT_EQ(buttons[0].dst.y, panel->Achievements()[0]->y + (kPlateH - kSmallH) / 2);
 }
 
 // ---- Notifications, mini games, rewards, gifts. ----
@@ -356,10 +355,12 @@ TEST_F(PanelListsTest, NotificationsWrapAndFollowEachOther) {
     panel->SetType(PanelType::Notification);
     Paint();
     EXPECT_TRUE(ListTexts().empty()) << "an empty list draws nothing, not even an empty text";
-    for (int i = 0; i < 10; ++i) panel->notifications.push_back(u"Tin " + Utils::NumberToString(i));
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 10; ++i) lines.push_back(u"Tin " + Utils::NumberToString(i));
     std::u16string longNotice;
     for (int i = 0; i < 300; ++i) longNotice += u"lời ";
-    panel->notifications.push_back(longNotice);
+    lines.push_back(longNotice);
+    panel->ShowNotifications(lines);
     Paint();
     const auto texts = ListTexts();
     ASSERT_GT(texts.size(), 11u) << "the long one wraps";
@@ -380,56 +381,55 @@ TEST_F(PanelListsTest, MiniGameHostsAreNumberedFromOne) {
     row->player = Person(u"Chủ", 0);
     row->isOnline = true;
     row->description = u"Oẳn tù tì";
-    panel->cmdPlayerMiniGames = {row};
-    panel->SetType(PanelType::MiniGame);
+    panel->ShowMiniGames({row});
     Paint();
     const auto d = TextOf(u"1: Chủ");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->color, TextProbe(MyFont::text_green).color);
     EXPECT_TRUE(TextOf(u"Oẳn tù tì"));
-    panel->cmdPlayerMiniGames.clear();
-    panel->SetType(PanelType::MiniGame);
+    panel->ShowMiniGames({});
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Danh sách trống"});
 }
 
 TEST_F(PanelListsTest, GiftButtonsAreLabelledByTheirType) {
+    std::vector<std::shared_ptr<CmdGift>> rows;
     for (int type : {0, 1, 2}) {
         auto row = std::make_shared<CmdGift>(panel.get(), PanelAction::GiftRow, type);
         row->index = type + 1;
         row->name = u"Quà";
         row->type = type;
-        panel->gifts.push_back(row);
+        rows.push_back(row);
     }
-    panel->SetType(PanelType::Gift);
+    panel->ShowGifts(0, rows);
     Paint();
     const std::vector<std::u16string> labels = {u"Xem", u"Nhận", u"Đã nhận"};
     for (size_t i = 0; i < labels.size(); ++i) {
         const auto d = TextOf(labels[i]);
         ASSERT_TRUE(d) << i;
-        const auto& row = *panel->gifts[i];
+        const auto& row = *panel->Gifts()[i];
         EXPECT_EQ(d->dst.y, row.y + row.h / 2 - LineH() / 2 + TextOffset(MyFont::text_white).second);
     }
     EXPECT_TRUE(TextOf(u"3. Quà"));
 }
 
 TEST_F(PanelListsTest, RewardsLayOutAsAGridOfTappableItems) {
+    std::vector<std::shared_ptr<Item>> items;
     for (int i = 0; i < 3; ++i) {
         auto item = std::make_shared<Item>();
         item->template_ = std::make_shared<ItemTemplate>();
         item->template_->name = u"Quà";
         item->template_->iconId = -1;
         item->indexUI = i;
-        panel->itemsReward.push_back(item);
+        items.push_back(item);
     }
-    panel->SetType(PanelType::Reward);
-    EXPECT_EQ(panel->itemsReward[2]->y, panel->yScroll + 7 + kShopH + 7);
-    EXPECT_EQ(panel->itemsReward[2]->x, panel->xScroll + 7);
-    EXPECT_EQ(panel->itemsReward[2]->actionId, PanelAction::RewardCell);
-    EXPECT_EQ(std::get<int>(panel->itemsReward[2]->_object), 2);
-    EXPECT_EQ(panel->itemsReward[2]->actionListener, panel.get());
-    panel->itemsReward.clear();
-    panel->SetType(PanelType::Reward);
+    panel->ShowRewards(items);
+    EXPECT_EQ(panel->ItemsReward()[2]->y, panel->yScroll + 7 + kShopH + 7);
+    EXPECT_EQ(panel->ItemsReward()[2]->x, panel->xScroll + 7);
+    EXPECT_EQ(panel->ItemsReward()[2]->actionId, PanelAction::RewardCell);
+    EXPECT_EQ(std::get<int>(panel->ItemsReward()[2]->_object), 2);
+    EXPECT_EQ(panel->ItemsReward()[2]->actionListener, panel.get());
+    panel->ShowRewards({});
     Paint();
     EXPECT_EQ(ListTexts(), std::vector<std::u16string>{u"Danh sách quà tặng trống"});
 }

@@ -10,11 +10,12 @@
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemTemplate.h"
 #include "Models/TabPanel.h"
 #include "PanelFixture.h"
+#include "PanelTestPeer.h"
 
 namespace {
 
@@ -72,14 +73,11 @@ TEST_F(PanelShopTradeTest, AShopPageIsATwoColumnGridOfItsRows) {
         {"the market", 1, 2, kFrameH - 70, 0, false},
     };
     for (const Case& c : cases) {
-        panel->itemsShop = {{u"Áo", Items(c.rows)}, {u"Quần", Items(1)}};
-        panel->typeShop = c.typeShop;
-        panel->pointShop = 12000;
-        panel->SetType(TabPanel::tabShop->type);
+        panel->OpenShop(c.typeShop, {{u"Áo", Items(c.rows)}, {u"Quần", Items(1)}}, 12000);
         EXPECT_EQ(panel->tabs.size(), 3u) << c.name;
         EXPECT_EQ(panel->hScroll, c.hScroll) << c.name;
         EXPECT_EQ(panel->cmyLim, std::max(0, c.limit)) << c.name;
-        const auto& page = panel->itemsShop[0].second;
+        const auto& page = panel->ItemsShop()[0].second;
         for (int i = 0; i < c.rows; ++i) {
             EXPECT_EQ(page[i]->x, kFrameX + 35 + 7 + (i % 2) * (kShopW + 7)) << c.name << " " << i;
             EXPECT_EQ(page[i]->y, kFrameY + 35 + 7 + (i / 2) * line) << c.name << " " << i;
@@ -103,15 +101,14 @@ TEST_F(PanelShopTradeTest, AShopPageIsATwoColumnGridOfItsRows) {
     }
     // The second page is laid out when its tab is chosen.
     panel->Perform(PanelAction::SelectTab, 1);
-    EXPECT_EQ(panel->itemsShop[1].second[0]->actionId, PanelAction::ShopCell);
-    EXPECT_EQ(panel->ShopItemAt(0), panel->itemsShop[1].second[0]);
+    EXPECT_EQ(panel->ItemsShop()[1].second[0]->actionId, PanelAction::ShopCell);
+    EXPECT_EQ(panel->ShopItemAt(0), panel->ItemsShop()[1].second[0]);
     EXPECT_EQ(panel->ShopItemAt(1), nullptr);
     EXPECT_EQ(panel->ShopItemAt(-1), nullptr);
 }
 
 TEST_F(PanelShopTradeTest, ATabIndexPastThePagesShowsAnEmptyPage) {
-    panel->itemsShop = {{u"Áo", Items(3)}};
-    panel->SetType(TabPanel::tabShop->type);
+    panel->OpenShop(panel->TypeShop(), {{u"Áo", Items(3)}}, std::nullopt);
     for (int index : {5, -1}) {
         panel->tabIndex = index;
         panel->SetTab(TabPanel::tabShop->type);
@@ -148,9 +145,7 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         {"accepted", true, true, true, 1, 1, false, u"", u"", u""},
     };
     for (const Case& c : cases) {
-        panel->playerMenu = partner;
-        panel->SetType(TabPanel::tabTrade->type);
-        panel->playerMenu = partner;
+        panel->OpenTrade(partner);
         EXPECT_EQ(panel->xScroll, xs);
         EXPECT_EQ(panel->yScroll, ys);
         EXPECT_EQ(panel->xScrollInfo, xi);
@@ -158,11 +153,12 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         EXPECT_EQ(panel->hScrollInfo, hList);
         EXPECT_EQ(panel->cmdTrade->x, kFrameX + (kFrameW - kMiniW) / 2);
         EXPECT_EQ(panel->cmdTrade->y, ys + hList + 20);
-        panel->isLock = c.lock;
-        panel->isPlayerLock = c.playerLock;
+        if (c.lock) panel->LockTrade();
         panel->isAccept = c.accept;
-        panel->itemsTrade = Items(c.own, 4);
-        panel->itemsPlayerTrade = Items(c.theirs);
+        for (const auto& item : Items(c.own, 4)) panel->AddTradeItem(item);
+        // Before the partner locks, the partner's offer is held but not shown.
+        if (c.playerLock) panel->SetPartnerOffer(Items(c.theirs), 0);
+        else PanelTestPeer::ItemsPlayerTrade(*panel) = Items(c.theirs);
         Paint();
         EXPECT_EQ(panel->cmdTrade->isShow, c.button) << c.name;
         const auto mini = DrawsOfWidth(kMiniW);
@@ -182,14 +178,14 @@ TEST_F(PanelShopTradeTest, TheTradeTabShowsEachStateOfTheTrade) {
         const size_t partnerRows = c.playerLock ? static_cast<size_t>(c.theirs) : 0u;
         ASSERT_EQ(rows.size(), static_cast<size_t>(c.own) + partnerRows) << c.name;
         for (int i = 0; i < c.own; ++i) {
-            EXPECT_EQ(panel->itemsTrade[i]->y, ys + 7 + i * (kTradeH + 7)) << c.name;
-            EXPECT_EQ(panel->itemsTrade[i]->actionId, PanelAction::TradeOwnCell);
-            EXPECT_EQ(std::get<int>(panel->itemsTrade[i]->_object), i);
+            EXPECT_EQ(panel->ItemsTrade()[i]->y, ys + 7 + i * (kTradeH + 7)) << c.name;
+            EXPECT_EQ(panel->ItemsTrade()[i]->actionId, PanelAction::TradeOwnCell);
+            EXPECT_EQ(std::get<int>(panel->ItemsTrade()[i]->_object), i);
         }
         for (size_t i = 0; i < partnerRows; ++i) {
-            EXPECT_EQ(panel->itemsPlayerTrade[i]->x, xi) << c.name;
-            EXPECT_EQ(panel->itemsPlayerTrade[i]->y, ys + static_cast<int>(i) * kTradeH) << c.name;
-            EXPECT_EQ(panel->itemsPlayerTrade[i]->actionId, PanelAction::TradePlayerCell);
+            EXPECT_EQ(panel->ItemsPlayerTrade()[i]->x, xi) << c.name;
+            EXPECT_EQ(panel->ItemsPlayerTrade()[i]->y, ys + static_cast<int>(i) * kTradeH) << c.name;
+            EXPECT_EQ(panel->ItemsPlayerTrade()[i]->actionId, PanelAction::TradePlayerCell);
         }
     }
 }
@@ -198,10 +194,10 @@ TEST_F(PanelShopTradeTest, TheTradeHeadersCoinsAndArrowsStandWhereThePicturesPut
     auto partner = std::make_shared<Player>();
     partner->name = u"Gió";
     partner->gender = 2;
-    panel->SetType(TabPanel::tabTrade->type);
-    panel->playerMenu = partner;
-    panel->coinTrade = 999'999'999'999LL;
-    panel->coinPlayerTrade = 1'000'000'000'000LL;
+    panel->OpenTrade(partner);
+    panel->SetTradeCoin(999'999'999'999LL);
+    PanelTestPeer::ItemsPlayerTrade(*panel).clear();
+    panel->SetPartnerOffer({}, 1'000'000'000'000LL);
     const int xs = panel->xScroll, ys = panel->yScroll, right = panel->xScrollInfo + panel->wScrollInfo;
     const auto white = TextOffset(MyFont::text_white);
     const auto mini = TextOffset(MyFont::text_mini_white);

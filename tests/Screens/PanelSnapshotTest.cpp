@@ -85,11 +85,11 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
     other->name = u"Gió";
     auto server = std::make_shared<Player>();
     server->name = CmdMessage::kServerName;
-    panel->cmdChatGlobals = {
-        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, other,
-                                     u"Có ai đi săn rồng ở đảo phía đông không? Mang theo hạt sen nhé!"),
-        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, server, u"Máy chủ bảo trì lúc 12 giờ"),
-        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, Player::me, u"Tôi đi cùng!")};
+    panel->AddChatGlobal(std::make_shared<CmdMessage>(
+        panel.get(), PanelAction::ChatMessageRow, other, u"Có ai đi săn rồng ở đảo phía đông không? Mang theo hạt sen nhé!"));
+    panel->AddChatGlobal(
+        std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, server, u"Máy chủ bảo trì lúc 12 giờ"));
+    panel->AddChatGlobal(std::make_shared<CmdMessage>(panel.get(), PanelAction::ChatMessageRow, Player::me, u"Tôi đi cùng!"));
     panel->SetType(PanelType::ChatGlobal);
     panel->Show();
     MyGraphics canvas;
@@ -98,7 +98,7 @@ TEST_F(PanelFixture, TheWorldChatAndTheSettingsTab) {
     // The frame, and the own bubble's cyan edge at the list's right.
     const int x = (1336 - kFrameW) / 2, y = (768 - kFrameH) / 2;
     EXPECT_EQ(screen.ReadPixel(x + 10, y + 10), 0x2B3A55FFu);
-    const auto& own = *panel->cmdChatGlobals[2];
+    const auto& own = *panel->CmdChatGlobals()[2];
     EXPECT_NE(screen.ReadPixel(own.x + own.w / 2, own.y), 0x2B3A55FFu) << "the own bubble";
     WriteFrame(screen, "panel_world_chat.png");
 

@@ -89,14 +89,12 @@ TEST_F(PanelTabsSnapshotTest, TheBagTab) {
 TEST_F(PanelTabsSnapshotTest, TheShopTab) {
     Shoot("panel_shop.png",
           [](Panel& p) {
-              p.itemsShop = {{u"Áo", {}}, {u"Quần", {}}};
-              for (int i = 0; i < 7; ++i) p.itemsShop[0].second.push_back(MakeItem(u"Áo vải", 1));
-              p.typeShop = 2;
-              p.pointShop = 3000;
-              p.SetType(TabPanel::tabShop->type);
+              Panel::ShopPages pages = {{u"Áo", {}}, {u"Quần", {}}};
+              for (int i = 0; i < 7; ++i) pages[0].second.push_back(MakeItem(u"Áo vải", 1));
+              p.OpenShop(2, pages, 3000);
           },
           [](engine::SoftwareRenderer& screen, Panel& p) {
-              const auto& rows = p.itemsShop[0].second;
+              const auto& rows = p.ItemsShop()[0].second;
               EXPECT_EQ(screen.ReadPixel(rows[1]->x + 3, rows[1]->y + 3), 0x34465FFFu) << "a row, right column";
               EXPECT_EQ(screen.ReadPixel(rows[6]->x + 3, rows[6]->y + 3), 0x34465FFFu) << "the last row";
           });
@@ -105,19 +103,18 @@ TEST_F(PanelTabsSnapshotTest, TheShopTab) {
 TEST_F(PanelTabsSnapshotTest, TheTradeTab) {
     Shoot("panel_trade.png",
           [](Panel& p) {
-              p.playerMenu = std::make_shared<Player>();
-              p.playerMenu->name = u"Gió";
-              p.playerMenu->gender = 2;
-              p.SetType(TabPanel::tabTrade->type);
-              p.itemsTrade = {MakeItem(u"Đá", 3), MakeItem(u"Áo", 1)};
-              p.itemsPlayerTrade = {MakeItem(u"Ngọc", 2)};
-              p.coinTrade = 5000;
-              p.coinPlayerTrade = 1'000'000'000'000LL;
-              p.isPlayerLock = true;
+              auto partner = std::make_shared<Player>();
+              partner->name = u"Gió";
+              partner->gender = 2;
+              p.OpenTrade(partner);
+              p.AddTradeItem(MakeItem(u"Đá", 3));
+              p.AddTradeItem(MakeItem(u"Áo", 1));
+              p.SetTradeCoin(5000);
+              p.SetPartnerOffer({MakeItem(u"Ngọc", 2)}, 1'000'000'000'000LL);
           },
           [](engine::SoftwareRenderer& screen, Panel& p) {
-              EXPECT_EQ(screen.ReadPixel(p.itemsTrade[1]->x + 3, p.itemsTrade[1]->y + 3), 0x34465FFFu);
-              EXPECT_EQ(screen.ReadPixel(p.itemsPlayerTrade[0]->x + 3, p.itemsPlayerTrade[0]->y + 3), 0x34465FFFu);
+              EXPECT_EQ(screen.ReadPixel(p.ItemsTrade()[1]->x + 3, p.ItemsTrade()[1]->y + 3), 0x34465FFFu);
+              EXPECT_EQ(screen.ReadPixel(p.ItemsPlayerTrade()[0]->x + 3, p.ItemsPlayerTrade()[0]->y + 3), 0x34465FFFu);
               EXPECT_EQ(screen.ReadPixel(p.cmdTrade->x + 3, p.cmdTrade->y + 3), 0x3A7A3AFFu) << "the lock button";
               EXPECT_EQ(screen.ReadPixel(p.cmdAddCoin->x + 3, p.cmdAddCoin->y + 3), 0x3A7A3AFFu);
           });
@@ -191,6 +188,7 @@ TEST_F(PanelTabsSnapshotTest, TheAreaTab) {
     Map::name = u"Làng Mây";
     Shoot("panel_area.png",
           [](Panel& p) {
+              std::vector<std::shared_ptr<CmdArea>> rows;
               for (int i = 0; i < 5; ++i) {
                   auto row = std::make_shared<CmdArea>(&p, 32, i);
                   row->areaId = i;
@@ -198,14 +196,14 @@ TEST_F(PanelTabsSnapshotTest, TheAreaTab) {
                   row->maxPlayer = 20;
                   row->numTeam = i;
                   row->isColorRed = i == 3;
-                  p.areas.push_back(row);
+                  rows.push_back(row);
               }
-              p.SetType(TabPanel::tabArea->type);
+              p.ShowAreas(rows);
           },
           [](engine::SoftwareRenderer& screen, Panel& p) {
               EXPECT_EQ(screen.ReadPixel(p.x + 32, p.y + 22), 0x4A6A8AFFu) << "the header's picture";
-              EXPECT_EQ(screen.ReadPixel(p.areas[0]->x + 3, p.areas[0]->y + 3), 0x34465FFFu) << "a row";
-              EXPECT_EQ(screen.ReadPixel(p.areas[3]->x + 45, p.areas[3]->y + 60), 0xF65944FFu) << "the full area's square";
+              EXPECT_EQ(screen.ReadPixel(p.Areas()[0]->x + 3, p.Areas()[0]->y + 3), 0x34465FFFu) << "a row";
+              EXPECT_EQ(screen.ReadPixel(p.Areas()[3]->x + 45, p.Areas()[3]->y + 60), 0xF65944FFu) << "the full area's square";
           });
     Map::areaId = savedArea;
     Map::name = savedName;

@@ -12,7 +12,7 @@
 #include "Commons/Utils.h"
 #include "Entites/Player.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Models/Clan.h"
 #include "Models/Level.h"
 #include "Models/LevelManager.h"
@@ -133,7 +133,7 @@ TEST_F(PanelTeamClanTest, AFoundTeamsFirstLineIsGreenWhileItsPlayerIsOnline) {
         row->name = u"Tổ đội Gió";
         row->description = u"Thành viên: 2/6";
         row->isOnline = online;
-        panel->teams = {row, std::make_shared<CmdTeam>(panel.get(), PanelAction::TeamRow, 1)};
+        panel->SetTeams({row, std::make_shared<CmdTeam>(panel.get(), PanelAction::TeamRow, 1)});
         Paint();
         const auto* first = TextOf(u"Tổ đội Gió (lv0)");
         ASSERT_NE(first, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PanelTeamClanTest, AFoundTeamsFirstLineIsGreenWhileItsPlayerIsOnline) {
         EXPECT_EQ(DrawsOfWidth(kGenderW + 3).size(), 1u);
         // A row without a player shows only its background.
         EXPECT_EQ(DrawsOfWidth(kShopW).size(), 2u);
-        EXPECT_EQ(panel->teams[1]->x, panel->xScroll + 7 + kShopW + 7);
+        EXPECT_EQ(panel->Teams()[1]->x, panel->xScroll + 7 + kShopW + 7);
     }
 }
 

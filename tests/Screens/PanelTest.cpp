@@ -47,10 +47,16 @@
 #include "Models/Team.h"
 #include "Skills/Skill.h"
 #include "PanelFixture.h"
+#include "PanelTestPeer.h"
 #include "Screens/ScreenManager.h"
 #include "TableFill.h"
 
 namespace {
+
+// A chat line from another player, as a clan or team message carries it.
+std::shared_ptr<CmdMessage> Said(Panel& p) {
+    return std::make_shared<CmdMessage>(&p, PanelAction::ChatMessageRow, std::make_shared<Player>(), u"x");
+}
 
 using namespace panelpics;
 using Strip = std::vector<std::pair<int, std::u16string>>;
@@ -173,10 +179,10 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
         {"own character with a disciple", PanelType::Inventory, [](Panel&) { Player::disciple = std::make_shared<Player>(); },
          {{PanelType::Inventory, u"Trang bị"}, {PanelType::Skill, u"Kỹ năng"}, {PanelType::Disciple, u"Đệ tử"}, {PanelType::Pet, u"Thú nuôi"}}},
         {"shop with two pages", PanelType::Shop,
-         [](Panel& p) { p.itemsShop = {{u"Áo", {}}, {u"Quần", {}}}; },
+         [](Panel& p) { p.OpenShop(p.TypeShop(), {{u"Áo", {}}, {u"Quần", {}}}, std::nullopt); },
          {{PanelType::Shop, u"Áo"}, {PanelType::Shop, u"Quần"}, {PanelType::Inventory, u"Trang bị"}}},
         {"viewed player with a disciple", PanelType::ViewPlayer,
-         [](Panel& p) { p.viewers = {std::make_shared<Player>(), std::make_shared<Player>()}; },
+         [](Panel& p) { p.ShowViewPlayer(nullptr, {std::make_shared<Player>(), std::make_shared<Player>()}, nullptr); },
          {{PanelType::ViewPlayer, u"Thông tin"}, {PanelType::ViewPlayer, u"Đệ tử"}, {PanelType::Pet, u"Thú nuôi"}}},
     };
     for (const Case& c : cases) {
@@ -192,10 +198,10 @@ TEST_F(PanelTest, StripsThatDependOnTheWorld) {
     fill::Monster(0, std::make_shared<MonsterTemplate>());
     Player::pet = std::make_shared<MonsterPet>(0);
     panel->SetType(PanelType::Pet);
-    EXPECT_EQ(panel->petMenu, Player::pet);
+    EXPECT_EQ(panel->PetMenu(), Player::pet);
     Player::pet.reset();
     panel->SetType(PanelType::Skill);
-    EXPECT_EQ(panel->petMenu, nullptr);
+    EXPECT_EQ(panel->PetMenu(), nullptr);
     MonsterManager::ResetForTests();
 }
 
@@ -218,16 +224,16 @@ TEST_F(PanelTest, ATypeOutsideTheTableShowsTheFrameAndTheCloseButtonOnly) {
 TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
     const auto item = std::make_shared<Item>();
     const auto fill = [&](Panel& p) {
-        p.itemsTrade = p.itemsPlayerTrade = {item};
+        p.AddTradeItem(item);
+        p.SetPartnerOffer({item}, 9);
         p.itemsUpgrade = {std::make_shared<ItemPanel>()};
         p.indexsUpgrade = {3};
-        p.teams = {std::make_shared<CmdTeam>()};
-        p.coinTrade = p.coinPlayerTrade = 9;
-        p.isLock = p.isPlayerLock = p.isAccept = p.isPlayerAccept = true;
+        p.SetTeams({std::make_shared<CmdTeam>()});
+        p.SetTradeCoin(9);
+        p.LockTrade();
+        p.isAccept = p.isPlayerAccept = true;
         p.indexUpgrade = 4;
         p.isShowBag = p.isShowOutFit = false;
-        p.friends = {std::make_shared<CmdFriend>()};
-        p.itemsReward = {item};
         p.indexSelect = 2;
     };
     struct Case {
@@ -241,22 +247,24 @@ TEST_F(PanelTest, SetTypeResetsWhatOneOpeningOwnsAndATabKeepsIt) {
         {"SetTab", [](Panel& p) { p.SetTab(PanelType::Inventory); }, false},
     };
     for (const Case& c : cases) {
+        panel->ShowFriends({std::make_shared<CmdFriend>()});
+        panel->ShowRewards({item});
         panel->SetType(PanelType::Trade);
         fill(*panel);
         c.act(*panel);
-        EXPECT_EQ(panel->itemsTrade.empty(), c.reset) << c.what;
-        EXPECT_EQ(panel->itemsPlayerTrade.empty(), c.reset) << c.what;
+        EXPECT_EQ(panel->ItemsTrade().empty(), c.reset) << c.what;
+        EXPECT_EQ(panel->ItemsPlayerTrade().empty(), c.reset) << c.what;
         EXPECT_EQ(panel->itemsUpgrade.empty(), c.reset) << c.what;
         EXPECT_EQ(panel->indexsUpgrade.empty(), c.reset) << c.what;
-        EXPECT_EQ(panel->teams.empty(), c.reset) << c.what;
-        EXPECT_EQ(panel->coinTrade == 0 && panel->coinPlayerTrade == 0, c.reset) << c.what;
-        EXPECT_EQ(!panel->isLock && !panel->isPlayerLock && !panel->isAccept && !panel->isPlayerAccept, c.reset)
+        EXPECT_EQ(panel->Teams().empty(), c.reset) << c.what;
+        EXPECT_EQ(panel->CoinTrade() == 0 && panel->CoinPlayerTrade() == 0, c.reset) << c.what;
+        EXPECT_EQ(!panel->IsLock() && !panel->IsPlayerLock() && !panel->isAccept && !panel->isPlayerAccept, c.reset)
             << c.what;
         EXPECT_EQ(panel->indexUpgrade == -1, c.reset) << c.what;
         EXPECT_EQ(panel->isShowBag && panel->isShowOutFit, c.reset) << c.what;
         // Lists that their messages replace are kept; the selection always goes.
-        EXPECT_EQ(panel->friends.size(), 1u) << c.what;
-        EXPECT_EQ(panel->itemsReward.size(), 1u) << c.what;
+        EXPECT_EQ(panel->Friends().size(), 1u) << c.what;
+        EXPECT_EQ(panel->ItemsReward().size(), 1u) << c.what;
         EXPECT_EQ(panel->indexSelect, -1) << c.what;
     }
     // The tab button highlights its own tab and shows its type; the strip stays.
@@ -288,7 +296,7 @@ TEST_F(PanelTest, ClosingHidesTheOverlaysAndCancelsAnUnacceptedTradeOnce) {
         panel->SetType(c.type);
         panel->Show();
         panel->isAccept = c.accepted;
-        panel->typeShop = 1;
+        PanelTestPeer::TypeShop(*panel) = 1;
         panel->tabInfo->ShowInfo(u"t", u"n0x", -1, 0, 0, {});
         panel->chatTxtField->StartChat(u"a", u"b");
         panel->clientInput->isShow = true;
@@ -297,7 +305,7 @@ TEST_F(PanelTest, ClosingHidesTheOverlaysAndCancelsAnUnacceptedTradeOnce) {
         EXPECT_FALSE(panel->tabInfo->isShow) << c.what;
         EXPECT_FALSE(panel->chatTxtField->isShow) << c.what;
         EXPECT_FALSE(panel->clientInput->isShow) << c.what;
-        EXPECT_EQ(panel->typeShop, 0);
+        EXPECT_EQ(panel->TypeShop(), 0);
         EXPECT_EQ(Requests(), std::vector<std::vector<int>>(c.cancels, {kTrade, 2})) << c.what;
     }
     // A new trade may be cancelled again.
@@ -316,8 +324,10 @@ protected:
         panel->SetType(PanelType::Enemy);
         panel->Show();
         // Ten enemy rows 80 high in one column: content 870, view 530, so the list scrolls 347.
-        for (int i = 0; i < 10; ++i) panel->enemys.push_back(RowAs<CmdFriend>(32, i));
-        panel->LayoutColumn(panel->enemys, 300, 80);
+        std::vector<std::shared_ptr<CmdFriend>> rows;
+        for (int i = 0; i < 10; ++i) rows.push_back(RowAs<CmdFriend>(32, i));
+        panel->ShowEnemies(rows);
+        panel->LayoutColumn(panel->Enemys(), 300, 80);
     }
     int RowY(int i) const { return panel->yScroll + 7 + i * 87 + 40; }
     int RowX() const { return panel->xScroll + 100; }
@@ -452,9 +462,10 @@ TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit
     const std::vector<Case> cases = {
         {"an enemy list",
          [&](Panel& p) {
-             p.SetType(PanelType::Enemy);
-             for (int i = 0; i < 10; ++i) p.enemys.push_back(RowAs<CmdFriend>(32, i));
-             p.LayoutColumn(p.enemys, 300, 80);
+             std::vector<std::shared_ptr<CmdFriend>> rows;
+             for (int i = 0; i < 10; ++i) rows.push_back(RowAs<CmdFriend>(32, i));
+             p.ShowEnemies(rows);
+             p.LayoutColumn(p.Enemys(), 300, 80);
          },
          false, false, &Panel::cmyTo, &Panel::cmy, &Panel::cmyLim},
         {"the skill row",
@@ -473,27 +484,27 @@ TEST_F(PanelTest, EachScrollingRectangleFollowsTheFingerAndSettlesInsideItsLimit
          true, true, &Panel::cmxInfoTo, &Panel::cmxInfo, &Panel::cmxInfoLim},
         {"the character sheet",
          [&](Panel& p) {
-             p.viewers = {someone(9)};
-             p.SetType(PanelType::ViewPlayer);
+             p.ShowViewPlayer(nullptr, {someone(9)}, nullptr);
          },
          true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
         {"the trade partner's list",
          [](Panel& p) {
              p.SetType(PanelType::Trade);
+             std::vector<std::shared_ptr<Item>> offer;
              for (int i = 0; i < 8; ++i) {
                  auto item = std::make_shared<Item>();
                  item->template_ = std::make_shared<ItemTemplate>();
                  item->quantity = 1;
-                 p.itemsPlayerTrade.push_back(item);
+                 offer.push_back(item);
              }
-             p.isPlayerLock = true;
+             p.SetPartnerOffer(offer, 0);
          },
          true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
         {"the upgrade guide",
          [](Panel& p) {
-             p.typeUpgrade = 0;
+             p.SetUpgradeType(0);
              p.SetType(PanelType::Upgrade);
-             p.infosUpgrade.assign(20, u"- Một dòng hướng dẫn");
+             p.SetUpgradeInfos(std::vector<std::u16string>(20, u"- Một dòng hướng dẫn"));
          },
          true, false, &Panel::cmyInfoTo, &Panel::cmyInfo, &Panel::cmyInfoLim},
     };
@@ -629,6 +640,11 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         list.push_back(row);
         return std::shared_ptr<Command>(row);
     };
+    // A row handed to the panel through the operation its message uses.
+    const auto handedOver = [](auto row, auto hand) {
+        hand(row);
+        return std::shared_ptr<Command>(row);
+    };
     const auto item = [] { return std::make_shared<Item>(); };
     const auto cell = [] { return std::make_shared<ItemPanel>(); };
     const auto mini = [] { return std::make_shared<CmdMini>(u"x", nullptr, 0); };
@@ -652,44 +668,44 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
              return p.cmdPotentials[2];
          },
          Screen},
-        {PanelType::Upgrade, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.cmdUpgrade); }, Screen},
+        {PanelType::Upgrade, "upgrade button", [](Panel& p) { return std::shared_ptr<Command>(p.CmdUpgrade()); }, Screen},
         {PanelType::Upgrade, "material", [&](Panel& p) { return add(p.itemsUpgrade, cell()); }, List},
         {PanelType::Upgrade, "item cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemUpgrade); }, Screen},
         {PanelType::Upgrade, "next-level cell", [](Panel& p) { return std::shared_ptr<Command>(p.itemNextUpgrade); }, Screen},
         {PanelType::Upgrade, "no item cell in mode 2",
          [](Panel& p) {
-             p.typeUpgrade = 2;
+             p.SetUpgradeType(2);
              return std::shared_ptr<Command>(p.itemUpgrade);
          },
          None},
         {PanelType::Upgrade, "no next-level cell in mode 1",
          [](Panel& p) {
-             p.typeUpgrade = 1;
+             p.SetUpgradeType(1);
              return std::shared_ptr<Command>(p.itemNextUpgrade);
          },
          None},
-        {PanelType::Shop, "shop item", [&](Panel& p) { return add(p.itemsShop[0].second, item()); }, List},
-        {PanelType::Task, "nothing on the task tab", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, None},
-        {PanelType::Area, "area", [&](Panel& p) { return add(p.areas, ListRow<CmdArea>()); }, List},
+        {PanelType::Shop, "shop item", [&](Panel& p) { return handedOver(item(), [&](auto r) { p.OpenShop(p.TypeShop(), {{u"page", {r}}}, std::nullopt); }); }, List},
+        {PanelType::Task, "nothing on the task tab", [&](Panel& p) { return handedOver(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); p.SetType(PanelType::Task); }); }, None},
+        {PanelType::Area, "area", [&](Panel& p) { return handedOver(ListRow<CmdArea>(), [&](auto r) { p.ShowAreas({r}); }); }, List},
         {PanelType::Friend, "friend button", [&](Panel& p) { return add(p.cmdFriends, mini()); }, Screen},
-        {PanelType::Friend, "friend", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, List},
-        {PanelType::Enemy, "enemy", [&](Panel& p) { return add(p.enemys, std::make_shared<CmdFriend>()); }, List},
-        {PanelType::Top, "ranking", [&](Panel& p) { return add(p.tops, ListRow<CmdTop>()); }, List},
-        {PanelType::MapSpaceship, "destination", [&](Panel& p) { return add(p.mapsSpaceship, ListRow<CmdMap>()); }, List},
-        {PanelType::Achievement, "achievement", [&](Panel& p) { return add(p.achievements, ListRow<CmdAchievement>()); }, List},
-        {PanelType::Notification, "nothing on notifications", [&](Panel& p) { return add(p.friends, std::make_shared<CmdFriend>()); }, None},
+        {PanelType::Friend, "friend", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); }); }, List},
+        {PanelType::Enemy, "enemy", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowEnemies({r}); }); }, List},
+        {PanelType::Top, "ranking", [&](Panel& p) { return handedOver(ListRow<CmdTop>(), [&](auto r) { p.ShowTops({r}); }); }, List},
+        {PanelType::MapSpaceship, "destination", [&](Panel& p) { return handedOver(ListRow<CmdMap>(), [&](auto r) { p.ShowDestinations({r}, -1); }); }, List},
+        {PanelType::Achievement, "achievement", [&](Panel& p) { return handedOver(ListRow<CmdAchievement>(), [&](auto r) { p.ShowAchievements({r}); }); }, List},
+        {PanelType::Notification, "nothing on notifications", [&](Panel& p) { return handedOver(std::make_shared<CmdFriend>(), [&](auto r) { p.ShowFriends({r}); p.SetType(PanelType::Notification); }); }, None},
         {PanelType::Team, "team button", [&](Panel& p) { return add(p.cmdTeams, mini()); }, Screen},
-        {PanelType::Team, "team found", [&](Panel& p) { return add(p.teams, std::make_shared<CmdTeam>()); }, List},
+        {PanelType::Team, "team found", [&](Panel& p) { return handedOver(std::make_shared<CmdTeam>(), [&](auto r) { p.SetTeams({r}); }); }, List},
         {PanelType::Team, "own team's member",
          [&](Panel&) {
              Player::me->team = std::make_shared<Team>();
              return add(Player::me->team->members, std::make_shared<CmdTeamMember>());
          },
          List},
-        {PanelType::ChatGlobal, "world chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, List},
-        {PanelType::ChatClan, "clan chat", [&](Panel& p) { return add(p.cmdChatClans, message()); }, List},
-        {PanelType::ChatTeam, "team chat", [&](Panel& p) { return add(p.cmdChatTeams, message()); }, List},
-        {PanelType::ChatTeam, "not the world chat on the team chat", [&](Panel& p) { return add(p.cmdChatGlobals, message()); }, None},
+        {PanelType::ChatGlobal, "world chat", [&](Panel& p) { return add(PanelTestPeer::ChatGlobals(p), message()); }, List},
+        {PanelType::ChatClan, "clan chat", [&](Panel& p) { return add(PanelTestPeer::ChatClans(p), message()); }, List},
+        {PanelType::ChatTeam, "team chat", [&](Panel& p) { return add(PanelTestPeer::ChatTeams(p), message()); }, List},
+        {PanelType::ChatTeam, "not the world chat on the team chat", [&](Panel& p) { return add(PanelTestPeer::ChatGlobals(p), message()); }, None},
         {PanelType::ChatPlayer, "partner", [&](Panel& p) {
              auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());
              p.cmdChatPlayers = {chat};
@@ -701,11 +717,18 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
              p.indexSelect = 0;
              return add(chat->messages, message());
          }, List},
-        {PanelType::Trade, "own offer", [&](Panel& p) { return add(p.itemsTrade, item()); }, List},
-        {PanelType::Trade, "partner's offer", [&](Panel& p) { p.isPlayerLock = true; return add(p.itemsPlayerTrade, item()); },
-         InfoList},
-        {PanelType::Trade, "no partner's offer before the partner locks", [&](Panel& p) { return add(p.itemsPlayerTrade, item()); },
-         None},
+        {PanelType::Trade, "own offer", [&](Panel& p) {
+             auto offered = item();
+             p.AddTradeItem(offered);
+             return std::shared_ptr<Command>(offered);
+         }, List},
+        {PanelType::Trade, "partner's offer", [&](Panel& p) {
+             auto offered = item();
+             p.SetPartnerOffer({offered}, 0);
+             return std::shared_ptr<Command>(offered);
+         }, InfoList},
+        {PanelType::Trade, "no partner's offer before the partner locks",
+         [&](Panel& p) { return add(PanelTestPeer::ItemsPlayerTrade(p), item()); }, None},
         {PanelType::Trade, "coin button", [](Panel& p) { return p.cmdAddCoin; }, Screen},
         {PanelType::ClanInfo, "clan button", [&](Panel& p) { return add(p.cmdClans, mini()); }, Screen},
         {PanelType::ClanMember, "clan member",
@@ -717,14 +740,14 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         {PanelType::ViewPlayer, "viewed equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
         {PanelType::Setting, "setting", [&](Panel& p) { p.cmdSettings.clear(); return add(p.cmdSettings, std::make_shared<CmdSetting>(nullptr, 0, 0, u"x")); }, List},
         {PanelType::Flag, "flag", [&](Panel& p) { p.cmdFlags.clear(); return add(p.cmdFlags, std::make_shared<CmdFlag>(nullptr, 0, 0)); }, List},
-        {PanelType::ChatServer, "nothing on server notices", [&](Panel& p) { return add(p.cmdChatServers, message()); }, None},
-        {PanelType::MiniGame, "mini game", [&](Panel& p) { return add(p.cmdPlayerMiniGames, ListRow<CmdPlayerMiniGame>()); }, List},
+        {PanelType::ChatServer, "nothing on server notices", [&](Panel& p) { return add(PanelTestPeer::ChatServers(p), message()); }, None},
+        {PanelType::MiniGame, "mini game", [&](Panel& p) { return handedOver(ListRow<CmdPlayerMiniGame>(), [&](auto r) { p.ShowMiniGames({r}); }); }, List},
         {PanelType::Disciple, "disciple sub-tab", [](Panel& p) { return std::shared_ptr<Command>(p.cmdTabDisciples[1]); }, Screen},
         {PanelType::Disciple, "disciple equipment", [&](Panel& p) { return p.itemsBody[5] = cell(), std::shared_ptr<Command>(p.itemsBody[5]); }, Screen},
         {PanelType::Disciple, "disciple skill", [&](Panel& p) { p.indexTabDisciple = 1; return add(p.skills, slot()); }, SkillRow},
         {PanelType::Disciple, "no skill on the disciple's status", [&](Panel& p) { p.indexTabDisciple = 2; return add(p.skills, slot()); }, None},
-        {PanelType::Reward, "reward", [&](Panel& p) { return add(p.itemsReward, item()); }, List},
-        {PanelType::Gift, "gift", [&](Panel& p) { return add(p.gifts, ListRow<CmdGift>()); }, List},
+        {PanelType::Reward, "reward", [&](Panel& p) { return handedOver(item(), [&](auto r) { p.ShowRewards({r}); }); }, List},
+        {PanelType::Gift, "gift", [&](Panel& p) { return handedOver(ListRow<CmdGift>(), [&](auto r) { p.ShowGifts(0, {r}); }); }, List},
         {PanelType::PlayerInMap, "player in the map", [&](Panel& p) { return add(p.cmdPlayerInMaps, std::make_shared<CmdPlayerInMap>(nullptr, 0, nullptr, 0, 0, nullptr)); }, List},
         {PanelType::SettingFocus, "target filter", [&](Panel& p) { p.cmdSettingFocus.clear(); return add(p.cmdSettingFocus, std::make_shared<CmdSettingFocus>(nullptr, 0, 0, u"x")); }, List},
         {PanelType::Pet, "pet equipment", [&](Panel& p) { return p.itemsBody[0] = cell(), std::shared_ptr<Command>(p.itemsBody[0]); }, Screen},
@@ -734,7 +757,7 @@ TEST_F(PanelTest, EachTypeRoutesInputToItsOwnRowsWithTheirOffset) {
         Player::disciple = c.type == PanelType::Disciple ? std::make_shared<Player>() : nullptr;
         Panel fresh(ScreenManager::instance);
         ScreenManager::instance->panel = std::shared_ptr<Panel>(&fresh, [](Panel*) {});
-        fresh.itemsShop = {{u"page", {}}};
+        fresh.OpenShop(fresh.TypeShop(), {{u"page", {}}}, std::nullopt);
         fresh.SetType(c.type);
         fresh.Show();
         fresh.indexTabDisciple = 0;
@@ -942,10 +965,9 @@ TEST_F(PanelTest, TheItemPopUpCarriesTheButtonsOfItsViewKind) {
         item->template_->isPet = c.pet;
         item->quantity = c.quantity;
         item->status = c.status;
-        panel->itemsShop = {{u"a", {}}, {u"b", {}}};
-        panel->SetType(PanelType::Shop);  // pages a, b, then the bag: "b" is the market's own-sales tab
+        // Pages a, b, then the bag: "b" is the market's own-sales tab.
+        panel->OpenShop(c.typeShop, {{u"a", {}}, {u"b", {}}}, std::nullopt);
         panel->tabIndex = c.ownSalesTab ? 1 : 0;
-        panel->typeShop = c.typeShop;
         panel->isShowBag = c.bagShown;
         Buttons got;
         for (const auto& b : panel->GetCmdActionItems(item, c.kind)) {
@@ -966,9 +988,9 @@ TEST_F(PanelTest, UnreadTabsBlinkByTheirTypeWithTheGameTick) {
         int litTab;  // index of the blinking tab in the strip
     };
     const std::vector<Case> cases = {
-        {13, [](Panel& p) { p.isNewMessageTeam = true; }, 1},  // the team panel's "Tin nhắn" (team chat)
-        {PanelType::ClanInfo, [](Panel& p) { p.isNewMessageClan = true; }, 2},  // the clan panel's "Tin nhắn" (clan chat)
-        {PanelType::ChatGlobal, [](Panel& p) { p.isNewMessageTeam = true; }, 1},
+        {13, [](Panel& p) { p.AddChatTeam(Said(p), true); }, 1},  // the team panel's "Tin nhắn" (team chat)
+        {PanelType::ClanInfo, [](Panel& p) { p.AddChatClan(Said(p), true); }, 2},  // the clan panel's "Tin nhắn" (clan chat)
+        {PanelType::ChatGlobal, [](Panel& p) { p.AddChatTeam(Said(p), true); }, 1},
         {PanelType::ChatGlobal,
          [](Panel& p) {
              auto chat = std::make_shared<CmdPlayerMessage>(nullptr, 0, std::make_shared<Player>());

@@ -13,7 +13,7 @@
 #include "Entites/Player.h"
 #include "Games/GameCanvas.h"
 #include "GraphicCustoms/TextCache.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Items/Item.h"
 #include "Items/ItemManager.h"
 #include "Items/ItemOptionTemplate.h"
@@ -67,7 +67,7 @@ protected:
         return item;
     }
     void Open(int mode) {
-        panel->typeUpgrade = mode;
+        panel->SetUpgradeType(mode);
         panel->SetType(TabPanel::tabUpgrade->type);
         panel->Show();
     }
@@ -115,8 +115,8 @@ TEST_F(PanelUpgradeTest, EachModeLaysOutItsGridAndItemCells) {
         EXPECT_EQ(std::get<int>(last._object), static_cast<int>(c.cells) - 1);
         EXPECT_EQ(panel->itemUpgrade->x, c.itemX) << c.mode;
         EXPECT_EQ(panel->itemUpgrade->y, kFrameY + 50);
-        EXPECT_EQ(panel->cmdUpgrade->y, buttonY);
-        EXPECT_EQ(panel->cmdUpgrade->x, xScroll + (6 * kCellW + 49 - kMiniW) / 2);
+        EXPECT_EQ(panel->CmdUpgrade()->y, buttonY);
+        EXPECT_EQ(panel->CmdUpgrade()->x, xScroll + (6 * kCellW + 49 - kMiniW) / 2);
         EXPECT_EQ(panel->xScrollInfo, kFrameX + 35);
         EXPECT_EQ(panel->yScrollInfo, kFrameY + kFrameH - kGuideH - 35);
     }
@@ -352,7 +352,7 @@ TEST_F(PanelUpgradeTest, TheGuideWrapsInsideItsBoxAndScrollsWhenLonger) {
         bool scrolls;
     };
     for (const Case& c : {Case{1, false}, Case{40, true}}) {
-        panel->infosUpgrade.assign(c.lines, u"- Một dòng");
+        panel->SetUpgradeInfos(std::vector<std::u16string>(c.lines, u"- Một dòng"));
         Paint();
         const auto* title = TextOf(u"Hướng dẫn");
         ASSERT_NE(title, nullptr);

@@ -7,7 +7,7 @@
 
 #include "Commands/Command.h"
 #include "Displays/Menu.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "InputCustoms/TextField.h"
 #include "Screens/RegisterScreen.h"
 #include "ScreenFixture.h"

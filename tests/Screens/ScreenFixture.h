@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Controllers/GameServerLinks.h"
 #include "Displays/DisplayManager.h"
 #include "Dialogs/Dialog.h"
 #include "Engine/Platform.h"
@@ -124,7 +125,7 @@ protected:
     // The server manager with these servers, the first chosen; requests go to its session.
     // When `connected`, the session counts as connected, so a connect asks nothing of the network.
     ServerManager& StartServers(std::vector<Server> list, bool connected) {
-        ServerManager& servers = ServerManager::Create(manager);
+        ServerManager& servers = ServerManager::Create(std::make_unique<GameServerLinks>(manager));
         servers.servers = std::move(list);
         servers.indexServer = servers.servers.empty() ? -1 : 0;
         servers.session->isConnected = connected;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Controllers/GameServiceWorld.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/InfoMe.h"
 #include "Engine/Clock.h"
@@ -25,10 +26,14 @@ struct Sent {
     std::vector<int> bytes;
 };
 
-// Requests go to an unconnected session; its send queue shows them as built, before mixing.
+// Requests go to an unconnected session; its send queue shows them as built, before mixing. They
+// read the game's world.
 class ServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Service::session = std::make_shared<Session>(nullptr); }
+    void SetUp() override {
+        Service::session = std::make_shared<Session>(nullptr);
+        Service::world = std::make_shared<GameServiceWorld>();
+    }
     void TearDown() override { Service::Reset(); }
 
     std::vector<Sent> Take() {

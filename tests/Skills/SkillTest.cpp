@@ -8,7 +8,7 @@
 #include "Engine/Clock.h"
 #include "IOs/MyReader.h"
 #include "IOs/MyWriter.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Skills/Skill.h"
 #include "Skills/SkillManager.h"
 #include "Skills/SkillOption.h"

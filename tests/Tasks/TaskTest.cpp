@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "Tasks/Task.h"
 #include "Tasks/TaskDaily.h"
 

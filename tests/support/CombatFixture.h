@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Controllers/GameServiceWorld.h"
 #include "Displays/InfoMe.h"
 #include "Effects/EffectLoop.h"
 #include "Effects/EffectManager.h"
@@ -37,6 +38,7 @@ protected:
             fill::EffectImage(
                 id, std::make_shared<EffectImage>(id, 0, 0, 30, std::vector<int>{id * 10, id * 10 + 1}));
         Service::session = std::make_shared<Session>(nullptr);
+        Service::world = std::make_shared<GameServiceWorld>();
         auto& me = *Player::me;
         me.x = 500;
         me.y = kFloorY;

@@ -12,6 +12,7 @@
 #include "Commands/CmdSkill.h"
 #include "Commands/Command.h"
 #include "Controllers/Controller.h"
+#include "Controllers/GameServiceWorld.h"
 #include "Dialogs/Dialog.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/DisplayManager.h"
@@ -36,6 +37,7 @@ protected:
         session = std::make_shared<Session>(nullptr);
         session->isConnected = true;
         Service::session = session;
+        Service::world = std::make_shared<GameServiceWorld>();
         world::FillTemplates();
         controller = std::make_unique<Controller>(&ScreenManager::Instance());
         GameCanvas::gameTick = 1;

@@ -19,7 +19,7 @@
 #include "Screens/ScreenManager.h"
 #include "GraphicCustoms/MyFont.h"
 #include "GraphicCustoms/MyGraphics.h"
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 #include "WidgetFixture.h"
 
 namespace panelpics {

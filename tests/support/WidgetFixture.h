@@ -10,6 +10,7 @@
 #include "Commands/CmdMenu.h"
 #include "Commands/Command.h"
 #include "Commands/IActionListener.h"
+#include "Controllers/GameServiceWorld.h"
 #include "Dialogs/InfoDlg.h"
 #include "Displays/ChatInfo.h"
 #include "Displays/InfoMe.h"
@@ -42,9 +43,11 @@ protected:
         InfoDlg::Reset(GameCanvas::w);
         session = std::make_shared<Session>(nullptr);
         Service::session = session;
+        Service::world = std::make_shared<GameServiceWorld>();
     }
     void TearDown() override {
         Service::session.reset();
+        Service::world.reset();
         session.reset();
         engine::TextEditor::SetBackend(nullptr);
         engine::Renderer::SetCurrent(nullptr);

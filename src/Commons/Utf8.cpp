@@ -1,4 +1,4 @@
-#include "IOs/Utf8.h"
+#include "Commons/Utf8.h"
 
 namespace {
 
