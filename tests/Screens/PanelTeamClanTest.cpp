@@ -162,7 +162,7 @@ TEST_F(PanelTeamClanTest, TeamAndClanRowsShowTheLevelTheLevelTableGivesThePower)
         team->player = std::make_shared<Player>();
         team->player->power = c.power;
         team->name = u"Tổ đội Gió";
-        panel->teams = {team};
+        panel->SetTeams({team});
         Paint();
         EXPECT_NE(TextOf(u"Tổ đội Gió (lv" + level + u")"), nullptr);
 
