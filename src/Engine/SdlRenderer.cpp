@@ -440,6 +440,16 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
     while (prefix < n && prefix < m && frame_[prefix] == shown_[prefix]) ++prefix;
     size_t suffix = 0;
     while (suffix < n - prefix && suffix < m - prefix && frame_[n - 1 - suffix] == shown_[m - 1 - suffix]) ++suffix;
+    // Where each drawing of this frame reaches, under the clip in force at it: asked again and
+    // again below, and by each part's pass.
+    reaches_.assign(n, Rect{});
+    {
+        std::optional<Rect> at;
+        for (size_t i = 0; i < n; ++i) {
+            Follow(frame_[i], at);
+            if (frame_[i].kind == Command::Draw || frame_[i].kind == Command::Fill) reaches_[i] = Reach(frame_[i], at);
+        }
+    }
     std::optional<Rect> clip;
     for (size_t i = 0; i < prefix; ++i) Follow(frame_[i], clip);
     ChangedAreas changes;
@@ -453,7 +463,7 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
             if (now.kind != before.kind || (!drawing && !(now == before))) return std::nullopt;
             Follow(now, clipNow);
             if (drawing && !(now == before)) {
-                changes.Add(Reach(now, clipNow));
+                changes.Add(reaches_[i]);
                 changes.Add(Reach(before, clipBefore));
             }
             clipBefore = clipNow;
@@ -476,11 +486,10 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
     // drawings before it: again until nothing widens it.
     for (bool widened = true; widened && !changes.Empty();) {
         widened = false;
-        clip.reset();
-        for (const Command& c : frame_) {
-            Follow(c, clip);
+        for (size_t i = 0; i < n; ++i) {
+            const Command& c = frame_[i];
             if (c.kind != Command::Draw || ExactWhenClipped(c)) continue;
-            const Rect reach = Reach(c, clip);
+            const Rect& reach = reaches_[i];
             if (!changes.Meets(reach) || changes.Holds(reach)) continue;
             changes.Add(reach);
             widened = true;
@@ -497,11 +506,10 @@ void SdlRenderer::FlushChanges(const ChangedAreas& changes) {
         area_ = area;
         pendingClear_.reset();
         ApplyClip();
-        std::optional<Rect> clip;
-        for (const Command& c : frame_) {
-            Follow(c, clip);
+        for (size_t i = 0; i < frame_.size(); ++i) {
+            const Command& c = frame_[i];
             // A drawing that puts nothing in the area is passed by.
-            if ((c.kind == Command::Draw || c.kind == Command::Fill) && IsEmpty(Intersection(Reach(c, clip), area)))
+            if ((c.kind == Command::Draw || c.kind == Command::Fill) && IsEmpty(Intersection(reaches_[i], area)))
                 continue;
             Run(c);
         }

@@ -133,6 +133,8 @@ private:
     std::vector<Command> frame_;
     std::vector<Command> shown_;
     size_t run_ = 0;
+    // Where each drawing of frame_ reaches, found by Changes for FlushChanges.
+    mutable std::vector<Rect> reaches_;
     bool shownValid_ = false;
 };
 
