@@ -29,8 +29,6 @@ public:
             for (const auto& [id, handler] : family) rows_.emplace(id, handler);
     }
 
-    bool Has(int id) const { return rows_.count(id) != 0; }
-
     // Runs id's row on owner with the control's object; an id without a row does nothing.
     void Run(Owner& owner, int id, const ActionObject& object) const {
         const auto found = rows_.find(id);

@@ -1,6 +1,8 @@
 #include "Commons/GameSettings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 #include <exception>
 
@@ -24,28 +26,22 @@ std::string GameSettings::ExampleMailSecond() {
 std::string GameSettings::RecordNameKey() { return Settings::Get("GAME_RECORD_NAME_KEY", "may-record-name"); }
 std::string GameSettings::IconCacheKey() { return Settings::Get("GAME_ICON_CACHE_KEY", "may-icon-"); }
 int64_t GameSettings::ReplyTimeoutMs() {
-    const std::string text = Settings::Get("GAME_REPLY_TIMEOUT_MS", "30000");
-    try {
-        size_t used = 0;
-        const long long value = std::stoll(text, &used);
-        if (used == text.size() && value > 0) return value;
-    } catch (const std::exception&) {
-        // Not a number: the default below.
-    }
-    engine::Log::Warning("GAME_REPLY_TIMEOUT_MS is not a positive number of milliseconds: " + text.substr(0, 40));
-    return 30000;
+    const size_t value = PositiveSetting("GAME_REPLY_TIMEOUT_MS", kReplyTimeoutMs);
+    return static_cast<int64_t>(std::min<size_t>(value, std::numeric_limits<int64_t>::max()));
 }
 bool GameSettings::IsPhone() { return Settings::Get("GAME_PHONE", "0") == "1"; }
 
-size_t GameSettings::ReceiveQueueBytes() {
-    const std::string text = Settings::Get("GAME_RECEIVE_QUEUE_BYTES", "");
+size_t GameSettings::ReceiveQueueBytes() { return PositiveSetting("GAME_RECEIVE_QUEUE_BYTES", kReceiveQueueBytes); }
+
+size_t GameSettings::PositiveSetting(const char* name, size_t fallback) {
+    const std::string text = Settings::Get(name, "");
+    if (text.empty()) return fallback;
     size_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty()) return kReceiveQueueBytes;
     if (error != std::errc() || end != text.data() + text.size() || value == 0) {
-        engine::Log::Warning("GAME_RECEIVE_QUEUE_BYTES is not a whole number above 0: " + text +
+        engine::Log::Warning(std::string(name) + " is not a whole number above 0: " + text.substr(0, 40) +
                              "; the default serves");
-        return kReceiveQueueBytes;
+        return fallback;
     }
     return value;
 }

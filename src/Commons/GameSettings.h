@@ -36,6 +36,7 @@ struct GameSettings {
     // How long the login road waits for a reply it asked for (the version list, a data table, the
     // answer to a login or a registration) before it asks again or gives the connection up:
     // GAME_REPLY_TIMEOUT_MS.
+    static constexpr int64_t kReplyTimeoutMs = 30000;
     static int64_t ReplyTimeoutMs();
     // The phone layout (landscape, 720 high, touch) instead of the PC window: GAME_PHONE=1.
     static bool IsPhone();
@@ -44,4 +45,6 @@ struct GameSettings {
     // above 0, else the default). The default holds many of the largest frames.
     static constexpr size_t kReceiveQueueBytes = 64 * 1024 * 1024;
     static size_t ReceiveQueueBytes();
+    // A setting that is a whole number above 0; a bad one is logged and the fallback serves.
+    static size_t PositiveSetting(const char* name, size_t fallback);
 };

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "Commands/CmdMini.h"
 #include "Engine/Log.h"
 #include "IOs/MyReader.h"
 #include "Models/TabPanel.h"

@@ -12,6 +12,13 @@
 #include "Items/ItemManager.h"
 #include "Models/LevelManager.h"
 #include "Skills/SkillManager.h"
+#include "Networks/ReplyWatch.h"
+#include "Networks/ServerManager.h"
+
+// The server manager's flags and reply slots are counted by table, the version list after them.
+static_assert(DataTables::COUNT == ServerManager::DATA_TABLES, "one update flag a table");
+static_assert(ReplyWatch::VERSION_LIST == DataTables::COUNT && ReplyWatch::SLOTS == DataTables::COUNT + 1,
+              "one reply slot a table, then the version list");
 
 namespace DataTables {
 

@@ -147,7 +147,7 @@ void SdlRenderer::DrawTexture(Texture& texture, const Rect& src, const FRect& ds
     }
     // New pixels for a picture already drawn in this frame would show in its earlier copies too:
     // what is listed so far is drawn before they are uploaded.
-    if (keepsFrames_ && !UpToDate(texture)) Flush();
+    if (keepsFrames_ && RewrittenInPlace(texture)) Flush();
     if (!Upload(texture)) return;
     Command command{Command::Draw, texture.backendData, texture.Revision(), src, dst, flip, angle, pivotX, pivotY, tint};
     if (keepsFrames_) {
@@ -353,13 +353,8 @@ void* SdlRenderer::Stretched(void* uploadData, uint64_t revision, int w, int h) 
     }
     const bool drawn = SDL_RenderCopy(renderer_, upload->texture, nullptr, nullptr) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    // Back on the target, its clip as it was.
-    if (clip_ && !clipEmpty_) {
-        const SDL_Rect area{clip_->x, clip_->y, clip_->w, clip_->h};
-        SDL_RenderSetClipRect(renderer_, &area);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    // Back on the target, its clip as it was (within the part being drawn again, if any).
+    ApplyClip();
     if (!drawn) {
         SDL_DestroyTexture(scaled);
         return nullptr;
@@ -372,10 +367,15 @@ void* SdlRenderer::Stretched(void* uploadData, uint64_t revision, int w, int h) 
 }
 
 void SdlRenderer::Record(Command command) {
-    if (keepsFrames_)
-        frame_.push_back(std::move(command));
-    else
-        Run(command);
+    if (!keepsFrames_) return Run(command);
+    if (command.kind == Command::Clear && run_ != 0 && run_ == frame_.size()) {
+        // A frame read back whole and never presented (a test, a benchmark): drawn already, it is
+        // let go rather than kept growing, and the next one is drawn whole.
+        frame_.clear();
+        run_ = 0;
+        shownValid_ = false;
+    }
+    frame_.push_back(std::move(command));
 }
 
 void SdlRenderer::Run(const Command& c) {
@@ -453,7 +453,13 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
     std::optional<Rect> clip;
     for (size_t i = 0; i < prefix; ++i) Follow(frame_[i], clip);
     ChangedAreas changes;
-    std::optional<Rect> clipNow = clip, clipBefore = clip;
+    // Past most of the target the frame is drawn whole: no need to look further.
+    const int64_t most = int64_t{Width()} * Height() * kMostOfTheTargetPercent / 100;
+    const auto add = [&](const Rect& reach) {
+        changes.Add(reach);
+        return changes.Pixels() <= most;
+    };
+    std::optional<Rect> clipBefore = clip;
     if (n == m) {
         // Side by side: a drawing that differs changes where it reaches now and where it reached.
         for (size_t i = prefix; i < n - suffix; ++i) {
@@ -461,24 +467,25 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
             const Command& before = shown_[i];
             const bool drawing = now.kind == Command::Draw || now.kind == Command::Fill;
             if (now.kind != before.kind || (!drawing && !(now == before))) return std::nullopt;
-            Follow(now, clipNow);
-            if (drawing && !(now == before)) {
-                changes.Add(reaches_[i]);
-                changes.Add(Reach(before, clipBefore));
-            }
-            clipBefore = clipNow;
+            Follow(before, clipBefore);
+            if (drawing && !(now == before) && (!add(reaches_[i]) || !add(Reach(before, clipBefore))))
+                return std::nullopt;
         }
     } else {
-        // Drawings come or go: every drawing between changes where it reaches.
-        const auto add = [&](const std::vector<Command>& list, size_t end, std::optional<Rect>& at) {
-            for (size_t i = prefix; i < end; ++i) {
-                if (list[i].kind == Command::Clear) return false;
-                Follow(list[i], at);
-                if (list[i].kind == Command::Draw || list[i].kind == Command::Fill) changes.Add(Reach(list[i], at));
-            }
-            return true;
-        };
-        if (!add(frame_, n - suffix, clipNow) || !add(shown_, m - suffix, clipBefore)) return std::nullopt;
+        // Drawings come or go: every drawing between changes where it reaches, now or before.
+        std::optional<Rect> clipNow = clip;
+        for (size_t i = prefix; i < n - suffix; ++i) {
+            if (frame_[i].kind == Command::Clear) return std::nullopt;
+            Follow(frame_[i], clipNow);
+            if ((frame_[i].kind == Command::Draw || frame_[i].kind == Command::Fill) && !add(reaches_[i]))
+                return std::nullopt;
+        }
+        for (size_t i = prefix; i < m - suffix; ++i) {
+            if (shown_[i].kind == Command::Clear) return std::nullopt;
+            Follow(shown_[i], clipBefore);
+            if ((shown_[i].kind == Command::Draw || shown_[i].kind == Command::Fill) && !add(Reach(shown_[i], clipBefore)))
+                return std::nullopt;
+        }
         // The drawings both end with must be clipped alike.
         if (clipNow != clipBefore) return std::nullopt;
     }
@@ -491,13 +498,11 @@ std::optional<ChangedAreas> SdlRenderer::Changes() const {
             if (c.kind != Command::Draw || ExactWhenClipped(c)) continue;
             const Rect& reach = reaches_[i];
             if (!changes.Meets(reach) || changes.Holds(reach)) continue;
-            changes.Add(reach);
+            if (!add(reach)) return std::nullopt;
             widened = true;
         }
     }
     if (changes.Empty()) return std::nullopt;
-    const int64_t whole = int64_t{Width()} * Height();
-    if (changes.Pixels() * 100 > whole * kMostOfTheTargetPercent) return std::nullopt;
     return changes;
 }
 
@@ -521,10 +526,13 @@ void SdlRenderer::FlushChanges(const ChangedAreas& changes) {
     ApplyClip();
 }
 
-bool SdlRenderer::UpToDate(const Texture& texture) const {
+bool SdlRenderer::RewrittenInPlace(const Texture& texture) const {
+    // A picture new to this renderer, or of another size, gets an upload of its own, so what is
+    // listed keeps the old one.
     const auto* upload = static_cast<const TextureUpload*>(texture.backendData.get());
     return upload && upload->ownerId == owner_.get() && !upload->owner.expired() &&
-           texture.backendRevision == texture.Revision();
+           upload->width == texture.Width() && upload->height == texture.Height() &&
+           texture.backendRevision != texture.Revision();
 }
 
 void SdlRenderer::ForgetFrames() {

@@ -85,8 +85,8 @@ private:
     void RunFill(const FRect& rect, Color color);
     void RunClip(const Rect* clip);
     void RunClear(Color color);
-    // True when the picture's upload in this renderer holds its current pixels.
-    bool UpToDate(const Texture& texture) const;
+    // True when uploading the picture rewrites the pixels that drawings already listed use.
+    bool RewrittenInPlace(const Texture& texture) const;
     void ForgetFrames();
     // The clip in force after the command, from the one before it.
     static void Follow(const Command& command, std::optional<Rect>& clip);

@@ -267,9 +267,7 @@ void Player::Update() {
         // A failing skill step never stops the rest of the update: the animation and its shot end
         // here, as a finished one does, so the failure is told of once.
         engine::Log::Warning("skill animation of player " + std::to_string(id) + " ended: " + e.what());
-        skillPaint.reset();
-        dart.reset();
-        SetStatus(IsWallBottom() ? PlayerStatus::STAND : PlayerStatus::FALL);
+        EndDart();
     }
     if (isBlind) {
         ShowInjureFrames();

@@ -203,12 +203,9 @@ void Spaceship::RemoveFromMap() {
 }
 
 bool Spaceship::IsPaint() const {
-    int cmx = 0, cmy = 0;
-    if (MapScene* screen = TheScene()) {
-        cmx = screen->cmx;
-        cmy = screen->cmy;
-    }
-    return cmy - 100 <= y && y <= cmy + Canvas::h + 100 && cmx - 100 <= x && x <= cmx + Canvas::w + 100;
+    if (const MapScene* screen = TheScene()) return screen->IsPaint(x, y);
+    // No map shown: the view at the origin.
+    return -100 <= y && y <= Canvas::h + 100 && -100 <= x && x <= Canvas::w + 100;
 }
 
 void Spaceship::Paint(MyGraphics& g) {

@@ -138,7 +138,7 @@ void Main::OnGuiEvent(const engine::GuiEvent& event) {
         GameCanvas::Paint(*myGraphic);
         myGraphic->Reset();
         const ScreenManager* screens = ScreenManager::instance;
-        if (screens && screens->loginScreen &&
+        if (!loginPainted && screens && screens->loginScreen &&
             screens->currentScreen == static_cast<const MyScreen*>(screens->loginScreen.get()))
             loginPainted = true;
     }

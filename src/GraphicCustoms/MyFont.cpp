@@ -264,7 +264,7 @@ MyFont::Thick MyFont::ThickText(const std::u16string& st) const {
         Over(*picture->texture, *glyphs, 2 + thick[0], 2 + thick[1], fill);
     }
     Thick thick = Inked(*picture->texture);
-    if (!thick.picture) return thick;
+    thick.blank = !thick.picture;
     thick.textW = glyphs->Width();
     if (pictures.size() >= kMaxThickTexts) pictures.clear();
     pictures[key] = thick;
@@ -275,7 +275,9 @@ void MyFont::DrawStringBorder(MyGraphics& g, const std::u16string& st, int x, in
     // A thick fly text is 81 copies of its label: with the text cache on, they are drawn once
     // into one picture, which is drawn where the middle copy's label would stand.
     if (type == 4 && TextCache::Enabled() && !st.empty()) {
-        if (const Thick thick = ThickText(st); thick.picture) {
+        const Thick thick = ThickText(st);
+        if (thick.blank) return;
+        if (thick.picture) {
             const int textW = thick.textW;
             const int labelW = CanvasWidth();
             int left = x - 1;

@@ -71,10 +71,11 @@ public:
         std::shared_ptr<Image> picture;
         int left = 0, top = 0;
         int textW = 0;
+        bool blank = false;  // no pixel shows (a text of spaces): nothing to draw
     };
 
 private:
-    // The thick fly text's picture; null picture when it cannot be made.
+    // The thick fly text's picture; null picture when it cannot be made or shows nothing.
     Thick ThickText(const std::u16string& st) const;
 
     void Load(const std::string& path, int drawSize);

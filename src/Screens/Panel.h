@@ -620,8 +620,8 @@ private:
     static void RemovePerson(std::vector<std::shared_ptr<CmdFriend>>& list, int playerId);
     // Opens a type and shows the panel, for a list handed over whole.
     void Open(int type, Handed how = Handed::Whole);
-    // Lays a chat tab out again when it is the one shown.
-    void RefreshChat(int chatType, void (Panel::*setUp)());
+    // Lays a tab out again when it is the one shown.
+    void RefreshIfShown(int tabType, void (Panel::*setUp)());
     // Appends a clan, team or server chat row, the oldest dropped past the list's cap, so that no
     // list grows with what the server sends, shown or not.
     static void AddChatRow(std::vector<std::shared_ptr<CmdMessage>>& rows, std::shared_ptr<CmdMessage> row);

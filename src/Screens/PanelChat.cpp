@@ -40,31 +40,31 @@ bool IsMe(const std::shared_ptr<Player>& player) { return player && Player::me &
 
 // ---- Layout. ----
 
-void Panel::RefreshChat(int chatType, void (Panel::*setUp)()) {
-    if (isShow && type == chatType) (this->*setUp)();
+void Panel::RefreshIfShown(int tabType, void (Panel::*setUp)()) {
+    if (isShow && type == tabType) (this->*setUp)();
 }
 
 void Panel::AddChatGlobal(std::shared_ptr<CmdMessage> row) {
     if (cmdChatGlobals.size() > 20) cmdChatGlobals.erase(cmdChatGlobals.begin());
     cmdChatGlobals.push_back(std::move(row));
-    RefreshChat(PanelType::ChatGlobal, &Panel::SetTabChatGlobal);
+    RefreshIfShown(PanelType::ChatGlobal, &Panel::SetTabChatGlobal);
 }
 
 void Panel::AddChatClan(std::shared_ptr<CmdMessage> row, bool fromOther) {
     AddChatRow(cmdChatClans, std::move(row));
     if (fromOther) isNewMessageClan = true;
-    RefreshChat(PanelType::ChatClan, &Panel::SetTabChatClan);
+    RefreshIfShown(PanelType::ChatClan, &Panel::SetTabChatClan);
 }
 
 void Panel::AddChatTeam(std::shared_ptr<CmdMessage> row, bool fromOther) {
     AddChatRow(cmdChatTeams, std::move(row));
     if (fromOther) isNewMessageTeam = true;
-    RefreshChat(PanelType::ChatTeam, &Panel::SetTabChatTeam);
+    RefreshIfShown(PanelType::ChatTeam, &Panel::SetTabChatTeam);
 }
 
 void Panel::AddChatServer(std::shared_ptr<CmdMessage> row) {
     AddChatRow(cmdChatServers, std::move(row));
-    RefreshChat(PanelType::ChatServer, &Panel::SetTabChatServer);
+    RefreshIfShown(PanelType::ChatServer, &Panel::SetTabChatServer);
 }
 
 void Panel::LayoutChatInput(ChatChannel channel, const std::u16string& hint) {

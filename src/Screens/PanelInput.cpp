@@ -40,7 +40,7 @@ namespace {
 bool Inside(int px, int py, int x, int y, int w, int h) { return x <= px && px <= x + w && y <= py && py <= y + h; }
 }  // namespace
 
-bool Panel::IsChatType(int t) { return t >= 14 && t <= 17; }
+bool Panel::IsChatType(int t) { return t >= PanelType::ChatGlobal && t <= PanelType::ChatPlayer; }
 
 bool Panel::OfferOne(Command* c, Pointer op, int px, int py) {
     if (!c) return false;
@@ -128,9 +128,9 @@ bool Panel::RowsAchievement(Pointer op, int px, int py) { return Offer(achieveme
 bool Panel::RowsChatChannel(Pointer op, int px, int py) {
     if (OfferOne(cmdChat.get(), op, px, py)) return true;
     switch (type) {
-        case 14: return Offer(cmdChatGlobals, op, px, py + cmy);
-        case 15: return Offer(cmdChatClans, op, px, py + cmy);
-        case 16: return Offer(cmdChatTeams, op, px, py + cmy);
+        case PanelType::ChatGlobal: return Offer(cmdChatGlobals, op, px, py + cmy);
+        case PanelType::ChatClan: return Offer(cmdChatClans, op, px, py + cmy);
+        case PanelType::ChatTeam: return Offer(cmdChatTeams, op, px, py + cmy);
         default: return false;
     }
 }

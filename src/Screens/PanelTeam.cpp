@@ -18,7 +18,7 @@
 void Panel::SetTeams(std::vector<std::shared_ptr<CmdTeam>> rows) { teams = std::move(rows); }
 
 void Panel::OnTeamChanged() {
-    if (isShow && type == TabPanel::tabTeam->type) SetTabTeam();
+    RefreshIfShown(TabPanel::tabTeam->type, &Panel::SetTabTeam);
 }
 
 void Panel::SetTabTeam() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Commons/PlayerText.h"
+#include "Commons/Utf8.h"
 #include "Effects/EffectImage.h"
 #include "Effects/EffectLoop.h"
 #include "Entites/BigMonster.h"
@@ -42,11 +43,7 @@ constexpr int kMob = 71;
 constexpr int kItem = 9001;
 constexpr int kNpc = 5;
 
-std::string Narrow(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
-    return out;
-}
+std::string Narrow(const std::u16string& text) { return Utf8::Encode(text); }
 
 class LivingMapTest : public GameScreenFixture {
 public:
@@ -172,7 +169,6 @@ public:
         return lines;
     }
 
-    // The frame set a leaving entity vanishes in.
     // The lines of what the player sees that a call changed: gone ones with "-", new ones with "+".
     template <class F>
     std::string ChangesBy(F call) {

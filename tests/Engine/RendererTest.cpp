@@ -311,6 +311,9 @@ void Paint(engine::SoftwareRenderer& target, const Stage& s) {
     target.Clear(s.clear);
     const Rect whole{0, 0, 3, 3};
     if (s.backdrop) target.DrawTexture(*s.background, Rect{0, 0, 4, 4}, FRect{0, 0, 32, 32});
+    // A small opaque picture stretched too: scaled once on its second draw, which may be in a
+    // frame drawn only where it changed.
+    target.DrawTexture(*s.background, Rect{0, 0, 4, 4}, FRect{24, 8, 8, 8});
     target.DrawTexture(*s.sprite, whole, s.plain);
     target.DrawTexture(*s.sprite, whole, s.mirrored, engine::FlipHorizontal);
     target.DrawTexture(*s.sprite, whole, s.scaled);
@@ -345,6 +348,7 @@ TEST(SoftwareRendererFrames, AFrameDrawnAgainWhereItChangedShowsWhatDrawingItAlo
         {"the sprite's pixels", [](Stage& s) { s.sprite->SetPixel(1, 1, kBlue), s.sprite->Commit(); }},
         {"two sprites far apart move", [](Stage& s) { s.plain.x += 1, s.clipped.y += 1; }},
         {"a speck moves", [](Stage& s) { s.specks[7].y += 1; }},
+        {"a sprite moves onto the small stretched picture", [](Stage& s) { s.plain = FRect{25, 9, 3, 3}; }},
         {"every speck moves", [](Stage& s) { for (FRect& speck : s.specks) speck.x += 1, speck.y += 2; }},
         {"a speck comes", [](Stage& s) { s.specks.push_back(FRect{static_cast<float>(s.specks.size()), 9, 2, 2}); }},
         {"a speck goes", [](Stage& s) { s.specks.erase(s.specks.begin() + 3); }},

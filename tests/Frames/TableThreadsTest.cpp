@@ -71,7 +71,13 @@ TEST_F(TableThreads, ASlowTableSaveHoldsUpNeitherTheTickNorASetting) {
         MyReader reader(body);
         DataTables::ReplaceFromServer(kBags, reader);
     });
-    ASSERT_TRUE(disk.WaitUntilHeld());
+    if (!disk.WaitUntilHeld()) {
+        // Never leave the thread running: its save is let go before the case fails.
+        disk.Release();
+        collector.join();
+        Rms::SetSaveHookForTests(nullptr);
+        FAIL() << "the save never reached the disk";
+    }
 
     FrameManager& frames = FrameManager::instance();
     const auto start = std::chrono::steady_clock::now();

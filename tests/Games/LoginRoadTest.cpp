@@ -202,13 +202,6 @@ protected:
         PressKeys(Keys("may02"));
         EXPECT_EQ(login.tfUser->GetText(), u"may02");
     }
-    // Requests of one table (or -1, the version list) on every connection so far.
-    int Asked(int index) const {
-        int count = 0;
-        for (const auto& frame : game.Received())
-            count += frame.command == -125 && frame.payload == std::vector<int8_t>{static_cast<int8_t>(index)};
-        return count;
-    }
 };
 
 constexpr const char16_t* kUnreadable = u"Không đọc được dữ liệu trò chơi, vui lòng thử lại";

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -257,7 +256,13 @@ TEST_F(RmsTest, ASlowSaveHoldsUpNothingAndTheLaterSaveWins) {
             if (first.exchange(false)) disk.Hold();
         });
         std::thread worker([] { Rms::SaveInt("index_server", 1); });
-        ASSERT_TRUE(disk.WaitUntilHeld());
+        if (!disk.WaitUntilHeld()) {
+        // Never leave the thread running: its save is let go before the case fails.
+        disk.Release();
+        worker.join();
+        Rms::SetSaveHookForTests(nullptr);
+        FAIL() << "the save never reached the disk";
+    }
         const auto start = std::chrono::steady_clock::now();
         c.meanwhile();
         const auto waited = std::chrono::steady_clock::now() - start;
